@@ -1,0 +1,54 @@
+#include "art/Catalog.h"
+#include "art/Painters.h"
+#include "art/Stores.h"
+
+#include <map>
+
+namespace quillora::art {
+
+using StorePainter = QImage (*)(const PictureName&);
+
+// One line per picture store; the painters live in the store's own file.
+static const std::map<QString, StorePainter>& stores()
+{
+    static const std::map<QString, StorePainter> table{
+        {QStringLiteral("Form2"), &paintForm2},
+    };
+    return table;
+}
+
+PictureName splitPictureName(const QString& name)
+{
+    PictureName n;
+    const qsizetype slash = name.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return n;
+    n.store = name.left(slash);
+    QString rest = name.mid(slash + 1);
+    const qsizetype at = rest.indexOf(QLatin1Char('@'));
+    if (at >= 0) {
+        n.state = rest.mid(at + 1);
+        rest.truncate(at);
+    }
+    n.item = rest;
+    return n;
+}
+
+QImage paintPicture(const QString& name)
+{
+    const PictureName n = splitPictureName(name);
+    const auto it = stores().find(n.store);
+    if (it == stores().end() || n.item.isEmpty())
+        return {};
+    return it->second(n);
+}
+
+QStringList storeNames()
+{
+    QStringList names;
+    for (const auto& [store, painter] : stores())
+        names << store;
+    return names;
+}
+
+} // namespace quillora::art

@@ -1,0 +1,170 @@
+#include "art/Painters.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace quillora::art {
+
+static QImage canvas(QSize size)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+void drawCaption(QPainter& p, const QRectF& rect, const QString& text, const QColor& colour, double pointSize,
+                 bool bold, int alignment)
+{
+    p.save();
+    p.setFont(uiFont(pointSize, bold));
+    const bool lightText = colour.lightness() > 128;
+    p.setPen(lightText ? QColor(0, 0, 0, 90) : QColor(255, 255, 255, 110));
+    p.drawText(rect.translated(0.8, 0.8), alignment, text);
+    p.setPen(colour);
+    p.drawText(rect, alignment, text);
+    p.restore();
+}
+
+QImage button(QSize size, const QString& caption, const Tint& tint, ButtonState state)
+{
+    QImage img = canvas(size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(img.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const double radius = std::clamp(std::min(r.width(), r.height()) / 4.0, 2.0, 5.0);
+    QColor top = tint.light(), bottom = tint.dark();
+    if (state == ButtonState::Pressed) {
+        top = top.darker(118);
+        bottom = bottom.darker(118);
+    } else if (state == ButtonState::Hover) {
+        top = top.lighter(112);
+        bottom = bottom.lighter(112);
+    }
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, top);
+    g.setColorAt(0.48, tint.base.darker(state == ButtonState::Pressed ? 118 : 100));
+    g.setColorAt(1, bottom);
+    p.setPen(QPen(tint.border(), 1));
+    p.setBrush(g);
+    p.drawRoundedRect(r, radius, radius);
+    if (state == ButtonState::Pressed) {
+        // a faint inner shadow along the top and left edges
+        p.setPen(QPen(QColor(0, 0, 0, 60), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r.adjusted(1.2, 1.2, -0.6, -0.6), radius, radius);
+    } else {
+        // a highlight across the upper half
+        QPainterPath gloss;
+        gloss.addRoundedRect(r.adjusted(1.5, 1.5, -1.5, -r.height() / 2), radius - 1, radius - 1);
+        p.fillPath(gloss, QColor(255, 255, 255, 46));
+    }
+    const QPointF shift = state == ButtonState::Pressed ? QPointF(1, 1) : QPointF(0, 0);
+    const double pt = std::clamp(size.height() * 0.5, 6.0, 9.0);
+    drawCaption(p, r.translated(shift), caption, tint.text, pt);
+    return img;
+}
+
+QImage disc(int diameter, const QString& symbol, const Tint& tint, ButtonState state)
+{
+    QImage img = canvas(QSize(diameter, diameter));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(0.5, 0.5, diameter - 1.0, diameter - 1.0);
+    QRadialGradient g(r.center() - QPointF(diameter * 0.18, diameter * 0.22), diameter * 0.75);
+    const QColor base = state == ButtonState::Pressed ? tint.base.darker(120) : tint.base;
+    g.setColorAt(0, base.lighter(160));
+    g.setColorAt(0.55, base);
+    g.setColorAt(1, base.darker(150));
+    p.setPen(QPen(tint.border(), 1));
+    p.setBrush(g);
+    p.drawEllipse(r);
+    // the gloss: a soft white lens on the upper part
+    QRectF lens(r.left() + diameter * 0.2, r.top() + diameter * 0.08, diameter * 0.6, diameter * 0.38);
+    QLinearGradient lg(lens.topLeft(), lens.bottomLeft());
+    lg.setColorAt(0, QColor(255, 255, 255, 150));
+    lg.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(lg);
+    p.drawEllipse(lens);
+    const QPointF shift = state == ButtonState::Pressed ? QPointF(1, 1) : QPointF(0, 0);
+    drawCaption(p, r.translated(shift), symbol, tint.text, std::max(6.0, diameter * 0.3), true);
+    return img;
+}
+
+QImage panel(QSize size, const QString& title, const Tint& tint)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, size.height());
+    g.setColorAt(0, tint.base.lighter(135));
+    g.setColorAt(1, tint.base.darker(105));
+    p.fillRect(img.rect(), g);
+    // a quiet diagonal texture so large faces do not look flat
+    p.setPen(QPen(QColor(255, 255, 255, 14), 1));
+    for (int x = -size.height(); x < size.width(); x += 6)
+        p.drawLine(x, size.height(), x + size.height(), 0);
+    const int strip = title.isEmpty() ? 0 : 22;
+    if (strip) {
+        QLinearGradient sg(0, 0, 0, strip);
+        sg.setColorAt(0, tint.base.darker(115));
+        sg.setColorAt(1, tint.base.darker(135));
+        p.fillRect(QRect(0, 0, size.width(), strip), sg);
+        drawCaption(p, QRectF(10, 0, size.width() - 20, strip), title, QColor(255, 255, 255), 10.5, true,
+                    Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    p.setPen(QPen(tint.base.lighter(170), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(3.5, 3.5, size.width() - 7.0, size.height() - 7.0));
+    p.setPen(QPen(tint.border(), 1));
+    p.drawRect(QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 1.0));
+    return img;
+}
+
+QImage lamp(int diameter, const QColor& colour)
+{
+    QImage img = canvas(QSize(diameter, diameter));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour.darker(160), 1));
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(0.5, 0.5, diameter - 1.0, diameter - 1.0));
+    return img;
+}
+
+QImage handCursor()
+{
+    // Drawn on a 32 x 32 grid: the index finger from (4..7, 0..13), three bent fingers, the thumb,
+    // and the palm. Outline black, fill white, everything else transparent.
+    QImage img = canvas(QSize(32, 32));
+    QPainterPath hand;
+    hand.moveTo(4, 2);
+    hand.quadTo(5.5, -0.5, 7, 2);            // finger tip; its top pixel is column 5, row 0
+    hand.lineTo(7, 11);
+    hand.quadTo(8.5, 9.5, 10, 11);            // middle finger knuckle
+    hand.quadTo(11.5, 9.5, 13, 11.5);         // ring finger knuckle
+    hand.quadTo(14.5, 10.5, 16, 12.5);        // little finger knuckle
+    hand.lineTo(16, 20);
+    hand.quadTo(16, 25, 13, 26);
+    hand.lineTo(13, 29);
+    hand.lineTo(5, 29);
+    hand.lineTo(5, 26);
+    hand.quadTo(1.5, 22, 0.5, 17);            // thumb side
+    hand.quadTo(0.5, 14.5, 2.5, 15);
+    hand.lineTo(4, 17);
+    hand.closeSubpath();
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawPath(hand);
+    // knuckle creases
+    p.drawLine(QPointF(10, 11), QPointF(10, 15));
+    p.drawLine(QPointF(13, 12), QPointF(13, 15));
+    p.end();
+    return img;
+}
+
+} // namespace quillora::art

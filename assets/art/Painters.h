@@ -1,0 +1,36 @@
+#pragma once
+#include "art/Style.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+
+namespace quillora::art {
+
+enum class ButtonState { Normal, Pressed, Hover };
+
+// A rounded picture button with its caption centred; the pressed picture is a shade darker, with the
+// caption moved 1 px down and right and a faint inner shadow.
+QImage button(QSize size, const QString& caption, const Tint& tint, ButtonState state = ButtonState::Normal);
+
+// A glossy disc with a short symbol text (a glyph or one or two characters) in its middle.
+QImage disc(int diameter, const QString& symbol, const Tint& tint, ButtonState state = ButtonState::Normal);
+
+// A panel or window face: gentle gradient, a 1 px frame inset by 3 px, a title strip with the title.
+QImage panel(QSize size, const QString& title, const Tint& tint);
+
+// A filled lamp circle on a transparent ground.
+QImage lamp(int diameter, const QColor& colour);
+
+// The pointing hand: 32 x 32, index finger up, tip at column 5, row 0. Black outline, white fill,
+// transparent elsewhere (a two-colour cursor picture).
+QImage handCursor();
+
+// Draws a caption in rect with a soft shadow so it stays legible on pictures.
+void drawCaption(QPainter& p, const QRectF& rect, const QString& text, const QColor& colour,
+                 double pointSize = 9.0, bool bold = false, int alignment = 0x0084 /* Qt::AlignCenter */);
+
+} // namespace quillora::art

@@ -1,0 +1,9 @@
+#pragma once
+#include "art/Catalog.h"
+
+// The painters of the picture stores, one function per store (see Catalog.h for the naming).
+namespace quillora::art {
+
+QImage paintForm2(const PictureName& name);
+
+} // namespace quillora::art

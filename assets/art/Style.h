@@ -1,0 +1,37 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace quillora::art {
+
+// The one visual language of the program: a base hue from which every tint is derived.
+struct Tint
+{
+    QColor base;                     // the button or panel fill at its middle
+    QColor text = QColor(255, 255, 255);
+
+    QColor light() const { return base.lighter(125); }
+    QColor dark() const { return base.darker(125); }
+    QColor border() const { return base.darker(150); }
+    static Tint fromHue(int hue, int saturation = 110, int value = 170);
+};
+
+// Named tints used across windows.
+namespace tints {
+Tint classicBlue();   // buttons of the sign-in family
+Tint jade();
+Tint amber();
+Tint plum();
+Tint ink();
+Tint dusk();
+} // namespace tints
+
+// The CJK sans of the program: WenQuanYi Micro Hei or Noto Sans CJK, whichever fontconfig gives.
+QFont uiFont(double pointSize = 9.0, bool bold = false);
+QString uiFontFamily();
+
+// WCAG contrast ratio of two colours (1..21); text must keep at least 4.5 against its ground.
+double contrastRatio(const QColor& a, const QColor& b);
+
+} // namespace quillora::art

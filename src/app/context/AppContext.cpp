@@ -1,0 +1,41 @@
+#include "app/context/AppContext.h"
+
+namespace quillora {
+
+Services Services::real()
+{
+    Services s;
+    s.clock = std::make_unique<SystemClock>();
+    s.screen = std::make_unique<SystemScreen>();
+    s.settings = std::make_unique<IniSettingsBackend>();
+    s.dialogs = std::make_unique<QtDialogs>();
+    s.shell = std::make_unique<DesktopShellOpen>();
+    s.midi = std::make_unique<FluidSynthMidiDevice>();
+    s.singleInstance = std::make_unique<LocalSocketSingleInstance>(LocalSocketSingleInstance::defaultName());
+    return s;
+}
+
+Services Services::fakes(const QString& settingsDirectory)
+{
+    Services s;
+    s.clock = std::make_unique<FakeClock>();
+    s.screen = std::make_unique<FakeScreen>();
+    s.settings = std::make_unique<IniSettingsBackend>(settingsDirectory);
+    s.dialogs = std::make_unique<FakeDialogs>();
+    s.shell = std::make_unique<FakeShellOpen>();
+    s.midi = std::make_unique<FakeMidiDevice>();
+    s.singleInstance = std::make_unique<FakeSingleInstance>();
+    return s;
+}
+
+AppContext::AppContext(QString programFolder, Services services)
+    : m_layout(std::move(programFolder)), m_services(std::move(services)), m_windows(*this)
+{
+}
+
+AppContext::~AppContext()
+{
+    m_windows.unloadAll();
+}
+
+} // namespace quillora

@@ -1,0 +1,79 @@
+#pragma once
+#include "app/context/WindowRegistry.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/MidiDevice.h"
+#include "platform/Screen.h"
+#include "platform/SettingsBackend.h"
+#include "platform/ShellOpen.h"
+#include "platform/SingleInstance.h"
+#include "store/DataLayout.h"
+#include "ui/window/PictureStore.h"
+
+#include <QString>
+#include <memory>
+
+namespace quillora {
+
+// The platform services the program runs on: the real ones in the program, fakes in tests.
+struct Services
+{
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<Screen> screen;
+    std::unique_ptr<SettingsBackend> settings;
+    std::unique_ptr<Dialogs> dialogs;
+    std::unique_ptr<ShellOpen> shell;
+    std::unique_ptr<MidiDevice> midi;
+    std::unique_ptr<SingleInstance> singleInstance;
+
+    static Services real();
+    // Fakes for tests and snapshots; the settings live in an INI file in settingsDirectory.
+    static Services fakes(const QString& settingsDirectory);
+};
+
+// The values every window shares for the whole run.
+struct ProgramState
+{
+    QString signInMode;          // "" after the sign-in window loads, "userb" after a user sign-in,
+                                 // the chosen category's folder in anonymous mode
+    QString userName;
+    QString userPassword;        // the stored password hash, never the password itself
+    qint16 searchPosition = 0;   // 1-based position of the last search hit, 0 for none
+    int hideMode = 0;
+    int characterIndex = 0;
+};
+
+// Made once in main() and handed to every window: the program folder, the services, the shared values
+// and the window registry. There are no other globals.
+class AppContext
+{
+public:
+    AppContext(QString programFolder, Services services);
+    ~AppContext();
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
+
+    const QString& programFolder() const { return m_layout.programFolder(); }
+    const DataLayout& layout() const { return m_layout; }
+
+    Clock& clock() { return *m_services.clock; }
+    Screen& screen() { return *m_services.screen; }
+    SettingsBackend& settings() { return *m_services.settings; }
+    Dialogs& dialogs() { return *m_services.dialogs; }
+    ShellOpen& shell() { return *m_services.shell; }
+    MidiDevice& midi() { return *m_services.midi; }
+    SingleInstance& singleInstance() { return *m_services.singleInstance; }
+
+    ProgramState& state() { return m_state; }
+    PictureStore& pictures() { return m_pictures; }
+    WindowRegistry& windows() { return m_windows; }
+
+private:
+    DataLayout m_layout;
+    Services m_services;
+    ProgramState m_state;
+    PictureStore m_pictures;
+    WindowRegistry m_windows; // last: its windows go first, while the services still exist
+};
+
+} // namespace quillora

@@ -1,0 +1,60 @@
+#include "app/context/WindowRegistry.h"
+
+namespace quillora {
+
+WindowRegistry::~WindowRegistry()
+{
+    unloadAll();
+}
+
+void WindowRegistry::registerWindow(const QString& designerName, Factory factory)
+{
+    m_factories[designerName] = std::move(factory);
+}
+
+QStringList WindowRegistry::registeredNames() const
+{
+    QStringList names;
+    for (const auto& [name, factory] : m_factories)
+        names << name;
+    return names;
+}
+
+QWidget* WindowRegistry::window(const QString& designerName)
+{
+    if (QWidget* w = m_loaded.value(designerName))
+        return w;
+    const auto it = m_factories.find(designerName);
+    if (it == m_factories.end())
+        return nullptr;
+    QWidget* w = it->second(m_ctx);
+    if (w) {
+        if (w->objectName().isEmpty())
+            w->setObjectName(designerName);
+        m_loaded.insert(designerName, w);
+    }
+    return w;
+}
+
+bool WindowRegistry::isLoaded(const QString& designerName) const
+{
+    return !m_loaded.value(designerName).isNull();
+}
+
+void WindowRegistry::unload(const QString& designerName)
+{
+    QPointer<QWidget> w = m_loaded.take(designerName);
+    if (w) {
+        w->hide();
+        delete w.data();
+    }
+}
+
+void WindowRegistry::unloadAll()
+{
+    const QStringList names = m_loaded.keys();
+    for (const QString& name : names)
+        unload(name);
+}
+
+} // namespace quillora

@@ -1,0 +1,30 @@
+#include "app/Startup.h"
+#include "app/context/AppContext.h"
+#include "art/Style.h"
+
+#include <QApplication>
+#include <QDir>
+
+using namespace quillora;
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillora"));
+    QApplication::setOrganizationName(QStringLiteral("qlora"));
+    // The windows end the program themselves (the exit buttons); hiding the last one must not.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setFont(art::uiFont(9));
+
+    AppContext ctx(QCoreApplication::applicationDirPath(), Services::real());
+    const QStringList failed = prepareProgram(ctx);
+    if (!failed.isEmpty()) {
+        ctx.dialogs().message(QStringLiteral("无法建立日记文件夹：\n%1").arg(failed.join(QLatin1Char('\n'))),
+                              QString(), MessageIcon::Critical);
+    }
+    QWidget* signIn = ctx.windows().window(QStringLiteral("DGLU"));
+    if (!signIn)
+        return 1;
+    signIn->show();
+    return app.exec();
+}

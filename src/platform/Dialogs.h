@@ -1,0 +1,120 @@
+#pragma once
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <deque>
+#include <optional>
+
+class QWidget;
+
+namespace quillora {
+
+enum class MessageIcon { None, Information, Warning, Critical };
+
+// What the font dialog shows and gives back: the face, the size in points and the effects.
+struct FontChoice
+{
+    QString name;
+    double pointSize = 9.0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    QColor color = Qt::black;
+    bool operator==(const FontChoice&) const = default;
+};
+
+struct FileChoice
+{
+    QString path;
+    int filterIndex = 1; // 1-based, as the filter list counts
+};
+
+// Every message box and common dialog of the program goes through here, so tests read and answer them.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+    // A message box with a single OK button.
+    virtual void message(const QString& text, const QString& title = QString(),
+                         MessageIcon icon = MessageIcon::None) = 0;
+    virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;
+    virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
+    // filter in the "描述|*.ext;*.ext2|描述|*.*" form of the common dialogs; filterIndex 1-based.
+    virtual std::optional<FileChoice> openFile(const QString& title, const QString& filter, int filterIndex,
+                                               const QString& directory) = 0;
+    void setParentWindow(QWidget* parent) { m_parent = parent; }
+
+protected:
+    QWidget* m_parent = nullptr;
+};
+
+class QtDialogs final : public Dialogs
+{
+public:
+    void message(const QString& text, const QString& title, MessageIcon icon) override;
+    std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
+    std::optional<QColor> chooseColor(const QColor& initial) override;
+    std::optional<FileChoice> openFile(const QString& title, const QString& filter, int filterIndex,
+                                       const QString& directory) override;
+};
+
+// Scripted answers for tests: each dialog takes the next queued answer; an empty queue is a cancel.
+class FakeDialogs final : public Dialogs
+{
+public:
+    struct Message
+    {
+        QString text;
+        QString title;
+        MessageIcon icon;
+    };
+    struct FileRequest
+    {
+        QString title;
+        QString filter;
+        int filterIndex;
+    };
+
+    void message(const QString& text, const QString& title, MessageIcon icon) override
+    {
+        messages.push_back({text, title, icon});
+    }
+    std::optional<FontChoice> chooseFont(const FontChoice& initial) override
+    {
+        fontRequests.push_back(initial);
+        return take(fontAnswers);
+    }
+    std::optional<QColor> chooseColor(const QColor& initial) override
+    {
+        colorRequests.push_back(initial);
+        return take(colorAnswers);
+    }
+    std::optional<FileChoice> openFile(const QString& title, const QString& filter, int filterIndex,
+                                       const QString&) override
+    {
+        fileRequests.push_back({title, filter, filterIndex});
+        return take(fileAnswers);
+    }
+
+    QList<Message> messages;
+    QList<FontChoice> fontRequests;
+    QList<QColor> colorRequests;
+    QList<FileRequest> fileRequests;
+    std::deque<std::optional<FontChoice>> fontAnswers;
+    std::deque<std::optional<QColor>> colorAnswers;
+    std::deque<std::optional<FileChoice>> fileAnswers;
+
+private:
+    template <typename T> static std::optional<T> take(std::deque<std::optional<T>>& queue)
+    {
+        std::optional<T> answer;
+        if (!queue.empty()) {
+            answer.swap(queue.front());
+            queue.pop_front();
+        }
+        return answer;
+    }
+};
+
+} // namespace quillora

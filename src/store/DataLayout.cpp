@@ -1,0 +1,66 @@
+#include "store/DataLayout.h"
+#include "store/Categories.h"
+#include "store/TextFile.h"
+#include "store/TextUtil.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace quillora {
+
+DataLayout::DataLayout(QString programFolder) : m_programFolder(std::move(programFolder))
+{
+    while (m_programFolder.size() > 1 && m_programFolder.endsWith(QLatin1Char('/')))
+        m_programFolder.chop(1);
+}
+
+QString DataLayout::dataRoot() const
+{
+    return m_programFolder + QStringLiteral("/user/");
+}
+
+QString DataLayout::musicFile(int number) const
+{
+    return m_programFolder + QStringLiteral("/mid/%1.mid").arg(number);
+}
+
+QString DataLayout::relativeDiaryFolder(const QString& tree, const QString& code)
+{
+    return QStringLiteral("/user/%1/%2/").arg(tree, code);
+}
+
+QString DataLayout::defaultNamesText()
+{
+    // The form the rename writer gives: skin, scheme, then each name followed by a line break.
+    QString text = QStringLiteral("01") + CrLf + QStringLiteral("0") + CrLf;
+    for (const QString& name : defaultCategoryNames())
+        text += name + CrLf;
+    return text;
+}
+
+QStringList DataLayout::ensure() const
+{
+    QStringList failed;
+    QDir root;
+    const auto makeDir = [&](const QString& path) {
+        if (!QFileInfo(path).isDir() && !root.mkpath(path))
+            failed << path;
+    };
+    makeDir(dataRoot());
+    for (const QString& tree : {UserTree, AnonymousTree}) {
+        for (int number = 1; number <= CategoryCount; ++number)
+            makeDir(dataRoot() + tree + QLatin1Char('/') + folderCode(number));
+    }
+    const auto makeFile = [&](const QString& path, const QString& text) {
+        if (QFileInfo::exists(path))
+            return;
+        if (!writeTextFile(path, text).ok)
+            failed << path;
+    };
+    makeFile(startScreenFile(), QStringLiteral("1"));
+    makeFile(namesFile(), defaultNamesText());
+    makeFile(vocabularyFile(), QString());
+    return failed;
+}
+
+} // namespace quillora

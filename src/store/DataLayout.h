@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace quillora {
+
+// Paths below the program folder. The data root is <program folder>/user/.
+class DataLayout
+{
+public:
+    explicit DataLayout(QString programFolder);
+
+    const QString& programFolder() const { return m_programFolder; }
+    QString dataRoot() const;                                   // ends with "/"
+    QString startScreenFile() const { return dataRoot() + QStringLiteral("uia.txt"); }
+    QString namesFile() const { return dataRoot() + QStringLiteral("uib.txt"); }
+    QString vocabularyFile() const { return dataRoot() + QStringLiteral("tool.txt"); }
+    QString musicFile(int number) const;
+    // "/user/<tree>/<code>/" relative to the program folder, as the windows show it.
+    static QString relativeDiaryFolder(const QString& tree, const QString& code);
+    QString absolute(const QString& relative) const { return m_programFolder + relative; }
+
+    // Creates what is missing of user/, its two trees with their eighteen category folders each, and
+    // the three text files with their first contents. Never overwrites anything. Returns the paths it
+    // could not create (empty when all is in place).
+    QStringList ensure() const;
+
+    // What a fresh names file holds: skin "01", scheme "0" and the eighteen default names.
+    static QString defaultNamesText();
+
+private:
+    QString m_programFolder; // without a trailing "/"
+};
+
+} // namespace quillora

@@ -1,0 +1,65 @@
+#include "store/TextFile.h"
+#include "store/TextUtil.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace quillora {
+
+static const char* const LocalCodec = "GB18030";
+
+QByteArray encodeLocalText(const QString& text, bool* ok)
+{
+    QStringEncoder encoder(LocalCodec);
+    QByteArray bytes = encoder.encode(text);
+    if (ok)
+        *ok = encoder.isValid() && !encoder.hasError();
+    return bytes;
+}
+
+QString decodeLocalText(const QByteArray& bytes, bool* ok)
+{
+    QStringDecoder decoder(LocalCodec);
+    QString text = decoder.decode(bytes);
+    if (ok)
+        *ok = decoder.isValid() && !decoder.hasError();
+    return text;
+}
+
+TextFileResult readTextFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {false, {}, file.errorString()};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {false, {}, file.errorString()};
+    bool ok = false;
+    QString text = decodeLocalText(bytes, &ok);
+    if (!ok)
+        return {false, {}, QStringLiteral("%1 is not a readable Chinese text file").arg(path)};
+    return {true, text, {}};
+}
+
+TextFileResult writeTextFile(const QString& path, const QString& text)
+{
+    bool ok = false;
+    const QByteArray bytes = encodeLocalText(text + CrLf, &ok);
+    if (!ok)
+        return {false, {}, QStringLiteral("the text cannot be encoded")};
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, {}, file.errorString()};
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return {false, {}, why};
+    }
+    if (!file.commit())
+        return {false, {}, file.errorString()};
+    return {true, text, {}};
+}
+
+} // namespace quillora

@@ -1,0 +1,47 @@
+#pragma once
+#include <QLabel>
+#include <QPixmap>
+
+namespace quillora {
+
+class PictureStore;
+
+// A picture or label that acts as a button: it shows its pressed picture while a mouse button is down
+// on it and its normal picture after the release (the press look), and emits clicked() when the left
+// button is released over it. Text-only labels use it too, without pictures.
+class PictureButton : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit PictureButton(QWidget* parent, const QString& designerName = QString());
+
+    void setPictures(const QPixmap& normal, const QPixmap& pressed, const QPixmap& hover = QPixmap());
+    bool isShowingPressed() const { return m_showingPressed; }
+    void showHover(bool on);
+    const QPixmap& normalPicture() const { return m_normal; }
+
+signals:
+    void clicked();
+    void pressed(Qt::MouseButton button, QPoint pos);
+    void released(Qt::MouseButton button, QPoint pos);
+    void doubleClicked();
+    void entered(); // the pointer moved onto the control (hover pictures)
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void showPicture(const QPixmap& picture);
+    QPixmap m_normal;
+    QPixmap m_pressed;
+    QPixmap m_hover;
+    bool m_showingPressed = false;
+};
+
+// Gives the button its pair of pictures from the store: "<name>" and "<name>@down".
+void PressLook(PictureButton* button, PictureStore& pictures, const QString& pictureName);
+
+} // namespace quillora

@@ -1,0 +1,39 @@
+#include "ui/window/PictureStore.h"
+
+#include "art/Catalog.h"
+
+namespace quillora {
+
+QPixmap PictureStore::picture(const QString& name)
+{
+    const auto it = m_cache.constFind(name);
+    if (it != m_cache.constEnd())
+        return *it;
+    const QImage image = art::paintPicture(name);
+    if (image.isNull())
+        return {};
+    m_loadedStores.insert(art::splitPictureName(name).store);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    m_cache.insert(name, pixmap);
+    return pixmap;
+}
+
+QPixmap PictureStore::pressed(const QString& name)
+{
+    QPixmap down = picture(name + QStringLiteral("@down"));
+    return down.isNull() ? picture(name) : down;
+}
+
+void PictureStore::unload(const QString& store)
+{
+    const QString prefix = store + QLatin1Char('/');
+    for (auto it = m_cache.begin(); it != m_cache.end();) {
+        if (it.key().startsWith(prefix))
+            it = m_cache.erase(it);
+        else
+            ++it;
+    }
+    m_loadedStores.remove(store);
+}
+
+} // namespace quillora

@@ -1,0 +1,28 @@
+#pragma once
+#include <QHash>
+#include <QPixmap>
+#include <QSet>
+#include <QString>
+
+namespace quillora {
+
+// The never-shown picture store windows (button1frm, HFAN, Form2, ...): pictures are painted the first
+// time one of their store's pictures is asked for and kept until the store is unloaded.
+// Names follow "<store>/<picture>[@down|@hover]" (assets/art/Catalog.h).
+class PictureStore
+{
+public:
+    // The picture, painted on first use; a null pixmap for an unknown name.
+    QPixmap picture(const QString& name);
+    // The pressed picture of a button ("<name>@down"), or the normal one when there is none.
+    QPixmap pressed(const QString& name);
+    bool isLoaded(const QString& store) const { return m_loadedStores.contains(store); }
+    // Drops the store's pictures; the next reference paints them again.
+    void unload(const QString& store);
+
+private:
+    QHash<QString, QPixmap> m_cache;
+    QSet<QString> m_loadedStores;
+};
+
+} // namespace quillora

@@ -1,0 +1,71 @@
+#include "ui/window/SkinnedWindow.h"
+#include "ui/window/HandCursor.h"
+#include "ui/window/PictureStore.h"
+#include "ui/window/Stacking.h"
+#include "ui/window/Twips.h"
+#include "ui/window/WindowDragger.h"
+
+#include <QPainter>
+
+namespace quillora {
+
+SkinnedWindow::SkinnedWindow(const QString& designerName, PictureStore& pictures, Dialogs& dialogs, Options options)
+    : QWidget(nullptr), m_pictures(pictures), m_dialogs(dialogs), m_transparency(this, dialogs),
+      m_keepOnTop(options.keepOnTop)
+{
+    setObjectName(designerName);
+    setWindowTitle(designerName);
+    Qt::WindowFlags flags = Qt::FramelessWindowHint;
+    flags |= options.inTaskBar ? Qt::Window : Qt::Tool;
+    if (options.keepOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(flags);
+    // A tool window would otherwise vanish whenever the program loses the focus on some desktops.
+    setAttribute(Qt::WA_MacAlwaysShowToolWindow);
+    if (options.draggable)
+        m_dragger = new WindowDragger(this);
+}
+
+void SkinnedWindow::setSizeTw(int width, int height)
+{
+    setFixedSize(sizeTw(width, height));
+}
+
+void SkinnedWindow::setFace(const QPixmap& face)
+{
+    m_face = face;
+    update();
+}
+
+void SkinnedWindow::setFace(const QString& pictureName)
+{
+    setFace(m_pictures.picture(pictureName));
+}
+
+void SkinnedWindow::centreOn(QSize screen)
+{
+    move(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2);
+}
+
+void SkinnedWindow::hand(QWidget* control) const
+{
+    HandCursor(control, m_pictures);
+}
+
+void SkinnedWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (m_face.isNull())
+        p.fillRect(rect(), palette().window());
+    else
+        p.drawPixmap(rect(), m_face);
+}
+
+void SkinnedWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_keepOnTop)
+        raise();
+}
+
+} // namespace quillora

@@ -1,0 +1,38 @@
+#pragma once
+#include "app/context/AppContext.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace quillora::test {
+
+// A whole program on a temporary program folder with fake services, its data layout made.
+// The fakes are reachable typed, so a test scripts dialogs, sets the clock and reads the shell's log.
+class TestContext
+{
+public:
+    explicit TestContext(bool registerWindows = true);
+    ~TestContext();
+
+    AppContext& ctx() { return *m_ctx; }
+    QString programFolder() const { return m_dir.path(); }
+    QString path(const QString& relative) const { return m_dir.path() + QLatin1Char('/') + relative; }
+
+    FakeClock& clock() { return static_cast<FakeClock&>(m_ctx->clock()); }
+    FakeScreen& screen() { return static_cast<FakeScreen&>(m_ctx->screen()); }
+    FakeDialogs& dialogs() { return static_cast<FakeDialogs&>(m_ctx->dialogs()); }
+    FakeShellOpen& shell() { return static_cast<FakeShellOpen&>(m_ctx->shell()); }
+    FakeMidiDevice& midi() { return static_cast<FakeMidiDevice&>(m_ctx->midi()); }
+    FakeSingleInstance& singleInstance() { return static_cast<FakeSingleInstance&>(m_ctx->singleInstance()); }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppContext> m_ctx;
+};
+
+// Bytes of a file, or an empty array when it cannot be read.
+QByteArray fileBytes(const QString& path);
+// Writes bytes to a file, making its folder; fails the test when it cannot.
+void writeBytes(const QString& path, const QByteArray& bytes);
+
+} // namespace quillora::test

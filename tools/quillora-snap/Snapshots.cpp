@@ -1,0 +1,10 @@
+#include "Snapshots.h"
+
+namespace quillora {
+
+std::vector<Snapshot> extraSnapshots()
+{
+    return {};
+}
+
+} // namespace quillora

@@ -1,0 +1,69 @@
+// quillora-snap OUTDIR: renders every window of the program to OUTDIR/<designer name>.png, headless,
+// on a temporary program folder with fake services, so the look can be reviewed.
+#include "Snapshots.h"
+#include "app/Startup.h"
+#include "app/context/AppContext.h"
+#include "art/Style.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <cstdio>
+
+using namespace quillora;
+
+static bool save(QWidget* w, const QString& path)
+{
+    w->show();
+    QCoreApplication::processEvents();
+    const QPixmap shot = w->grab();
+    if (shot.isNull() || !shot.save(path)) {
+        std::fprintf(stderr, "quillora-snap: could not write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setFont(art::uiFont(9));
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: quillora-snap OUTDIR\n");
+        return 2;
+    }
+    const QString outDir = args[1];
+    if (!QDir().mkpath(outDir)) {
+        std::fprintf(stderr, "quillora-snap: cannot create %s\n", qPrintable(outDir));
+        return 1;
+    }
+    QTemporaryDir programFolder;
+    if (!programFolder.isValid())
+        return 1;
+
+    bool ok = true;
+    {
+        AppContext ctx(programFolder.path(), Services::fakes(programFolder.path()));
+        prepareProgram(ctx);
+        for (const QString& name : ctx.windows().registeredNames()) {
+            QWidget* w = ctx.windows().window(name);
+            ok = w && save(w, QDir(outDir).filePath(name + QStringLiteral(".png"))) && ok;
+            if (w)
+                w->hide();
+        }
+    }
+    for (const Snapshot& snap : extraSnapshots()) {
+        // Each variant gets a fresh program, so one state never leaks into the next picture.
+        QTemporaryDir folder;
+        AppContext ctx(folder.path(), Services::fakes(folder.path()));
+        prepareProgram(ctx);
+        QWidget* w = snap.prepare(ctx);
+        ok = w && save(w, QDir(outDir).filePath(snap.fileName + QStringLiteral(".png"))) && ok;
+    }
+    return ok ? 0 : 1;
+}
