@@ -4,7 +4,6 @@
 #include "ui/window/PictureButton.h"
 #include "ui/window/Twips.h"
 
-#include <QCoreApplication>
 
 namespace quillora {
 
@@ -22,7 +21,7 @@ PlaceholderWindow::PlaceholderWindow(AppContext& ctx, const QString& designerNam
     close->setGeometry(QRect(QPoint(width() - buttonSize.width() - 16, height() - buttonSize.height() - 16),
                              buttonSize));
     hand(close);
-    connect(close, &PictureButton::clicked, this, [] { QCoreApplication::quit(); });
+    connect(close, &PictureButton::clicked, this, [&ctx] { ctx.endProgram(); });
     centreOn(ctx.screen().size());
 }
 

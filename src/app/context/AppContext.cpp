@@ -1,5 +1,7 @@
 #include "app/context/AppContext.h"
 
+#include <QCoreApplication>
+
 namespace quillora {
 
 Services Services::real()
@@ -29,8 +31,15 @@ Services Services::fakes(const QString& settingsDirectory)
 }
 
 AppContext::AppContext(QString programFolder, Services services)
-    : m_layout(std::move(programFolder)), m_services(std::move(services)), m_windows(*this)
+    : m_layout(std::move(programFolder)), m_services(std::move(services)),
+      m_music(*m_services.midi, *m_services.dialogs, m_layout.programFolder()), m_windows(*this)
 {
+}
+
+void AppContext::endProgram()
+{
+    m_music.stop();
+    QCoreApplication::quit();
 }
 
 AppContext::~AppContext()

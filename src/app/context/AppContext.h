@@ -1,5 +1,6 @@
 #pragma once
 #include "app/context/WindowRegistry.h"
+#include "media/MusicPlayer.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/MidiDevice.h"
@@ -64,7 +65,11 @@ public:
     MidiDevice& midi() { return *m_services.midi; }
     SingleInstance& singleInstance() { return *m_services.singleInstance; }
 
+    MusicPlayer& music() { return m_music; }
     ProgramState& state() { return m_state; }
+
+    // Ends the program: the music stops, the event loop ends.
+    void endProgram();
     PictureStore& pictures() { return m_pictures; }
     WindowRegistry& windows() { return m_windows; }
 
@@ -72,6 +77,7 @@ private:
     DataLayout m_layout;
     Services m_services;
     ProgramState m_state;
+    MusicPlayer m_music;
     PictureStore m_pictures;
     WindowRegistry m_windows; // last: its windows go first, while the services still exist
 };
