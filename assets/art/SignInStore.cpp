@@ -1,6 +1,7 @@
 #include "art/Painters.h"
 #include "art/Stores.h"
 
+#include <QPainter>
 #include <map>
 
 namespace quillora::art {
@@ -46,7 +47,17 @@ QImage paintHFAN(const PictureName& name)
         state = ButtonState::Hover;
     else if (!name.state.isEmpty())
         return {};
-    return button(it->second.size, QString::fromUtf16(it->second.caption), it->second.tint, state);
+    const QString caption = QString::fromUtf16(it->second.caption);
+    if (!name.item.startsWith(QLatin1String("Image")))
+        return button(it->second.size, caption, it->second.tint, state);
+    // The choice buttons stand closer together than they are wide; each is drawn a little narrower
+    // than its control so neighbours keep a gap.
+    QImage img(it->second.size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.drawImage(0, 0, button(QSize(53, it->second.size.height()), caption, it->second.tint, state));
+    p.end();
+    return img;
 }
 
 } // namespace quillora::art

@@ -246,7 +246,7 @@ void coldStone(QPainter& p, QSize s)
     for (int i = 0; i < 5; ++i) {
         const double w = 90 - i * 14;
         const double h = 26 - i * 2;
-        const QRectF stone(130 - w / 2 + rng.bounded(6.0), y - h, w, h);
+        const QRectF stone(250 - w / 2 + rng.bounded(6.0), y - h, w, h);
         QLinearGradient g(stone.topLeft(), stone.bottomLeft());
         g.setColorAt(0, QColor(236, 242, 248));
         g.setColorAt(0.25, QColor(120, 130, 144));

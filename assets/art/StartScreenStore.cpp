@@ -40,7 +40,7 @@ void quillEmblem(QPainter& p, QPointF centre, double radius)
 
 // What every start picture carries in the same place: the title, the logo, the sign-in area with its
 // captions, the caption over the music buttons and the ground under the two rows of choices.
-void furniture(QPainter& p)
+void furniture(QPainter& p, bool lightBackdrop)
 {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -50,9 +50,10 @@ void furniture(QPainter& p)
     title.setItalic(true);
     title.setBold(true);
     p.setFont(title);
-    p.setPen(QColor(0, 0, 0, 90));
+    // On a light scene the title is dark ink with a light shadow, on a dark one the other way round.
+    p.setPen(lightBackdrop ? QColor(255, 255, 255, 160) : QColor(0, 0, 0, 90));
     p.drawText(QRectF(72 + 1.5, 66 + 1.5, 356, 60), Qt::AlignCenter, QStringLiteral("Quillora"));
-    p.setPen(QColor(255, 255, 255, 235));
+    p.setPen(lightBackdrop ? QColor(40, 52, 86) : QColor(255, 255, 255, 235));
     p.drawText(QRectF(72, 66, 356, 60), Qt::AlignCenter, QStringLiteral("Quillora"));
     const QRectF ribbon(216, 133, 85, 26);
     p.setPen(QPen(QColor(255, 255, 255, 120), 1));
@@ -85,6 +86,19 @@ void furniture(QPainter& p)
     // The ground of the two rows of start-screen choices.
     glass(p, QRectF(90, 299, 398, 45), 80);
 }
+// Whether the scene behind the title is light, by the mean lightness of a grid of its pixels.
+bool isLight(const QImage& img, const QRect& area)
+{
+    long total = 0;
+    int samples = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 4) {
+        for (int x = area.left(); x <= area.right(); x += 4) {
+            total += QColor(img.pixel(x, y)).lightness();
+            ++samples;
+        }
+    }
+    return samples && total / samples > 150;
+}
 } // namespace
 
 // QDJM: the start pictures "Start01".."Start14" and the zodiac pictures "Zodiac01".."Zodiac12".
@@ -109,7 +123,7 @@ QImage paintQDJM(const PictureName& name)
         paintZodiacScene(p, StartSize, number);
     else
         paintStartScene(p, StartSize, number);
-    furniture(p);
+    furniture(p, isLight(img, QRect(72, 66, 356, 60)));
     return img;
 }
 

@@ -13,7 +13,7 @@ namespace quillora {
 namespace {
 const QColor BoxColour(128, 128, 255);
 const QString Store = QStringLiteral("ksszPIC/");
-constexpr int RowTop[5] = {0, 330, 600, 870, 1140}; // twips, boxes 1..4
+constexpr int RowTop[5] = {0, 300, 570, 840, 1110}; // twips, boxes 1..4
 } // namespace
 
 PasswordPanel::PasswordPanel(AppContext& ctx, QWidget* parent)
