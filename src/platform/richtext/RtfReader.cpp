@@ -47,6 +47,29 @@ struct CharState
     bool underline = false;
     bool strike = false;
     int color = 0;
+    // Associated properties (\afs \ab \ai) apply to double-byte text, which \dbch announces
+    // and \loch or \hich end; word processors write the size and weight of CJK text this way.
+    bool doubleByte = false;
+    int associatedHalfPoints = -1;
+    int associatedBold = -1;
+    int associatedItalic = -1;
+
+    // The properties the next characters are shown with.
+    CharState effective() const
+    {
+        CharState e = *this;
+        if (doubleByte) {
+            if (associatedHalfPoints > 0)
+                e.halfPoints = associatedHalfPoints;
+            if (associatedBold >= 0)
+                e.bold = associatedBold;
+            if (associatedItalic >= 0)
+                e.italic = associatedItalic;
+        }
+        e.doubleByte = false;
+        e.associatedHalfPoints = e.associatedBold = e.associatedItalic = -1;
+        return e;
+    }
 
     friend bool operator==(const CharState&, const CharState&) = default;
 };
@@ -498,7 +521,7 @@ void Reader::appendText(const QString& text)
 {
     if (text.isEmpty())
         return;
-    const CharState& s = state().chars;
+    const CharState s = state().chars.effective();
     if (!m_run.isEmpty() && !(s == m_runState))
         flushRun();
     if (m_run.isEmpty()) {
@@ -514,8 +537,9 @@ void Reader::appendText(const QString& text)
     }
 }
 
-QTextCharFormat Reader::charFormat(const CharState& s) const
+QTextCharFormat Reader::charFormat(const CharState& state) const
 {
+    const CharState s = state.effective();
     QTextCharFormat f;
     auto font = m_fonts.find(s.font < 0 ? m_defaultFont : s.font);
     if (font != m_fonts.end() && !font->second.name.isEmpty())
@@ -840,6 +864,17 @@ void Reader::handleWord(const Tok& t, bool ignorable, bool firstInGroup)
         s.chars.underline = false;
     } else if (w == "strike" || w == "striked") {
         s.chars.strike = on;
+    } else if (w == "dbch") {
+        s.chars.doubleByte = true;
+    } else if (w == "loch" || w == "hich") {
+        s.chars.doubleByte = false;
+    } else if (w == "afs") {
+        if (has && p > 0)
+            s.chars.associatedHalfPoints = qMin(p, 3276);
+    } else if (w == "ab") {
+        s.chars.associatedBold = on;
+    } else if (w == "ai") {
+        s.chars.associatedItalic = on;
     } else if (w == "cf") {
         s.chars.color = qMax(0, p);
     }

@@ -232,6 +232,20 @@ void RtfCodecTest::otherWriters()
     QCOMPARE(pictureCount(word), 1);
     QCOMPARE(w.runs[0].attributes.fontName, QStringLiteral("Times New Roman"));
     QCOMPARE(w.alignments.last(), int(Qt::AlignJustify));
+
+    // As an office suite writes Chinese text: its size and weight as associated properties of
+    // double-byte characters (\dbch \afs \ab), the Latin text's as the usual ones.
+    QTextDocument office;
+    QVERIFY(readRtf(R"({\rtf1\ansi{\fonttbl{\f4\fswiss Arial;}})"
+                    R"({\hich\af4\loch\f4\fs24\b0\dbch\afs21\ab\dbch \u31895\'3f\u20307\'3f})"
+                    R"({\hich\af4\loch\f4\fs21\b bold}})",
+                    &office)
+                .ok);
+    const Body o = describe(office);
+    QCOMPARE(o.text, QStringLiteral("粗体bold"));
+    QCOMPARE(o.runs.size(), 2); // one look for both runs
+    QCOMPARE(o.runs[0].attributes.pointSize, 10.5);
+    QVERIFY(o.runs[0].attributes.bold);
 }
 
 void RtfCodecTest::codePagesAndUnicode_data()
