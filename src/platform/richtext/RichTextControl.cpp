@@ -132,10 +132,13 @@ bool RichTextControl::LoadFile(const QString& path, QString* error)
         setError(error, result.error);
         return false;
     }
+    // The editor deletes a document it made itself when it gets a new one; ours we delete here.
+    // Ask whose it is before the swap: afterwards the editor's own may already be gone.
     QTextDocument* old = document();
+    const bool oursToDelete = old->parent() == this;
     setDocument(doc);
     adoptDocument(doc);
-    if (old->parent() == this)
+    if (oursToDelete)
         delete old;
     if (result.background)
         setBackColor(*result.background);
