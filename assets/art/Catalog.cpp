@@ -13,6 +13,10 @@ static const std::map<QString, StorePainter>& stores()
 {
     static const std::map<QString, StorePainter> table{
         {QStringLiteral("Form2"), &paintForm2},
+        {QStringLiteral("HFAN"), &paintHFAN},
+        {QStringLiteral("QDJM"), &paintQDJM},
+        {QStringLiteral("BUTTON3FRm"), &paintBUTTON3FRm},
+        {QStringLiteral("ksszPIC"), &paintksszPIC},
     };
     return table;
 }

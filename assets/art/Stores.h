@@ -5,5 +5,9 @@
 namespace quillora::art {
 
 QImage paintForm2(const PictureName& name);
+QImage paintHFAN(const PictureName& name);
+QImage paintQDJM(const PictureName& name);
+QImage paintBUTTON3FRm(const PictureName& name);
+QImage paintksszPIC(const PictureName& name);
 
 } // namespace quillora::art

@@ -1,11 +1,23 @@
 #include "app/WindowCatalog.h"
 #include "app/PlaceholderWindow.h"
+#include "app/SettingsStore.h"
+#include "app/SignInWindow.h"
 #include "app/context/AppContext.h"
+#include "ui/help/HelpWindow.h"
 
 namespace quillora {
 
 void registerAllWindows(WindowRegistry& registry)
 {
+    registry.registerWindow(QString::fromLatin1(SignInWindow::DesignerName),
+                            [](AppContext& ctx) -> QWidget* { return new SignInWindow(ctx); });
+    registry.registerWindow(QString::fromLatin1(HelpWindow::DesignerName), [](AppContext& ctx) -> QWidget* {
+        const SettingsStore settings(ctx.settings());
+        const Credentials initial = settings.initialCredentials();
+        return new HelpWindow(ctx, HelpSettings{initial.name, initial.password, settings.productPage(),
+                                                settings.downloadPage()});
+    });
+
     struct Placeholder
     {
         const char* name;
@@ -14,7 +26,6 @@ void registerAllWindows(WindowRegistry& registry)
     };
     // Windows whose own code is still to come stand in with their designer name and size.
     static const Placeholder placeholders[] = {
-        {"DGLU", 7500, 5340},
         {"Form1", 8920, 7230},
         {"nimyFRM", 7470, 5325},
     };

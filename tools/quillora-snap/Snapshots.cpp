@@ -1,10 +1,64 @@
 #include "Snapshots.h"
+#include "app/PasswordPanel.h"
+#include "app/SignInWindow.h"
+#include "app/StartScreens.h"
+#include "app/context/AppContext.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/window/PictureButton.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
 
 namespace quillora {
 
 std::vector<Snapshot> extraSnapshots()
 {
-    return {};
+    std::vector<Snapshot> shots;
+    for (int n = 1; n <= StartScreenCount; ++n) {
+        shots.push_back({QStringLiteral("DGLU-start%1").arg(n, 2, 10, QLatin1Char('0')), [n](AppContext& ctx) {
+                             auto* dglu = ctx.windows().get<SignInWindow>();
+                             if (n != 3)
+                                 dglu->startScreens().choose(n);
+                             return static_cast<QWidget*>(dglu);
+                         }});
+    }
+    for (int sign = 1; sign <= ZodiacCount; ++sign) {
+        // The 28th of month n falls under sign n.
+        shots.push_back({QStringLiteral("DGLU-zodiac%1").arg(sign, 2, 10, QLatin1Char('0')), [sign](AppContext& ctx) {
+                             static_cast<FakeClock&>(ctx.clock()).set(QDateTime(QDate(2026, sign, 28), QTime(9, 0)));
+                             auto* dglu = ctx.windows().get<SignInWindow>();
+                             dglu->startScreens().choose(3);
+                             return static_cast<QWidget*>(dglu);
+                         }});
+    }
+    shots.push_back({QStringLiteral("DGLU-signedin"), [](AppContext& ctx) {
+                         auto* dglu = ctx.windows().get<SignInWindow>();
+                         for (const char* label : {"Label1", "Label2"})
+                             emit dglu->findChild<PictureButton*>(QString::fromLatin1(label))->clicked();
+                         while (dglu->isCheckingPassword())
+                             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+                         return static_cast<QWidget*>(dglu);
+                     }});
+    shots.push_back({QStringLiteral("ksszPIC"), [](AppContext& ctx) {
+                         ctx.windows().window(QStringLiteral("DGLU"));
+                         return makePasswordPanel(ctx, ctx.windows().window(QStringLiteral("Form1")));
+                     }});
+    shots.push_back({QStringLiteral("HELP-notes"), [](AppContext& ctx) {
+                         auto* help = ctx.windows().get<HelpWindow>();
+                         help->showTopic(QStringLiteral("操作说明"));
+                         return static_cast<QWidget*>(help);
+                     }});
+    shots.push_back({QStringLiteral("HELP-signin"), [](AppContext& ctx) {
+                         auto* help = ctx.windows().get<HelpWindow>();
+                         help->showSignInTopic(ctx.screen().size().width());
+                         return static_cast<QWidget*>(help);
+                     }});
+    shots.push_back({QStringLiteral("HELP-advert"), [](AppContext& ctx) {
+                         auto* help = ctx.windows().get<HelpWindow>();
+                         emit help->findChild<PictureButton*>(QStringLiteral("Picture16"))->clicked();
+                         return static_cast<QWidget*>(help);
+                     }});
+    return shots;
 }
 
 } // namespace quillora

@@ -1,0 +1,126 @@
+#include "app/PasswordPanel.h"
+#include "app/PasswordHash.h"
+#include "app/context/AppContext.h"
+#include "ui/window/HandCursor.h"
+#include "ui/window/PictureButton.h"
+#include "ui/window/Twips.h"
+
+#include <QLineEdit>
+#include <QPainter>
+
+namespace quillora {
+
+namespace {
+const QColor BoxColour(128, 128, 255);
+const QString Store = QStringLiteral("ksszPIC/");
+constexpr int RowTop[5] = {0, 300, 570, 840, 1110}; // twips, boxes 1..4
+} // namespace
+
+PasswordPanel::PasswordPanel(AppContext& ctx, QWidget* parent)
+    : QWidget(parent), m_ctx(ctx), m_settings(ctx.settings())
+{
+    setObjectName(QString::fromLatin1(DesignerName));
+    setFixedSize(sizeTw(4935, 1470));
+    setAutoFillBackground(true);
+    QPalette back = palette();
+    back.setBrush(QPalette::Window, ctx.pictures().picture(Store + QStringLiteral("Face")));
+    setPalette(back);
+
+    for (int n = 1; n <= 4; ++n) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("Text%1").arg(n));
+        box->setFrame(false);
+        box->setAlignment(Qt::AlignCenter);
+        QPalette pal = box->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            pal.setColor(group, QPalette::Base, BoxColour);
+            pal.setColor(group, QPalette::Text, Qt::white);
+        }
+        box->setPalette(pal);
+        placeTw(box, 1740, RowTop[n], 1935, 255);
+        if (n >= 3) {
+            // Passwords are never shown as typed.
+            box->setEchoMode(QLineEdit::Password);
+            box->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText);
+        }
+        Text[n] = box;
+
+        auto* confirm = new PictureButton(this, QStringLiteral("Picture%1").arg(n));
+        PressLook(confirm, ctx.pictures(), Store + QStringLiteral("Confirm"));
+        confirm->setToolTip(QStringLiteral("确认输入"));
+        placeTw(confirm, 3780, RowTop[n], 975, 255);
+        HandCursor(confirm, ctx.pictures());
+        Picture[n] = confirm;
+    }
+    connect(Picture[1], &PictureButton::clicked, this, &PasswordPanel::confirmName);
+    connect(Text[1], &QLineEdit::returnPressed, this, &PasswordPanel::confirmName);
+    connect(Picture[2], &PictureButton::clicked, this, &PasswordPanel::confirmNewName);
+    connect(Text[2], &QLineEdit::returnPressed, this, &PasswordPanel::confirmNewName);
+    connect(Picture[3], &PictureButton::clicked, this, [this] { confirmPassword(true); });
+    connect(Text[3], &QLineEdit::returnPressed, this, [this] { confirmPassword(false); });
+    connect(Picture[4], &PictureButton::clicked, this, &PasswordPanel::confirmNewPassword);
+    connect(Text[4], &QLineEdit::returnPressed, this, &PasswordPanel::confirmNewPassword);
+}
+
+bool PasswordPanel::isLocked(const QLineEdit* box)
+{
+    return box->isReadOnly();
+}
+
+void PasswordPanel::lock(QLineEdit* box)
+{
+    box->setReadOnly(true);
+}
+
+void PasswordPanel::confirmName()
+{
+    if (Text[1]->text() == m_ctx.state().userName) {
+        Text[2]->setFocus();
+        lock(Text[1]);
+    } else {
+        Text[1]->clear();
+        Text[1]->setFocus();
+    }
+}
+
+void PasswordPanel::confirmNewName()
+{
+    if (Text[2]->text().size() > 1 && isLocked(Text[1]))
+        lock(Text[2]);
+}
+
+void PasswordPanel::confirmPassword(bool byButton)
+{
+    if (verifyPassword(m_ctx.state().userPassword, Text[3]->text())) {
+        Text[4]->setFocus();
+        lock(Text[3]);
+        return;
+    }
+    if (byButton)
+        Text[3]->clear();
+    Text[3]->setFocus();
+}
+
+void PasswordPanel::confirmNewPassword()
+{
+    // Step A
+    if (Text[4]->text().size() > 1 && isLocked(Text[3])) {
+        lock(Text[3]);
+        lock(Text[4]);
+    }
+    // Step B
+    if (!isLocked(Text[2]) || !isLocked(Text[3]) || !isLocked(Text[4])) {
+        m_ctx.dialogs().message(QStringLiteral("输入错误，当所有输入框不可修改时才是正确的更改！"));
+        return;
+    }
+    m_settings.storeChangedCredentials(m_ctx.state(), Text[2]->text(), Text[4]->text());
+    m_ctx.dialogs().message(QStringLiteral("用户密码已更改，请重新启动软件！"));
+    hide();
+}
+
+QWidget* makePasswordPanel(AppContext& ctx, QWidget* parent)
+{
+    return new PasswordPanel(ctx, parent);
+}
+
+} // namespace quillora

@@ -1,0 +1,43 @@
+#pragma once
+#include "app/SettingsStore.h"
+
+#include <QWidget>
+#include <array>
+
+class QLineEdit;
+
+namespace quillora {
+
+class AppContext;
+class PictureButton;
+
+// ksszPIC, the main window's panel for changing the sign-in name and password. Four boxes are
+// confirmed one after the other; a confirmed box is locked for the rest of the run, so one run
+// allows one change. The new password is stored as its hash.
+class PasswordPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr const char* DesignerName = "ksszPIC";
+    PasswordPanel(AppContext& ctx, QWidget* parent);
+
+    QLineEdit* box(int number) const { return Text[number]; } // 1..4
+
+private:
+    void confirmName();                  // box 1
+    void confirmNewName();               // box 2
+    void confirmPassword(bool byButton); // box 3
+    void confirmNewPassword();           // box 4: steps A and B
+    static bool isLocked(const QLineEdit* box);
+    static void lock(QLineEdit* box);
+
+    AppContext& m_ctx;
+    SettingsStore m_settings;
+    std::array<QLineEdit*, 5> Text{};          // Text[1]..Text[4]
+    std::array<PictureButton*, 5> Picture{};   // their 确认输入 buttons
+};
+
+// The panel as the main window hosts it, parented to that window.
+QWidget* makePasswordPanel(AppContext& ctx, QWidget* parent);
+
+} // namespace quillora

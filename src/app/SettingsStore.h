@@ -1,0 +1,54 @@
+#pragma once
+#include <QString>
+
+namespace quillora {
+
+class SettingsBackend;
+struct ProgramState;
+
+// A name and password pair as the sign-in window compares them.
+struct Credentials
+{
+    QString name;
+    QString password;
+};
+
+// The program's few settings, application "qlora", section "sjsj":
+//   "xxx"       first-run marker, "1" once the program has run for this user
+//   "yshumy"    the user's sign-in name
+//   "yshumima"  the user's password as an Argon2id hash string, never the password itself
+// The initial and anonymous credentials and the maker's addresses are settings too, in section
+// "defaults"; nothing writes them, so they read as their built-in values unless someone sets them.
+class SettingsStore
+{
+public:
+    explicit SettingsStore(SettingsBackend& backend) : m_backend(backend) {}
+
+    static const QString Application;
+    static const QString Section;
+    static const QString DefaultsSection;
+
+    QString read(const QString& key) const;
+    void write(const QString& key, const QString& value);
+
+    Credentials initialCredentials() const;
+    Credentials anonymousCredentials() const;
+    QString makerSite() const;
+    QString productPage() const;   // the maker's page about its other program (help window)
+    QString downloadPage() const;  // and where to download it
+
+    // The first-run initialisation and the loading of UserName and the password hash into state.
+    // A store that has never run, or whose name or password is empty, gets the initial credentials,
+    // so two empty boxes never sign in. A password an older store kept as plain text is replaced by
+    // its hash.
+    void loadCredentials(ProgramState& state);
+
+    // The last step of a password change: the in-memory values first, then "yshumima" and "yshumy".
+    void storeChangedCredentials(ProgramState& state, const QString& newName, const QString& newPassword);
+
+private:
+    QString readDefault(const QString& key, const QString& builtIn) const;
+    SettingsBackend& m_backend;
+};
+
+} // namespace quillora

@@ -1,0 +1,79 @@
+#pragma once
+#include "app/SettingsStore.h"
+#include "ui/window/SkinnedWindow.h"
+
+#include <array>
+#include <memory>
+
+class QLineEdit;
+
+namespace quillora {
+
+class AppContext;
+class Lamp;
+class MovingDots;
+class PasswordCheck;
+class PictureButton;
+class StartScreens;
+
+// DGLU, the sign-in window: the first window of the program. The user signs in with the name and
+// password of the settings store, or anonymously; the window also carries the start-screen chooser,
+// the sign-in music, the help and the exit.
+class SignInWindow : public SkinnedWindow
+{
+    Q_OBJECT
+public:
+    static constexpr const char* DesignerName = "DGLU";
+    explicit SignInWindow(AppContext& ctx);
+    ~SignInWindow() override;
+
+    // The sign-in check: both credential pairs against the two boxes.
+    void PANDUAN();
+    bool isCheckingPassword() const;
+
+    MovingDots& dots() { return *m_dots; }
+    StartScreens& startScreens() { return *m_startScreens; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildSignInArea();
+    void buildStartChoices();
+    void buildMusicButtons();
+    PictureButton* pictureButton(const QString& designerName, int x, int y, int w, int h, const QString& tip);
+    void userPasswordChecked(const QString& password, bool matches);
+    void lockBoxes();
+    void userSignIn();
+    void anonymousSignIn();
+    void showHelp();
+
+    AppContext& m_ctx;
+    SettingsStore m_settings;
+    Credentials m_initial;
+    Credentials m_anonymous;
+
+    QLineEdit* Text1 = nullptr;       // name box
+    QLineEdit* Text2 = nullptr;       // password box
+    PictureButton* Label1 = nullptr;  // fill in the initial name
+    PictureButton* Label2 = nullptr;  // fill in the initial password
+    PictureButton* Label3 = nullptr;  // the logo link
+    PictureButton* Picture1 = nullptr; // 匿名登录
+    PictureButton* Picture2 = nullptr; // 用户登录
+    PictureButton* Picture3 = nullptr; // 登陆帮助
+    PictureButton* Picture4 = nullptr; // 退出软件
+    PictureButton* Picture5 = nullptr; // music: play
+    PictureButton* Picture6 = nullptr; // music: stop
+    Lamp* Shape1 = nullptr;           // anonymous lamp
+    Lamp* Shape2 = nullptr;           // user lamp
+    Lamp* Shape3 = nullptr;
+    Lamp* Shape4 = nullptr;
+    PictureButton* Image1 = nullptr;  // restore the standard picture
+    std::array<PictureButton*, 16> Image{}; // Image[2]..Image[14] choose that number, Image[15] saves
+
+    MovingDots* m_dots = nullptr;
+    std::unique_ptr<StartScreens> m_startScreens;
+    PasswordCheck* m_check = nullptr;
+};
+
+} // namespace quillora

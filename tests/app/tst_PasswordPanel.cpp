@@ -1,0 +1,175 @@
+#include "TestContext.h"
+#include "app/PasswordHash.h"
+#include "app/PasswordPanel.h"
+#include "app/SettingsStore.h"
+#include "app/SignInWindow.h"
+#include "app/Startup.h"
+#include "ui/window/PictureButton.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+using namespace quillora;
+using namespace quillora::test;
+
+namespace {
+const QString Wrong = QStringLiteral("输入错误，当所有输入框不可修改时才是正确的更改！");
+const QString Done = QStringLiteral("用户密码已更改，请重新启动软件！");
+
+// The panel standalone on a plain host window, after the sign-in window has loaded the credentials.
+struct PanelFixture
+{
+    TestContext tc;
+    QWidget host;
+    QWidget* panel = nullptr;
+
+    PanelFixture()
+    {
+        tc.ctx().windows().window("DGLU");
+        panel = makePasswordPanel(tc.ctx(), &host);
+        host.show();
+    }
+    QLineEdit* box(int n) const { return panel->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
+    void confirm(int n) const
+    {
+        QTest::mouseClick(panel->findChild<PictureButton*>(QStringLiteral("Picture%1").arg(n)), Qt::LeftButton);
+    }
+    void enter(int n) const { QTest::keyClick(box(n), Qt::Key_Return); }
+    void type(int n, const QString& text) const { QTest::keyClicks(box(n), text); }
+    bool locked(int n) const { return box(n)->isReadOnly(); }
+    QStringList messages()
+    {
+        QStringList texts;
+        for (const auto& m : tc.dialogs().messages)
+            texts << m.text;
+        return texts;
+    }
+};
+} // namespace
+
+class TestPasswordPanel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void panelLooksAsDesigned()
+    {
+        PanelFixture f;
+        QCOMPARE(f.panel->objectName(), QString("ksszPIC"));
+        QCOMPARE(f.panel->size(), QSize(329, 98));
+        for (int n = 1; n <= 4; ++n) {
+            QVERIFY(f.box(n));
+            QCOMPARE(f.box(n)->alignment(), Qt::AlignCenter);
+            QCOMPARE(f.box(n)->palette().color(QPalette::Base), QColor(128, 128, 255));
+        }
+        QCOMPARE(f.box(3)->echoMode(), QLineEdit::Password);
+        QCOMPARE(f.box(4)->echoMode(), QLineEdit::Password);
+    }
+
+    void completedChangeSignsInWithTheNewPairInTheNextRun()
+    {
+        PanelFixture f;
+        f.type(1, "mbtkzo");
+        f.confirm(1);
+        QVERIFY(f.locked(1));
+        f.type(2, "Mei");
+        f.enter(2);
+        QVERIFY(f.locked(2));
+        f.type(3, "mbtkzo");
+        f.enter(3);
+        QVERIFY(f.locked(3));
+        f.type(4, "spring rain");
+        f.confirm(4);
+        QCOMPARE(f.messages(), QStringList{Done});
+        QVERIFY(!f.panel->isVisible());
+        QCOMPARE(f.tc.ctx().state().userName, QString("Mei"));
+        QVERIFY(verifyPassword(f.tc.ctx().state().userPassword, "spring rain"));
+        QVERIFY(!fileBytes(f.tc.path("qlora.ini")).contains("spring rain"));
+        for (int n = 1; n <= 4; ++n)
+            QVERIFY(f.locked(n));
+
+        // A new run on the same folder: the old pair fails, the new pair passes.
+        AppContext next(f.tc.programFolder(), Services::fakes(f.tc.programFolder()));
+        prepareProgram(next);
+        auto* dglu = next.windows().get<SignInWindow>();
+        auto* name = dglu->findChild<QLineEdit*>("Text1");
+        auto* password = dglu->findChild<QLineEdit*>("Text2");
+        QTest::mouseClick(dglu->findChild<PictureButton*>("Label1"), Qt::LeftButton);
+        QTest::mouseClick(dglu->findChild<PictureButton*>("Label2"), Qt::LeftButton);
+        QCOMPARE(name->text(), QString("mbtkzo"));
+        QVERIFY(QTest::qWaitFor([&] { return !dglu->isCheckingPassword(); }, 10000));
+        QVERIFY(!dglu->findChild<QWidget*>("Picture2")->isEnabled());
+        name->clear();
+        password->clear();
+        QTest::keyClicks(name, "Mei");
+        QTest::keyClicks(password, "spring rain");
+        QTRY_VERIFY(dglu->findChild<QWidget*>("Picture2")->isEnabled());
+    }
+
+    void wrongCurrentNameEmptiesTheBox()
+    {
+        PanelFixture f;
+        f.type(1, "Mbtkzo");
+        f.enter(1);
+        QVERIFY(f.box(1)->text().isEmpty());
+        QVERIFY(!f.locked(1));
+        // Box 2 before box 1 does nothing.
+        f.type(2, "Mei");
+        f.confirm(2);
+        QVERIFY(!f.locked(2));
+    }
+
+    void wrongCurrentPasswordByButtonEmptiesByEnterKeeps()
+    {
+        PanelFixture f;
+        f.type(3, "nope");
+        f.enter(3);
+        QCOMPARE(f.box(3)->text(), QString("nope"));
+        QVERIFY(!f.locked(3));
+        f.confirm(3);
+        QVERIFY(f.box(3)->text().isEmpty());
+        QVERIFY(!f.locked(3));
+    }
+
+    void shortNewValuesLeaveTheirBoxOpen_data()
+    {
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<QString>("newPassword");
+        QTest::addColumn<bool>("byButton");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("1-char password, Enter") << "Mei" << "x" << false << false;
+        QTest::newRow("1-char password, button") << "Mei" << "x" << true << false;
+        QTest::newRow("empty password") << "Mei" << "" << true << false;
+        QTest::newRow("1-char name") << "M" << "spring" << true << false;
+        QTest::newRow("2 characters each") << "Me" << "ab" << false << true;
+    }
+    void shortNewValuesLeaveTheirBoxOpen()
+    {
+        QFETCH(QString, newName);
+        QFETCH(QString, newPassword);
+        QFETCH(bool, byButton);
+        QFETCH(bool, stored);
+        PanelFixture f;
+        const QString hashBefore = f.tc.ctx().state().userPassword;
+        f.type(1, "mbtkzo");
+        f.enter(1);
+        f.type(2, newName);
+        f.enter(2);
+        f.type(3, "mbtkzo");
+        f.confirm(3);
+        f.type(4, newPassword);
+        byButton ? f.confirm(4) : f.enter(4);
+        QCOMPARE(f.messages(), QStringList{stored ? Done : Wrong});
+        SettingsStore store(f.tc.ctx().settings());
+        if (stored) {
+            QCOMPARE(store.read("yshumy"), newName);
+            QVERIFY(verifyPassword(store.read("yshumima"), newPassword));
+        } else {
+            QCOMPARE(store.read("yshumy"), QString("mbtkzo"));
+            QCOMPARE(store.read("yshumima"), hashBefore);
+            QCOMPARE(f.tc.ctx().state().userName, QString("mbtkzo"));
+        }
+    }
+};
+
+QTEST_MAIN(TestPasswordPanel)
+#include "tst_PasswordPanel.moc"

@@ -1,0 +1,222 @@
+#include "SignInFixture.h"
+#include "app/PasswordHash.h"
+#include "app/SettingsStore.h"
+#include "app/Startup.h"
+#include "ui/help/HelpWindow.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace quillora;
+using namespace quillora::test;
+
+namespace {
+const QColor Green(0, 255, 0);
+const QColor StartGreen(128, 255, 128);
+const QColor StartRed(255, 128, 128);
+} // namespace
+
+class TestSignInWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void loadsCentredSeeThroughAndReady()
+    {
+        SignInFixture f;
+        f.tc.ctx().state().signInMode = "left over";
+        f.tc.ctx().windows().unload("DGLU");
+        f.tc.screen().setSize(QSize(1000, 700));
+        f.dglu = f.tc.ctx().windows().get<SignInWindow>();
+        QCOMPARE(f.dglu->size(), QSize(500, 356));
+        QCOMPARE(f.dglu->pos(), QPoint(1000 / 2 - 250, 700 / 2 - 178));
+        QCOMPARE(f.dglu->transparency().level(), 10);
+        QCOMPARE(f.dglu->windowOpacity(), 245 / 255.0);
+        QCOMPARE(f.tc.ctx().state().signInMode, QString());
+        QVERIFY(f.tc.ctx().windows().isLoaded("HELP"));
+        QVERIFY(!f.tc.ctx().windows().window("HELP")->isVisible());
+        QVERIFY(f.nameBox()->text().isEmpty() && f.passwordBox()->text().isEmpty());
+        QVERIFY(f.control("Picture1")->isEnabled());
+        QVERIFY(!f.control("Picture2")->isEnabled());
+        QCOMPARE(f.lamp("Shape1"), StartGreen);
+        QCOMPARE(f.lamp("Shape2"), StartRed);
+        QCOMPARE(f.passwordBox()->echoMode(), QLineEdit::Password);
+        QCOMPARE(f.nameBox()->toolTip(), QString("匿名登录用户名为：wren，初始用户登录名称为mbtkzo"));
+        QCOMPARE(f.passwordBox()->toolTip(), QString("匿名登录密码：moonkite，初始用户登录密码为mbtkzo"));
+        QCOMPARE(f.control("Text1")->geometry(), QRect(336, 192, 89, 18));
+        QCOMPARE(f.control("Picture2")->geometry(), QRect(404, 240, 72, 18));
+    }
+
+    void fillInLabelsSignTheNewcomerIn()
+    {
+        SignInFixture f;
+        f.click("Label1");
+        QCOMPARE(f.nameBox()->text(), QString("mbtkzo"));
+        QVERIFY(f.settle());
+        QVERIFY(!f.control("Picture2")->isEnabled());
+        QVERIFY(f.nameBox()->isEnabled());
+        f.click("Label2");
+        QCOMPARE(f.passwordBox()->text(), QString("mbtkzo"));
+        QTRY_VERIFY(f.control("Picture2")->isEnabled());
+        QCOMPARE(f.lamp("Shape2"), Green);
+        QCOMPARE(f.caption("Label1"), QString("用户正确"));
+        QCOMPARE(f.caption("Label2"), QString("密码正确"));
+        QVERIFY(!f.nameBox()->isEnabled() && !f.passwordBox()->isEnabled());
+        QCOMPARE(f.lamp("Shape1"), StartGreen);
+    }
+
+    void typingTheUserPairUnlocksOnTheLastKey()
+    {
+        SignInFixture f;
+        QTest::keyClicks(f.nameBox(), "mbtkzo");
+        QTest::keyClicks(f.passwordBox(), "mbtkz");
+        QVERIFY(f.settle());
+        QVERIFY(!f.control("Picture2")->isEnabled());
+        QVERIFY(f.passwordBox()->isEnabled());
+        QTest::keyClicks(f.passwordBox(), "o");
+        QTRY_VERIFY(f.control("Picture2")->isEnabled());
+        QVERIFY(!f.passwordBox()->isEnabled());
+        // Locked boxes take no more typing.
+        QTest::keyClicks(f.passwordBox(), "x");
+        QCOMPARE(f.passwordBox()->text(), QString("mbtkzo"));
+    }
+
+    void enterInTheNameBoxMovesToThePasswordBox()
+    {
+        SignInFixture f;
+        QApplication::setActiveWindow(f.dglu);
+        f.nameBox()->setFocus();
+        QTest::keyClicks(f.nameBox(), "ab");
+        QTest::keyClick(f.nameBox(), Qt::Key_Return);
+        QVERIFY(f.passwordBox()->hasFocus());
+        QCOMPARE(f.nameBox()->text(), QString("ab"));
+        QTest::keyClick(f.passwordBox(), Qt::Key_Return);
+        QVERIFY(f.passwordBox()->hasFocus());
+    }
+
+    void anonymousPairLightsTheAnonymousLamp()
+    {
+        SignInFixture f;
+        QTest::keyClicks(f.nameBox(), "wren");
+        QTest::keyClicks(f.passwordBox(), "moonkite");
+        QCOMPARE(f.lamp("Shape1"), Green);
+        QCOMPARE(f.caption("Label1"), QString("正确"));
+        QCOMPARE(f.caption("Label2"), QString("正确"));
+        QVERIFY(!f.nameBox()->isEnabled() && !f.passwordBox()->isEnabled());
+        QVERIFY(f.settle());
+        QVERIFY(!f.control("Picture2")->isEnabled());
+        QCOMPARE(f.lamp("Shape2"), StartRed);
+        QVERIFY(f.control("Picture1")->isEnabled());
+    }
+
+    void wrongEntriesChangeNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("capital name") << "MBTKZO" << "mbtkzo";
+        QTest::newRow("capital password") << "mbtkzo" << "MBTKZO";
+        QTest::newRow("anonymous name, user password") << "wren" << "mbtkzo";
+        QTest::newRow("user name, anonymous password") << "mbtkzo" << "moonkite";
+        QTest::newRow("both empty") << "" << "";
+        QTest::newRow("extra character") << "mbtkzo" << "mbtkzo ";
+    }
+    void wrongEntriesChangeNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        SignInFixture f;
+        f.nameBox()->setText(name);
+        f.passwordBox()->setText(password);
+        QTest::keyClick(f.passwordBox(), Qt::Key_Shift);
+        QTest::keyClick(f.nameBox(), Qt::Key_Shift);
+        QVERIFY(f.settle());
+        QTest::qWait(20);
+        QVERIFY(!f.control("Picture2")->isEnabled());
+        QVERIFY(f.nameBox()->isEnabled() && f.passwordBox()->isEnabled());
+        QCOMPARE(f.lamp("Shape1"), StartGreen);
+        QCOMPARE(f.lamp("Shape2"), StartRed);
+        QCOMPARE(f.caption("Label1"), QString("请输入"));
+        QVERIFY(f.tc.dialogs().messages.isEmpty());
+    }
+
+    void userPairEqualToTheAnonymousPairLightsBoth()
+    {
+        TestContext tc;
+        SettingsStore store(tc.ctx().settings());
+        ProgramState state;
+        store.loadCredentials(state);
+        store.storeChangedCredentials(state, "wren", "moonkite");
+        auto* dglu = tc.ctx().windows().get<SignInWindow>();
+        auto* name = dglu->findChild<QLineEdit*>("Text1");
+        QTest::keyClicks(name, "wren");
+        QTest::keyClicks(dglu->findChild<QLineEdit*>("Text2"), "moonkite");
+        QCOMPARE(dglu->findChild<Lamp*>("Shape1")->fillColor(), Green);
+        QTRY_COMPARE(dglu->findChild<Lamp*>("Shape2")->fillColor(), Green);
+        QVERIFY(dglu->findChild<QWidget*>("Picture2")->isEnabled());
+        QCOMPARE(dglu->findChild<PictureButton*>("Label1")->text(), QString("用户正确"));
+        QCOMPARE(dglu->findChild<PictureButton*>("Label2")->text(), QString("密码正确"));
+    }
+
+    void userSignInOpensAFreshMainWindow()
+    {
+        SignInFixture f;
+        WindowRegistry& windows = f.tc.ctx().windows();
+        QWidget* earlier = windows.window("Form1");
+        QPointer<QWidget> watch(earlier);
+        f.click("Label1");
+        f.click("Label2");
+        QTRY_VERIFY(f.control("Picture2")->isEnabled());
+        f.click("Picture2");
+        QVERIFY(watch.isNull());
+        QCOMPARE(f.tc.ctx().state().signInMode, QString("userb"));
+        QVERIFY(!f.dglu->isVisible());
+        QVERIFY(windows.isLoaded("DGLU"));
+        QVERIFY(windows.window("Form1")->isVisible());
+        QVERIFY(!f.tc.ctx().pictures().isLoaded("QDJM"));
+    }
+
+    void anonymousSignInOpensTheChooser()
+    {
+        SignInFixture f;
+        f.click("Picture1");
+        QVERIFY(!f.dglu->isVisible());
+        QVERIFY(f.tc.ctx().windows().window("nimyFRM")->isVisible());
+        QCOMPARE(f.tc.ctx().state().signInMode, QString());
+        QVERIFY(!f.tc.ctx().windows().isLoaded("Form1"));
+    }
+
+    void exitStopsTheMusic()
+    {
+        SignInFixture f;
+        f.click("Picture5");
+        QVERIFY(f.tc.midi().commands.join('|').contains("/mid/5.mid alias midi"));
+        f.tc.midi().commands.clear();
+        f.click("Picture4");
+        QCOMPARE(f.tc.midi().commands, (QStringList{"stop midi", "close midi"}));
+    }
+
+    void logoOpensTheMakersSite()
+    {
+        SignInFixture f;
+        f.click("Label3");
+        QCOMPARE(f.tc.shell().opened, (QList<QUrl>{QUrl("https://www.veltrino.example/")}));
+        f.tc.ctx().settings().write("qlora", "defaults", "makerSite", "https://example.org/studio");
+        f.click("Label3");
+        QCOMPARE(f.tc.shell().opened.last(), QUrl("https://example.org/studio"));
+    }
+
+    void helpShowsTheSignInTopicCentredAcross()
+    {
+        SignInFixture f;
+        auto* help = f.tc.ctx().windows().get<HelpWindow>();
+        help->move(help->x(), 40);
+        help->showTopic("操作说明");
+        f.click("Picture3");
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->pos(), QPoint(1280 / 2 - help->width() / 2, 40));
+        QVERIFY(help->topicText().startsWith(QString(24, ' ') + "◎ 登陆简介 ◎\r\n    第一次使这个软件"));
+        QVERIFY(help->topicText().contains("初始用户名和密码都是“mbtkzo”"));
+    }
+};
+
+QTEST_MAIN(TestSignInWindow)
+#include "tst_SignInWindow.moc"
