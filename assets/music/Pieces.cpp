@@ -55,8 +55,8 @@ Voice tune(std::string name, int channel, int program, int velocity, double gate
     return v;
 }
 
-Voice backing(std::string name, int channel, int program, Figure figure, int low, int velocity,
-              int pan = 64, int volume = 100)
+Voice backing(std::string name, int channel, int program, Figure figure, int low, int velocity, int pan = 64,
+              int volume = 0)
 {
     Voice v;
     v.name = std::move(name);
@@ -77,7 +77,7 @@ Voice drums(std::vector<std::pair<int, std::string>> groove, int velocity)
     v.channel = DrumChannel;
     v.figure = Figure::Drums;
     v.velocity = velocity;
-    v.volume = 90;
+    v.volume = 86;
     v.groove = std::move(groove);
     return v;
 }
@@ -96,25 +96,27 @@ Piece goldenOldies()
     p.voices = {tune("Melody (alto sax)", 0, AltoSax, 76),
                 backing("Electric piano", 1, ElectricPiano, Figure::Arpeggio, 41, 50, 44),
                 backing("Bass", 2, FingerBass, Figure::Bass, 29, 66),
-                backing("Strings", 3, Strings, Figure::Pad, 60, 42, 84, 85),
-                drums(softGroove, 58)};
+                backing("Strings", 3, Strings, Figure::Pad, 60, 42, 84, 85), drums(softGroove, 58)};
     const std::string a = "C5/4 A4/8 C5/8 D5/4 C5/4 | A4/2 r/8 F4/8 G4/8 A4/8 | Bb4/4. A4/8 G4/4 F4/4 | "
                           "G4/2. r/4 | C5/4 A4/8 C5/8 F5/4 E5/8 D5/8 | D5/2 r/8 D5/8 E5/8 F5/8 | "
                           "G5/4 F5/8 D5/8 C5/4 Bb4/8 G4/8 | F4/2. r/4";
     p.sections = {
         {"I", "F | Dm | Bb | C7", {}, {}, {"Strings"}, -6},
         {"A", "F | Dm | Bb | C7 | F | Dm | Bb C7 | F", {{"Melody (alto sax)", a}}},
-        {"B", "Bb | C | Am | Dm | Gm | C | Bb | C7",
+        {"B",
+         "Bb | C | Am | Dm | Gm | C | Bb | C7",
          {{"Melody (alto sax)", "D5/4. C5/8 Bb4/4 A4/4 | G4/4 A4/8 Bb4/8 C5/2 | E5/4. D5/8 C5/4 A4/4 | "
                                 "D5/2. r/4 | D5/4 Bb4/8 D5/8 G5/4 F5/8 E5/8 | E5/2 C5/4 r/4 | "
                                 "F5/4 E5/8 D5/8 C5/4 Bb4/4 | A4/4 G4/2 r/4"}},
          {},
          {},
          4},
-        {"E", "Bb | C7 | F | F!",
+        {"E",
+         "Bb | C7 | F | F!",
          {{"Melody (alto sax)", "D5/4 C5/4 Bb4/4 D5/4 | C5/2 G4/4 Bb4/4 | A4/1 | F4/1"}}},
     };
     p.form = "I A A B A E";
+    p.loudness = -2;
     return p;
 }
 
@@ -130,22 +132,27 @@ Piece halfDreaming()
                 backing("Harp", 1, Harp, Figure::Arpeggio, 50, 50, 40),
                 backing("Pad", 2, WarmPad, Figure::Pad, 57, 46, 88, 80),
                 backing("Bass", 3, FretlessBass, Figure::Bass, 28, 60)};
-    const std::string a = "A4/4 F#5/4. E5/8 D5/4 | D5/4 C#5/8 B4/8~ B4/2 | G4/8 B4/8 D5/8 F#5/8~ F#5/4 E5/4 | "
-                          "E5/2. r/4 | A4/4 F#5/4. G5/8 A5/4 | A5/8 G5/8 F#5/4 C#5/4 E5/4 | "
-                          "D5/4. E5/8 B4/4 G4/4 | A4/1";
+    const std::string a =
+        "A4/4 F#5/4. E5/8 D5/4 | D5/4 C#5/8 B4/8~ B4/2 | G4/8 B4/8 D5/8 F#5/8~ F#5/4 E5/4 | "
+        "E5/2. r/4 | A4/4 F#5/4. G5/8 A5/4 | A5/8 G5/8 F#5/4 C#5/4 E5/4 | "
+        "D5/4. E5/8 B4/4 G4/4 | A4/1";
     p.sections = {
         {"I", "Dmaj7 | Asus4 A", {}, {}, {"Pad"}, -4},
         {"A", "Dmaj7 | Bm7 | Gmaj7 | A7sus4 A | Dmaj7 | F#m7 | Gmaj7 Em7 | Asus4 A", {{lead, a}}},
-        {"B", "Bm | G | D/F# | A | Bm | Em7 | Gmaj7 | Asus4 A",
+        {"B",
+         "Bm | G | D/F# | A | Bm | Em7 | Gmaj7 | Asus4 A",
          {{lead, "F#5/2 E5/8 D5/8 C#5/8 D5/8 | B4/2. r/8 G4/8 | A4/4 D5/4 F#5/4 A5/4 | G5/4. F#5/8 E5/2 | "
                  "F#5/4 B5/4 A5/4 F#5/4 | G5/4. F#5/8 E5/4 B4/4 | D5/4 C#5/8 D5/8 F#5/4 E5/4 | "
                  "E5/2 C#5/4 A4/4"}},
          {},
          {},
          4},
-        {"E", "Gmaj7 | A7sus4 | Dmaj7 | D!", {{lead, "B4/4 D5/4 F#5/4 E5/4 | E5/2 C#5/4 A4/4 | D5/1 | D5/1"}}},
+        {"E",
+         "Gmaj7 | A7sus4 | Dmaj7 | D!",
+         {{lead, "B4/4 D5/4 F#5/4 E5/4 | E5/2 C#5/4 A4/4 | D5/1 | D5/1"}}},
     };
     p.form = "I A B A E";
+    p.volume = 106;
     return p;
 }
 
@@ -157,8 +164,7 @@ Piece longLife()
     p.tempo = 64;
     p.keySharps = 2;
     const std::string lead = "Flute";
-    p.voices = {tune(lead, 0, Flute, 74, 0.96),
-                backing("Harp", 1, Harp, Figure::Arpeggio, 50, 54, 44),
+    p.voices = {tune(lead, 0, Flute, 74, 0.96), backing("Harp", 1, Harp, Figure::Arpeggio, 50, 54, 44),
                 backing("Strings", 2, SlowStrings, Figure::Pad, 55, 40, 84, 85),
                 backing("Cello", 3, Cello, Figure::Bass, 38, 52, 70)};
     // The melody keeps to the five notes of the pentatonic scale on D.
@@ -168,16 +174,20 @@ Piece longLife()
     p.sections = {
         {"I", "D | Asus4", {}, {}, {"Strings", "Cello"}, -4},
         {"A", "D | Bm | G | A | D | Bm | Em7 A | D", {{lead, a}}},
-        {"B", "Bm | F#m | G | D | Bm | G | Em | A7sus4 A",
-         {{lead, "B5/4. A5/8 F#5/4 A5/4 | F#5/4. E5/8 A4/2 | B4/4 D5/4 E5/4. D5/8 | D5/2 r/8 D5/8 E5/8 F#5/8 | "
-                 "A5/4. F#5/8 E5/4 D5/4 | B4/4. D5/8 E5/4 B4/4 | D5/4 E5/8 F#5/8 E5/4 B4/4 | A4/1"}},
+        {"B",
+         "Bm | F#m | G | D | Bm | G | Em | A7sus4 A",
+         {{lead,
+           "B5/4. A5/8 F#5/4 A5/4 | F#5/4. E5/8 A4/2 | B4/4 D5/4 E5/4. D5/8 | D5/2 r/8 D5/8 E5/8 F#5/8 | "
+           "A5/4. F#5/8 E5/4 D5/4 | B4/4. D5/8 E5/4 B4/4 | D5/4 E5/8 F#5/8 E5/4 B4/4 | A4/1"}},
          {},
          {},
          3},
-        {"E", "G | A | D | D!",
+        {"E",
+         "G | A | D | D!",
          {{lead, "B4/4 A4/8 B4/8 D5/4 E5/4 | F#5/4. E5/8 E5/2 | A4/4 B4/4 D5/4 E5/4 | D5/1"}}},
     };
     p.form = "I A B A E";
+    p.volume = 106;
     return p;
 }
 
@@ -189,12 +199,12 @@ Piece smallTown()
     p.tempo = 100;
     p.keySharps = 1;
     const std::string lead = "Clarinet";
-    p.voices = {tune(lead, 0, Clarinet, 74),
-                backing("Guitar", 1, NylonGuitar, Figure::Strum, 40, 46, 40),
-                backing("Bass", 2, AcousticBass, Figure::WalkBass, 31, 62),
-                backing("Strings", 3, Strings, Figure::Pad, 59, 36, 90, 80),
-                drums({{Kick, "x.......x......."}, {SideStick, "....o.......o..."}, {Shaker, "o.o.o.o.o.o.o.o."}},
-                      54)};
+    p.voices = {
+        tune(lead, 0, Clarinet, 74), backing("Guitar", 1, NylonGuitar, Figure::Strum, 40, 46, 40),
+        backing("Bass", 2, AcousticBass, Figure::WalkBass, 31, 62),
+        backing("Strings", 3, Strings, Figure::Pad, 59, 36, 90, 80),
+        drums({{Kick, "x.......x......."}, {SideStick, "....o.......o..."}, {Shaker, "o.o.o.o.o.o.o.o."}},
+              54)};
     const std::string a = "D5/4 B4/8 G4/8 B4/4 D5/4 | E5/4. D5/8 B4/2 | C5/4 E5/8 D5/8 C5/4 A4/4 | "
                           "F#4/4 A4/8 C5/8 A4/2 | D5/4 B4/8 G4/8 B4/4 D5/4 | G5/4. F#5/8 E5/2 | "
                           "C5/4 E5/8 C5/8 A4/4 F#4/4 | G4/2. r/4";
@@ -202,7 +212,8 @@ Piece smallTown()
         {"I", "G | D7", {}, {}, {"Strings"}, -4},
         {"A", "G | Em | C | D7 | G | Em | Am7 D7 | G", {{lead, a}}, {}, {"Strings"}},
         {"A2", "G | Em | C | D7 | G | Em | Am7 D7 | G", {{lead, a}}},
-        {"B", "C | G | Am | D | Bm | Em | C D | G",
+        {"B",
+         "C | G | Am | D | Bm | Em | C D | G",
          {{lead, "E5/4 G5/4 E5/4 C5/4 | D5/4. B4/8 G4/2 | A4/4 C5/8 E5/8 A5/4 G5/8 E5/8 | F#5/2. r/4 | "
                  "F#5/4 D5/8 B4/8 F#5/4 D5/4 | E5/4 G5/4 B4/2 | C5/4 E5/4 D5/4 F#5/4 | G5/2 D5/4 r/4"}},
          {},
@@ -223,17 +234,16 @@ Piece starLegend()
     p.meterNumerator = 3;
     p.keySharps = 3;
     const std::string lead = "Music box";
-    p.voices = {tune(lead, 0, MusicBox, 80, 0.9),
-                backing("Harp", 1, Harp, Figure::Arpeggio, 45, 50, 44),
+    p.voices = {tune(lead, 0, MusicBox, 80, 0.9), backing("Harp", 1, Harp, Figure::Arpeggio, 45, 50, 44),
                 backing("Strings", 2, SlowStrings, Figure::Pad, 57, 40, 84, 85),
-                tune("Celesta", 3, Celesta, 58),
-                backing("Cello", 4, Cello, Figure::Bass, 33, 50, 70)};
+                tune("Celesta", 3, Celesta, 58), backing("Cello", 4, Cello, Figure::Bass, 33, 50, 70)};
     const std::string a = "E5/4 C#5/4 A4/4 | C#5/2 B4/8 A4/8 | F#4/4 A4/4 D5/4 | B4/2. | "
                           "E5/4 A5/4 G#5/8 F#5/8 | E5/2 C#5/4 | D5/8 E5/8 F#5/4 B4/4 | A4/2.";
     p.sections = {
         {"I", "A | D | A | E", {}, {}, {"Strings", "Cello"}, -4},
         {"A", "A | F#m | D | E | A | C#m | D E | A", {{lead, a}}},
-        {"B", "F#m | D | A | E | F#m | Bm | E7 | A",
+        {"B",
+         "F#m | D | A | E | F#m | Bm | E7 | A",
          {{lead, "A5/4. G#5/8 F#5/4 | F#5/4 E5/4 D5/4 | E5/4. C#5/8 A4/4 | B4/2. | C#5/4 F#5/4 A5/4 | "
                  "B5/4. A5/8 F#5/4 | G#5/4 E5/4 D5/4 | C#5/2."},
           {"Celesta", "C#6/2. | A5/2. | C#6/2. | B5/2. | A5/2. | F#5/2. | E5/2 D5/4 | E5/2."}},
@@ -244,6 +254,8 @@ Piece starLegend()
     };
     p.form = "I A A B A E";
     p.ritardandoBeats = 3;
+    p.loudness = 4;
+    p.volume = 110;
     return p;
 }
 
@@ -262,27 +274,34 @@ Piece yearsLikeWater()
     const std::string chordsA = "Eb | Cm | Ab | Bb | Eb/G | Ab | Fm7 Bb | Eb";
     p.sections = {
         {"I", "Eb | Bb", {}, {}, {"Strings"}, -4},
-        {"A", chordsA,
+        {"A",
+         chordsA,
          {{right, "G4/4 Bb4/4 Eb5/4. D5/8 | C5/2 G4/4 C5/4 | Ab4/4. Bb4/8 C5/4 Eb5/4 | D5/2. r/4 | "
                   "Bb4/4 G5/4 F5/4. Eb5/8 | Eb5/4 C5/4 Ab4/2 | Ab4/4 C5/8 Bb4/8 F4/4 D5/4 | Eb5/2. r/4"}},
          {},
          {"Strings"}},
-        {"B", "Cm | Gm | Ab | Eb | Fm | Cm | Ab | Bb7",
-         {{right, "Eb5/4. F5/8 G5/4 Eb5/4 | D5/2 Bb4/2 | C5/4. D5/8 Eb5/4 Ab5/4 | G5/2. r/4 | "
-                  "F5/4 Ab5/8 G5/8 F5/4 C5/4 | Eb5/4. D5/8 C5/2 | C5/4 Eb5/4 Ab5/4 G5/8 F5/8 | F5/2 D5/4 Bb4/4"},
+        {"B",
+         "Cm | Gm | Ab | Eb | Fm | Cm | Ab | Bb7",
+         {{right,
+           "Eb5/4. F5/8 G5/4 Eb5/4 | D5/2 Bb4/2 | C5/4. D5/8 Eb5/4 Ab5/4 | G5/2. r/4 | "
+           "F5/4 Ab5/8 G5/8 F5/4 C5/4 | Eb5/4. D5/8 C5/2 | C5/4 Eb5/4 Ab5/4 G5/8 F5/8 | F5/2 D5/4 Bb4/4"},
           {"Cello", "G3/2 Eb3/4 G3/4 | Bb3/2 D4/2 | C4/2 Ab3/2 | Bb3/1 | Ab3/2 C4/2 | G3/2 Eb3/2 | "
                     "Eb3/4 F3/4 Ab3/4 C4/4 | D4/1"}},
          {},
          {},
          2},
         // The tune comes back in the cello, an octave down.
-        {"A2", chordsA,
+        {"A2",
+         chordsA,
          {{"Cello", "G3/4 Bb3/4 Eb4/4. D4/8 | C4/2 G3/4 C4/4 | Ab3/4. Bb3/8 C4/4 Eb4/4 | D4/2. r/4 | "
                     "Bb3/4 G4/4 F4/4. Eb4/8 | Eb4/4 C4/4 Ab3/2 | Ab3/4 C4/8 Bb3/8 F3/4 D4/4 | Eb4/2. r/4"}}},
-        {"E", "Ab | Bb7 | Eb | Eb!",
+        {"E",
+         "Ab | Bb7 | Eb | Eb!",
          {{right, "C5/4 Eb5/4 Ab5/4 G5/4 | F5/4. G5/8 F5/4 D5/4 | Eb5/2 Bb4/2 | Eb5/1"}}},
     };
     p.form = "I A B A2 E";
+    p.loudness = 10;
+    p.volume = 115;
     return p;
 }
 
@@ -293,28 +312,32 @@ Piece throughWindAndRain()
     p.title = "风雨无阻";
     p.tempo = 92;
     p.keySharps = 2;
-    p.voices = {tune("Horn", 0, FrenchHorn, 78, 0.95),
-                tune("Violins", 1, Strings, 74, 0.98),
-                backing("Guitar", 2, SteelGuitar, Figure::Strum, 40, 44, 40),
-                backing("Bass", 3, FingerBass, Figure::Bass, 26, 66),
-                drums({{Kick, "x.....x.x......."}, {Snare, "....o.......o..."}, {ClosedHat, "o.o.o.o.o.o.o.o."}},
-                      56)};
-    const std::string a = "F#4/4 A4/4 D5/4. C#5/8 | C#5/4 B4/8 A4/8 E4/2 | F#4/4 B4/4 D5/4 F#5/4 | E5/2. r/4 | "
-                          "F#5/4 E5/8 D5/8 A4/4 D5/4 | C#5/4 E5/4 A5/2 | G5/4 F#5/8 E5/8 F#5/4 E5/4 | D5/2. r/4";
+    p.voices = {
+        tune("Horn", 0, FrenchHorn, 78, 0.95), tune("Violins", 1, Strings, 74, 0.98),
+        backing("Guitar", 2, SteelGuitar, Figure::Strum, 40, 44, 40),
+        backing("Bass", 3, FingerBass, Figure::Bass, 26, 66),
+        drums({{Kick, "x.....x.x......."}, {Snare, "....o.......o..."}, {ClosedHat, "o.o.o.o.o.o.o.o."}},
+              56)};
+    const std::string a =
+        "F#4/4 A4/4 D5/4. C#5/8 | C#5/4 B4/8 A4/8 E4/2 | F#4/4 B4/4 D5/4 F#5/4 | E5/2. r/4 | "
+        "F#5/4 E5/8 D5/8 A4/4 D5/4 | C#5/4 E5/4 A5/2 | G5/4 F#5/8 E5/8 F#5/4 E5/4 | D5/2. r/4";
     const std::string chordsA = "D | A/C# | Bm | G | D | A | G A | D";
     p.sections = {
         {"I", "D | A", {}, {}, {}, -6},
         {"A", chordsA, {{"Horn", a}}, {}, {"Drums"}},
         {"A2", chordsA, {{"Horn", a}}},
-        {"B", "G | D/F# | Em | A | G | D/F# | Em7 | A7sus4 A7",
-         {{"Violins", "B4/4 D5/4 G5/4. F#5/8 | F#5/4 A5/4 D5/2 | E5/4 G5/8 F#5/8 E5/4 B4/4 | C#5/2. A4/4 | "
-                      "B4/4 D5/4 G5/4 B5/4 | A5/4. F#5/8 D5/2 | G5/4 F#5/8 E5/8 D5/4 B4/4 | E5/2 C#5/4 A4/4"}},
+        {"B",
+         "G | D/F# | Em | A | G | D/F# | Em7 | A7sus4 A7",
+         {{"Violins",
+           "B4/4 D5/4 G5/4. F#5/8 | F#5/4 A5/4 D5/2 | E5/4 G5/8 F#5/8 E5/4 B4/4 | C#5/2. A4/4 | "
+           "B4/4 D5/4 G5/4 B5/4 | A5/4. F#5/8 D5/2 | G5/4 F#5/8 E5/8 D5/4 B4/4 | E5/2 C#5/4 A4/4"}},
          {},
          {},
          3},
         {"E", "G | A | D | D!", {{"Horn", "B4/4 D5/4 G5/4 F#5/4 | E5/2 A5/4 G5/8 E5/8 | F#5/2 E5/2 | D5/1"}}},
     };
     p.form = "I A A2 B A2 E";
+    p.loudness = -4;
     return p;
 }
 
@@ -325,12 +348,12 @@ Piece sunnyRoad()
     p.title = "阳光路上";
     p.tempo = 108;
     const std::string lead = "Flute";
-    p.voices = {tune(lead, 0, Flute, 74),
-                backing("Marimba", 1, Marimba, Figure::Alberti, 55, 56, 44),
-                backing("Bass", 2, AcousticBass, Figure::WalkBass, 36, 62),
-                backing("Pizzicato", 3, PizzicatoStrings, Figure::Bass, 48, 44, 84),
-                drums({{Kick, "x.......x......."}, {Tambourine, "....o.......o..."}, {Shaker, "o.x.o.x.o.x.o.x."}},
-                      52)};
+    p.voices = {
+        tune(lead, 0, Flute, 74), backing("Marimba", 1, Marimba, Figure::Alberti, 55, 56, 44),
+        backing("Bass", 2, AcousticBass, Figure::WalkBass, 36, 62),
+        backing("Pizzicato", 3, PizzicatoStrings, Figure::Bass, 48, 44, 84),
+        drums({{Kick, "x.......x......."}, {Tambourine, "....o.......o..."}, {Shaker, "o.x.o.x.o.x.o.x."}},
+              52)};
     const std::string a = "E5/8 G5/8 E5/8 C5/8 D5/4 E5/4 | D5/4 B4/4 G4/2 | A4/8 C5/8 E5/8 A5/8 G5/4 E5/4 | "
                           "F5/4. E5/8 C5/2 | E5/8 G5/8 C6/8 G5/8 E5/4 G5/4 | A5/4 F5/8 A5/8 C6/4 A5/4 | "
                           "F5/4 D5/8 E5/8 D5/4 B4/4 | C5/2. r/4";
@@ -339,15 +362,20 @@ Piece sunnyRoad()
         {"I", "C | G", {}, {}, {"Pizzicato"}, -4},
         {"A", chordsA, {{lead, a}}, {}, {"Pizzicato"}},
         {"A2", chordsA, {{lead, a}}},
-        {"B", "F | C/E | Dm | G | Em | Am | Dm7 | G7",
+        {"B",
+         "F | C/E | Dm | G | Em | Am | Dm7 | G7",
          {{lead, "A4/4 C5/4 F5/4. E5/8 | E5/4 G5/4 C5/2 | D5/4 F5/8 E5/8 D5/4 A4/4 | B4/2. G4/4 | "
                  "G4/4 B4/4 E5/4 G5/4 | A5/4. G5/8 E5/4 C5/4 | D5/4 F5/4 A5/4 F5/4 | G5/2 D5/4 B4/4"}},
          {},
          {},
          2},
-        {"E", "F | G7 | C | C!", {{lead, "A5/4 G5/4 F5/4 A5/4 | G5/4 F5/8 E5/8 D5/4 B4/4 | C5/2 E5/4 G5/4 | C5/1"}}},
+        {"E",
+         "F | G7 | C | C!",
+         {{lead, "A5/4 G5/4 F5/4 A5/4 | G5/4 F5/8 E5/8 D5/4 B4/4 | C5/2 E5/4 G5/4 | C5/1"}}},
     };
     p.form = "I A A2 B A2 E";
+    p.loudness = 2;
+    p.volume = 105;
     return p;
 }
 
@@ -366,19 +394,25 @@ Piece byTheWater()
                 backing("Strings", 2, SlowStrings, Figure::Pad, 53, 34, 84, 80)};
     p.sections = {
         {"I", "F | C", {}, {}, {"Strings"}, -4},
-        {"A", "F | Am | Bb | C | Dm | Bb | Gm7 C | F",
+        {"A",
+         "F | Am | Bb | C | Dm | Bb | Gm7 C | F",
          {{right, "C6/4 A5/8 C6/8 F5/2 | E5/4. F5/8 G5/4 A5/4 | Bb5/4 A5/8 G5/8 D5/2 | E5/4 G5/4 C6/2 | "
                   "A5/4. G5/8 F5/4 D5/4 | D5/4 F5/8 Bb5/8 A5/4 G5/4 | G5/4 Bb5/4 E5/4. F5/8 | F5/2. r/4"}}},
-        {"B", "Dm | Am | Bb | F | Gm | Dm | Bb | Csus4 C7",
-         {{right, "D6/2 A5/4 F5/4 | E5/4. C5/8 A5/2 | Bb5/4 D6/4 F5/4 Bb5/4 | A5/2. r/4 | "
-                  "G5/4 Bb5/8 A5/8 G5/4 D5/4 | F5/4. E5/8 D5/4 A4/4 | Bb4/4 D5/4 F5/4 Bb5/4 | G5/2 E5/4 C5/4"}},
+        {"B",
+         "Dm | Am | Bb | F | Gm | Dm | Bb | Csus4 C7",
+         {{right,
+           "D6/2 A5/4 F5/4 | E5/4. C5/8 A5/2 | Bb5/4 D6/4 F5/4 Bb5/4 | A5/2. r/4 | "
+           "G5/4 Bb5/8 A5/8 G5/4 D5/4 | F5/4. E5/8 D5/4 A4/4 | Bb4/4 D5/4 F5/4 Bb5/4 | G5/2 E5/4 C5/4"}},
          {},
          {},
          3},
-        {"E", "Bb | C7 | F | F!",
+        {"E",
+         "Bb | C7 | F | F!",
          {{right, "D6/4 C6/4 Bb5/4 D5/4 | E5/4 G5/4 C6/4 Bb5/4 | A5/2 G5/4 E5/4 | F5/1"}}},
     };
     p.form = "I A B A E";
+    p.loudness = 18;
+    p.volume = 120;
     return p;
 }
 
@@ -392,11 +426,10 @@ Piece mozartForty()
     p.tempo = 160;
     p.keySharps = -2;
     p.minor = true;
-    p.voices = {tune("Violins", 0, Strings, 78, 0.85),
-                backing("Violas", 1, Strings, Figure::Pulse, 55, 44, 76, 90),
-                backing("Cellos and basses", 2, Contrabass, Figure::Bass, 31, 60, 60),
-                tune("Flute", 3, Flute, 62, 0.85),
-                backing("Horns", 4, FrenchHorn, Figure::Pad, 55, 36, 70, 80)};
+    p.voices = {
+        tune("Violins", 0, Strings, 78, 0.85), backing("Violas", 1, Strings, Figure::Pulse, 55, 44, 76, 90),
+        backing("Cellos and basses", 2, Contrabass, Figure::Bass, 31, 60, 60),
+        tune("Flute", 3, Flute, 62, 0.85), backing("Horns", 4, FrenchHorn, Figure::Pad, 55, 36, 70, 80)};
     const std::string theme = "D5/4 Eb5/8 D5/8 D5/4 Eb5/8 D5/8 | D5/4 Bb5/4 r/4 Bb5/8 A5/8 | "
                               "G5/4 G5/8 F5/8 Eb5/4 Eb5/8 D5/8 | C5/4 C5/4 r/4 D5/8 C5/8 | "
                               "C5/4 D5/8 C5/8 C5/4 D5/8 C5/8 | C5/4 A5/4 r/4 A5/8 G5/8 | "
@@ -405,11 +438,13 @@ Piece mozartForty()
     const std::string pickup = "Eb5/8 D5/8";
     p.sections = {
         {"A", chordsTheme, {{"Violins", theme}}, {{"Violins", pickup}}, {"Horns"}},
-        {"C", "Cm | D7 | Gm/D D7 | Gm",
+        {"C",
+         "Cm | D7 | Gm/D D7 | Gm",
          {{"Violins", "G5/4 Bb5/4 Eb5/4 G5/4 | F#5/4 A5/4 C6/4 A5/8 F#5/8 | G5/4 D5/4 C5/4 A4/4 | G4/2 r/2"}},
          {},
          {"Horns"}},
-        {"B", "Bb | F7 | F7 | Bb | Eb | Bb/F | F7 | Bb",
+        {"B",
+         "Bb | F7 | F7 | Bb | Eb | Bb/F | F7 | Bb",
          {{"Flute", "D5/2 F5/2 | Eb5/2. C5/4 | A4/4 C5/4 Eb5/4 D5/8 C5/8 | D5/2 Bb4/2 | G5/2 Bb5/4 G5/4 | "
                     "F5/4 D5/4 Bb4/2 | C5/4 Eb5/8 D5/8 C5/4 A4/4 | Bb4/2 r/2"}},
          {},
@@ -417,10 +452,13 @@ Piece mozartForty()
          -6},
         // The theme again, the flute doubling the violins.
         {"A2", chordsTheme, {{"Violins", theme}, {"Flute", theme}}, {{"Violins", pickup}, {"Flute", pickup}}},
-        {"E", "Cm | D7 | Gm | Gm!",
+        {"E",
+         "Cm | D7 | Gm | Gm!",
          {{"Violins", "Eb5/4 C5/4 Eb5/4 G5/4 | F#5/4 A5/4 D5/4 F#5/4 | G5/4 D5/4 Bb4/4 D5/4 | G4/1"}}},
     };
     p.form = "A C B A2 C E";
+    p.loudness = -6;
+    p.volume = 90;
     return p;
 }
 
@@ -445,25 +483,30 @@ Piece fourSeasons()
                 backing("Cello", 7, Cello, Figure::Bass, 36, 52, 70),
                 tune("Celesta", 8, Celesta, 74),
                 drums(softGroove, 50)};
-    const std::string theme = "A4/4 C5/4 F5/4. E5/8 | E5/4 D5/8 C5/8 G4/2 | F4/4 A4/4 D5/4. C5/8 | C5/2 E5/4 r/4 | "
-                              "D5/4 F5/4 Bb5/4. A5/8 | A5/4 G5/8 F5/8 C5/2 | Bb4/4 D5/4 G5/4 E5/4 | F5/2. r/4";
+    const std::string theme =
+        "A4/4 C5/4 F5/4. E5/8 | E5/4 D5/8 C5/8 G4/2 | F4/4 A4/4 D5/4. C5/8 | C5/2 E5/4 r/4 | "
+        "D5/4 F5/4 Bb5/4. A5/8 | A5/4 G5/8 F5/8 C5/2 | Bb4/4 D5/4 G5/4 E5/4 | F5/2. r/4";
     const std::string chords = "F | C/E | Dm | Am | Bb | F/A | Gm7 C7 | F";
     p.sections = {
         {"Spring", chords, {{"Flute", theme}}, {}, {"Guitar", "Bass", "Cello", "Drums"}},
         {"Summer", chords, {{"Marimba", theme}}, {}, {"Harp", "Cello", "Strings"}, 2},
-        {"Autumn", "Dm | A/C# | Bb | F | Gm | Dm/F | Em7b5 A7 | Dm",
+        {"Autumn",
+         "Dm | A/C# | Bb | F | Gm | Dm/F | Em7b5 A7 | Dm",
          {{"Oboe", "F4/4 A4/4 D5/4. C#5/8 | C#5/4 Bb4/8 A4/8 E4/2 | D4/4 F4/4 Bb4/4. A4/8 | A4/2 C5/4 r/4 | "
                    "Bb4/4 D5/4 G5/4. F5/8 | F5/4 E5/8 D5/8 A4/2 | G4/4 Bb4/4 E5/4 C#5/4 | D5/2. r/4"}},
          {},
          {"Guitar", "Bass", "Drums"}},
         {"Winter", chords, {{"Celesta", theme}}, {}, {"Guitar", "Bass", "Cello", "Drums"}, -6},
-        {"E", "Bb | C7 | F | F!",
+        {"E",
+         "Bb | C7 | F | F!",
          {{"Celesta", "D5/4 F5/4 Bb5/4 A5/4 | G5/4 E5/4 C5/4 E5/4 | F5/2 A5/2 | F5/1"}},
          {},
          {"Guitar", "Bass", "Drums"},
          -6},
     };
     p.form = "Spring Summer Autumn Winter E";
+    p.loudness = 6;
+    p.volume = 110;
     return p;
 }
 
@@ -484,8 +527,9 @@ Piece furElise()
     const std::string head = "E5/16 D#5 E5 B4 D5 C5 | A4/8 r/16 C4 E4 A4 | B4/8 r/16 E4 G#4 B4 | "
                              "C5/8 r/16 E4 E5 D#5 | E5/16 D#5 E5 B4 D5 C5 | A4/8 r/16 C4 E4 A4 | "
                              "B4/8 r/16 D4 C5 B4 | ";
-    const std::string leftHead = "r/4. | A2/16 E3 A3 r/16 r/8 | E2/16 E3 G#3 r/16 r/8 | A2/16 E3 A3 r/16 r/8 | "
-                                 "r/4. | A2/16 E3 A3 r/16 r/8 | E2/16 E3 G#3 r/16 r/8 | ";
+    const std::string leftHead =
+        "r/4. | A2/16 E3 A3 r/16 r/8 | E2/16 E3 G#3 r/16 r/8 | A2/16 E3 A3 r/16 r/8 | "
+        "r/4. | A2/16 E3 A3 r/16 r/8 | E2/16 E3 G#3 r/16 r/8 | ";
     const std::string firstEnding = head + "A4/8 r/8 E5/16 D#5";
     const std::string secondEnding = head + "A4/8 r/16 B4 C5 D5";
     const std::string leftEnding = leftHead + "A2/16 E3 A3 r/16 r/8";
@@ -493,7 +537,8 @@ Piece furElise()
         {"A1", "", {{right, firstEnding}, {left, leftEnding}}, {{right, "E5/16 D#5/16"}}},
         {"A1b", "", {{right, firstEnding}, {left, leftEnding}}},
         {"A2", "", {{right, secondEnding}, {left, leftEnding}}},
-        {"B", "",
+        {"B",
+         "",
          {{right, "E5/8. G4/16 F5 E5 | D5/8. F4/16 E5 D5 | C5/8. E4/16 D5 C5 | B4/8 r/16 E4 E5 r | "
                   "r/16 E5 E6 r r D#5 | E5/16 r r D#5 E5 D#5"},
           {left, "C3/16 G3 C4 r/16 r/8 | G2/16 G3 B3 r/16 r/8 | A2/16 E3 A3 r/16 r/8 | "
@@ -502,6 +547,8 @@ Piece furElise()
     };
     p.form = "A1 A2 B A1b A2 B A3";
     p.ritardandoBeats = 3;
+    p.loudness = 24;
+    p.volume = 127;
     return p;
 }
 
@@ -514,8 +561,7 @@ Piece southOfTheRiver()
     p.keySharps = 1;
     p.minor = true;
     const std::string lead = "Shakuhachi";
-    p.voices = {tune(lead, 0, Shakuhachi, 76, 0.96),
-                backing("Koto", 1, Koto, Figure::Arpeggio, 40, 56, 44),
+    p.voices = {tune(lead, 0, Shakuhachi, 76, 0.96), backing("Koto", 1, Koto, Figure::Arpeggio, 40, 56, 44),
                 backing("Strings", 2, SlowStrings, Figure::Pad, 52, 36, 84, 80),
                 backing("Cello", 3, Cello, Figure::Bass, 40, 50, 70)};
     // Five notes only, E G A B D, and the phrases come to rest on E.
@@ -525,15 +571,19 @@ Piece southOfTheRiver()
     p.sections = {
         {"I", "Em | D", {}, {}, {"Strings", "Cello"}, -4},
         {"A", "Em | G | Am7 | Em | D | G | Am7 Bm7 | Em", {{lead, a}}},
-        {"B", "G | D | Am7 | Em | G | D | Am7 Bm7 | Em",
+        {"B",
+         "G | D | Am7 | Em | G | D | Am7 Bm7 | Em",
          {{lead, "B5/4. A5/8 G5/4 E5/4 | D5/4 E5/8 D5/8 A4/2 | A4/4 B4/8 A4/8 G4/4 E4/4 | B4/2. r/4 | "
                  "G5/4. A5/8 B5/4 D6/8 B5/8 | A5/4. G5/8 D5/2 | E5/4 G5/8 E5/8 D5/4 B4/4 | E5/2. r/4"}},
          {},
          {},
          3},
-        {"E", "Am7 | Bm7 | Em | Em!", {{lead, "A4/4 B4/4 D5/4 E5/4 | D5/4. B4/8 A4/4 B4/4 | E5/2. D5/8 B4/8 | E5/1"}}},
+        {"E",
+         "Am7 | Bm7 | Em | Em!",
+         {{lead, "A4/4 B4/4 D5/4 E5/4 | D5/4. B4/8 A4/4 B4/4 | E5/2. D5/8 B4/8 | E5/1"}}},
     };
     p.form = "I A B A E";
+    p.volume = 108;
     return p;
 }
 
@@ -547,17 +597,20 @@ Piece keepThisTime()
     p.keySharps = -2;
     p.voices = {tune("Violin", 0, Violin, 74, 0.95),
                 backing("Piano", 1, GrandPiano, Figure::Waltz, 38, 50, 50),
-                backing("Bass", 2, Contrabass, Figure::Bass, 34, 52, 64),
-                tune("Flute", 3, Flute, 70, 0.95)};
+                backing("Bass", 2, Contrabass, Figure::Bass, 34, 52, 64), tune("Flute", 3, Flute, 70, 0.95)};
     p.sections = {
         {"I", "Bb | F7", {}, {}, {}, -4},
-        {"A", "Bb | Bb | Gm | Gm | Cm | F7 | Bb | F7 | Bb | Bb | Eb | Eb | Bb/F | F7 | Bb | Bb",
-         {{"Violin", "F4/4 Bb4/4 D5/4 | F5/2 Eb5/4 | D5/2. | D5/4 C5/4 Bb4/4 | Eb5/2 G5/4 | F5/4 Eb5/4 C5/4 | "
-                     "D5/2. | C5/2 r/4 | F4/4 Bb4/4 D5/4 | F5/2 Bb5/4 | G5/2. | G5/4 F5/4 Eb5/4 | D5/2 F5/4 | "
-                     "Eb5/4 D5/4 C5/4 | Bb4/2. | Bb4/2 r/4"}}},
-        {"B", "Eb | F | D7 | Gm | Cm | F7 | Bb | F7",
-         {{"Flute", "Bb4/4 Eb5/4 G5/4 | A5/2 F5/4 | F#5/4 A5/4 C6/4 | Bb5/2. | G5/4 Eb5/4 C5/4 | A4/4 C5/4 Eb5/4 | "
-                    "D5/2 F5/4 | C5/2."}},
+        {"A",
+         "Bb | Bb | Gm | Gm | Cm | F7 | Bb | F7 | Bb | Bb | Eb | Eb | Bb/F | F7 | Bb | Bb",
+         {{"Violin",
+           "F4/4 Bb4/4 D5/4 | F5/2 Eb5/4 | D5/2. | D5/4 C5/4 Bb4/4 | Eb5/2 G5/4 | F5/4 Eb5/4 C5/4 | "
+           "D5/2. | C5/2 r/4 | F4/4 Bb4/4 D5/4 | F5/2 Bb5/4 | G5/2. | G5/4 F5/4 Eb5/4 | D5/2 F5/4 | "
+           "Eb5/4 D5/4 C5/4 | Bb4/2. | Bb4/2 r/4"}}},
+        {"B",
+         "Eb | F | D7 | Gm | Cm | F7 | Bb | F7",
+         {{"Flute",
+           "Bb4/4 Eb5/4 G5/4 | A5/2 F5/4 | F#5/4 A5/4 C6/4 | Bb5/2. | G5/4 Eb5/4 C5/4 | A4/4 C5/4 Eb5/4 | "
+           "D5/2 F5/4 | C5/2."}},
          {},
          {},
          -2},
@@ -565,6 +618,8 @@ Piece keepThisTime()
     };
     p.form = "I A B A E";
     p.ritardandoBeats = 3;
+    p.loudness = 4;
+    p.volume = 105;
     return p;
 }
 
@@ -577,26 +632,31 @@ Piece aveMaria()
     p.title = "圣母颂";
     p.tempo = 62;
     p.keySharps = -2;
-    p.voices = {tune("Violin", 0, Violin, 72, 0.98),
-                backing("Harp", 1, Harp, Figure::Arpeggio16, 41, 46, 44),
+    p.voices = {tune("Violin", 0, Violin, 72, 0.98), backing("Harp", 1, Harp, Figure::Arpeggio16, 41, 46, 44),
                 backing("Strings", 2, SlowStrings, Figure::Pad, 53, 34, 84, 80),
                 backing("Cello", 3, Cello, Figure::Bass, 34, 46, 70)};
     p.sections = {
         {"I", "Bb | F7", {}, {}, {"Strings", "Cello"}, -4},
-        {"A", "Bb | F | Bb | F | Eb | Bb/F | F7 | Bb",
-         {{"Violin", "Bb4/4. A4/16 Bb4/16 D5/4. C5/16 Bb4/16 | C5/2. r/8 C5/8 | "
-                     "D5/4. C5/16 Bb4/16 F5/4. Eb5/16 D5/16 | C5/2. r/4 | Eb5/4. D5/16 C5/16 G5/4. F5/16 Eb5/16 | "
-                     "D5/4 F5/4 Bb4/4. C5/8 | C5/4. D5/16 Eb5/16 D5/4 C5/4 | Bb4/2. r/4"}}},
-        {"B", "Gm | D7 | Gm | Cm F7 | Bb | Eb | Cm7 F7 | Bb",
+        {"A",
+         "Bb | F | Bb | F | Eb | Bb/F | F7 | Bb",
+         {{"Violin",
+           "Bb4/4. A4/16 Bb4/16 D5/4. C5/16 Bb4/16 | C5/2. r/8 C5/8 | "
+           "D5/4. C5/16 Bb4/16 F5/4. Eb5/16 D5/16 | C5/2. r/4 | Eb5/4. D5/16 C5/16 G5/4. F5/16 Eb5/16 | "
+           "D5/4 F5/4 Bb4/4. C5/8 | C5/4. D5/16 Eb5/16 D5/4 C5/4 | Bb4/2. r/4"}}},
+        {"B",
+         "Gm | D7 | Gm | Cm F7 | Bb | Eb | Cm7 F7 | Bb",
          {{"Violin", "D5/4. C5/16 D5/16 G5/4 F5/4 | F#5/4. E5/16 F#5/16 A5/4 F#5/4 | G5/2 D5/4 Bb4/4 | "
                      "C5/4 Eb5/4 A4/4 C5/4 | D5/4. Eb5/16 F5/16 Bb5/4 F5/4 | G5/4. F5/16 Eb5/16 Bb4/2 | "
                      "Eb5/4 C5/4 D5/8 Eb5/8 C5/4 | Bb4/2. r/4"}},
          {},
          {},
          2},
-        {"E", "Eb | F7 | Bb | Bb!", {{"Violin", "G5/4 F5/4 Eb5/4 C5/4 | D5/4. C5/16 Bb4/16 C5/2 | Bb4/1~ | Bb4/1"}}},
+        {"E",
+         "Eb | F7 | Bb | Bb!",
+         {{"Violin", "G5/4 F5/4 Eb5/4 C5/4 | D5/4. C5/16 Bb4/16 C5/2 | Bb4/1~ | Bb4/1"}}},
     };
     p.form = "I A B A E";
+    p.volume = 106;
     return p;
 }
 
@@ -610,27 +670,32 @@ Piece everFlowing()
     p.meterDenominator = 8;
     p.keySharps = 4;
     const std::string lead = "Oboe";
-    p.voices = {tune(lead, 0, Oboe, 72, 0.96),
-                backing("Piano", 1, GrandPiano, Figure::Arpeggio, 40, 48, 54),
+    p.voices = {tune(lead, 0, Oboe, 72, 0.96), backing("Piano", 1, GrandPiano, Figure::Arpeggio, 40, 48, 54),
                 backing("Cello", 2, Cello, Figure::Bass, 40, 50, 70),
                 backing("Strings", 3, SlowStrings, Figure::Pad, 56, 34, 84, 80)};
-    const std::string a = "B4/4. G#4/8 A4/8 B4/8 | C#5/4 B4/8 G#4/4. | A4/8 B4/8 C#5/8 E5/4 C#5/8 | B4/2. | "
-                          "B4/4. E5/8 F#5/8 G#5/8 | G#5/4 F#5/8 D#5/4. | C#5/8 E5/8 C#5/8 D#5/4 F#5/8 | E5/2.";
+    const std::string a =
+        "B4/4. G#4/8 A4/8 B4/8 | C#5/4 B4/8 G#4/4. | A4/8 B4/8 C#5/8 E5/4 C#5/8 | B4/2. | "
+        "B4/4. E5/8 F#5/8 G#5/8 | G#5/4 F#5/8 D#5/4. | C#5/8 E5/8 C#5/8 D#5/4 F#5/8 | E5/2.";
     const std::string chordsA = "E | C#m | A | B | E | G#m | A B | E";
     p.sections = {
         {"I", "E | B", {}, {}, {"Strings"}, -4},
         {"A", chordsA, {{lead, a}}, {}, {"Strings"}},
         {"A2", chordsA, {{lead, a}}},
-        {"B", "C#m | G#m | A | E | F#m | C#m | F#m7 | B7",
+        {"B",
+         "C#m | G#m | A | E | F#m | C#m | F#m7 | B7",
          {{lead, "E5/4. D#5/8 C#5/8 B4/8 | D#5/4 B4/8 G#4/4. | A4/8 C#5/8 E5/8 A5/4. | G#5/4. E5/4. | "
                  "F#5/4 A5/8 F#5/4 C#5/8 | E5/4 C#5/8 G#4/4. | A4/8 C#5/8 F#5/8 E5/4 D#5/8 | D#5/2."}},
          {},
          {},
          2},
-        {"E", "A | B7 | E | E!", {{lead, "C#5/8 E5/8 A5/8 G#5/4 F#5/8 | F#5/4. D#5/4 B4/8 | E5/2.~ | E5/2."}}},
+        {"E",
+         "A | B7 | E | E!",
+         {{lead, "C#5/8 E5/8 A5/8 G#5/4 F#5/8 | F#5/4. D#5/4 B4/8 | E5/2.~ | E5/2."}}},
     };
     p.form = "I A A2 B A2 E";
     p.ritardandoBeats = 3;
+    p.loudness = 6;
+    p.volume = 110;
     return p;
 }
 
@@ -638,9 +703,10 @@ Piece everFlowing()
 
 std::vector<Piece> backgroundPieces()
 {
-    return {goldenOldies(), halfDreaming(), longLife(),     smallTown(),   starLegend(), yearsLikeWater(),
-            throughWindAndRain(), sunnyRoad(), byTheWater(), mozartForty(), fourSeasons(), furElise(),
-            southOfTheRiver(), keepThisTime(), aveMaria(), everFlowing()};
+    return {goldenOldies(),    halfDreaming(),   longLife(),           smallTown(),
+            starLegend(),      yearsLikeWater(), throughWindAndRain(), sunnyRoad(),
+            byTheWater(),      mozartForty(),    fourSeasons(),        furElise(),
+            southOfTheRiver(), keepThisTime(),   aveMaria(),           everFlowing()};
 }
 
 } // namespace quillora::music

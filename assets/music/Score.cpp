@@ -15,8 +15,8 @@ namespace {
 
 struct Meter
 {
-    int bar;  // ticks in a bar
-    int beat; // ticks in a counted beat (a dotted quarter in compound time)
+    int bar;    // ticks in a bar
+    int beat;   // ticks in a counted beat (a dotted quarter in compound time)
     int strong; // ticks between strong beats
 };
 
@@ -182,12 +182,11 @@ struct Chord
 Chord parseChord(std::string s)
 {
     static const std::map<std::string, std::vector<int>> qualities{
-        {"", {0, 4, 7}},          {"m", {0, 3, 7}},         {"7", {0, 4, 7, 10}},
-        {"maj7", {0, 4, 7, 11}},  {"m7", {0, 3, 7, 10}},    {"dim", {0, 3, 6}},
-        {"dim7", {0, 3, 6, 9}},   {"m7b5", {0, 3, 6, 10}},  {"sus4", {0, 5, 7}},
-        {"sus2", {0, 2, 7}},      {"6", {0, 4, 7, 9}},      {"m6", {0, 3, 7, 9}},
-        {"add9", {0, 4, 7, 14}},  {"madd9", {0, 3, 7, 14}}, {"aug", {0, 4, 8}},
-        {"9", {0, 4, 7, 10, 14}}, {"7sus4", {0, 5, 7, 10}}, {"mmaj7", {0, 3, 7, 11}}};
+        {"", {0, 4, 7}},          {"m", {0, 3, 7}},         {"7", {0, 4, 7, 10}},   {"maj7", {0, 4, 7, 11}},
+        {"m7", {0, 3, 7, 10}},    {"dim", {0, 3, 6}},       {"dim7", {0, 3, 6, 9}}, {"m7b5", {0, 3, 6, 10}},
+        {"sus4", {0, 5, 7}},      {"sus2", {0, 2, 7}},      {"6", {0, 4, 7, 9}},    {"m6", {0, 3, 7, 9}},
+        {"add9", {0, 4, 7, 14}},  {"madd9", {0, 3, 7, 14}}, {"aug", {0, 4, 8}},     {"9", {0, 4, 7, 10, 14}},
+        {"7sus4", {0, 5, 7, 10}}, {"mmaj7", {0, 3, 7, 11}}};
     Chord c;
     if (!s.empty() && s.back() == '!') {
         c.hold = true;
@@ -370,8 +369,10 @@ private:
         return room;
     }
 
-    int renderSection(const Section& s, int start)
+    int renderSection(const Section& section, int start)
     {
+        Section s = section;
+        s.loudness += m_piece.loudness;
         int length = 0;
         const std::vector<ChordSpan> spans = parseChords(s.chords, m_meter.bar, length);
         for (const auto& [name, line] : s.lines) {
@@ -416,7 +417,7 @@ private:
     {
         smf::Track& t = m_tracks.at(v.name);
         t.addProgram(0, v.channel, v.channel == DrumChannel ? 0 : v.program);
-        t.addControl(0, v.channel, 7, v.volume);
+        t.addControl(0, v.channel, 7, v.volume > 0 ? v.volume : m_piece.volume);
         t.addControl(0, v.channel, 10, v.pan);
         t.addControl(0, v.channel, 91, v.reverb);
         t.addControl(0, v.channel, 93, 0);
@@ -481,10 +482,10 @@ private:
                 keys = closeVoicing(c, v.low, 4);
             else
                 keys = openKeys(c, v.low, 5);
-            const int roll = v.figure == Figure::Arpeggio || v.figure == Figure::Arpeggio16 ||
-                                     v.figure == Figure::Strum
-                                 ? 40
-                                 : 0;
+            const int roll =
+                v.figure == Figure::Arpeggio || v.figure == Figure::Arpeggio16 || v.figure == Figure::Strum
+                    ? 40
+                    : 0;
             for (size_t i = 0; i < keys.size(); ++i)
                 note(v, from + int(i) * roll, span.length - int(i) * roll, keys[i], base - 4);
             return;

@@ -29,11 +29,11 @@ enum class Figure {
     WalkBass, // root on every beat, fifth on the weak ones
     Arpeggio, // broken chord in eighths, up and down, left to ring
     Arpeggio16,
-    Alberti,  // low - high - middle - high in eighths
-    Waltz,    // bass on one, chord on two and three
-    Strum,    // guitar chord on every beat
-    Pulse,    // repeated short eighth chords
-    Drums,    // the voice's groove
+    Alberti, // low - high - middle - high in eighths
+    Waltz,   // bass on one, chord on two and three
+    Strum,   // guitar chord on every beat
+    Pulse,   // repeated short eighth chords
+    Drums,   // the voice's groove
 };
 
 struct Voice
@@ -44,11 +44,11 @@ struct Voice
     Figure figure = Figure::Tune;
     int low = 48;      // lowest key of the figure
     int velocity = 70; // loudness of ordinary notes
-    int volume = 100;  // controller 7
+    int volume = 0;    // controller 7; 0 takes the piece's
     int pan = 64;
     int reverb = 40;
-    double gate = 0.92;        // share of the written length a tune note sounds
-    int doubling = 0;          // tune notes also sound this many semitones away (0: none)
+    double gate = 0.92; // share of the written length a tune note sounds
+    int doubling = 0;   // tune notes also sound this many semitones away (0: none)
     std::vector<std::pair<int, std::string>> groove; // drums: key, steps of one bar (x X o .)
 };
 
@@ -75,6 +75,8 @@ struct Piece
     std::vector<Section> sections;
     std::string form; // section names in playing order, separated by blanks
     int ritardandoBeats = 4;
+    int loudness = 0; // added to every velocity, to bring the pieces to a like level
+    int volume = 100; // controller 7 of every voice unless the voice says otherwise
 };
 
 // The piece as a format 1 file. Throws std::runtime_error with the place of a mistake in the score.

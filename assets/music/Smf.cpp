@@ -334,7 +334,8 @@ void readTrack(Cursor& c, int trackIndex, FileInfo& info)
                 throw std::runtime_error("note-off for a note that does not sound");
             // Close the latest matching note-on of this track.
             for (auto n = info.notes.rbegin(); n != info.notes.rend(); ++n) {
-                if (n->track == trackIndex && n->channel == channel && n->key == first && n->end == n->start) {
+                if (n->track == trackIndex && n->channel == channel && n->key == first &&
+                    n->end == n->start) {
                     n->end = tick;
                     break;
                 }
