@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QUrl>
 
 #include <memory>
@@ -26,7 +27,8 @@ constexpr qint64 MaxPictureFileSize = 64 * 1024 * 1024;
 
 QString dataUrl(const QByteArray& bytes, const QString& kind)
 {
-    const QString mime = kind == QLatin1String("jpeg") ? QStringLiteral("image/jpeg") : QStringLiteral("image/png");
+    const QString mime =
+        kind == QLatin1String("jpeg") ? QStringLiteral("image/jpeg") : QStringLiteral("image/png");
     return QStringLiteral("data:%1;base64,%2").arg(mime, QString::fromLatin1(bytes.toBase64()));
 }
 
@@ -76,9 +78,14 @@ QByteArray readPictureFile(const QString& source, const QString& baseFolder)
 
 } // namespace
 
-QString documentToHtml(const QTextDocument* doc)
+QString documentToHtml(const QTextDocument* doc, std::optional<QColor> background)
 {
     std::unique_ptr<QTextDocument> copy(doc->clone());
+    if (background) {
+        QTextFrameFormat root = copy->rootFrame()->frameFormat();
+        root.setBackground(*background);
+        copy->rootFrame()->setFrameFormat(root);
+    }
     struct Replacement
     {
         int position;
@@ -97,7 +104,8 @@ QString documentToHtml(const QTextDocument* doc)
                 QString kind = f.stringProperty(RichObject::PictureKind);
                 if (kind != QLatin1String("png") && kind != QLatin1String("jpeg")) {
                     // A metafile we cannot draw: an empty frame of its size.
-                    QImage frame(pictureDisplaySize(f).toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+                    QImage frame(pictureDisplaySize(f).toSize().expandedTo(QSize(1, 1)),
+                                 QImage::Format_RGB32);
                     frame.fill(QColor(240, 240, 240));
                     bytes = PictureData::toPng(frame);
                     kind = QStringLiteral("png");
@@ -131,7 +139,7 @@ QString documentToPlainText(const QTextDocument* doc)
     return text;
 }
 
-void htmlToDocument(const QString& html, const QString& baseFolder, QTextDocument* into)
+std::optional<QColor> htmlToDocument(const QString& html, const QString& baseFolder, QTextDocument* into)
 {
     InertDocument parsed;
     parsed.setDefaultFont(into->defaultFont());
@@ -151,8 +159,8 @@ void htmlToDocument(const QString& html, const QString& baseFolder, QTextDocumen
             const QTextImageFormat image = fragment.charFormat().toImageFormat();
             const QString source = image.name();
             QByteArray bytes = source.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)
-                ? decodeDataUrl(source)
-                : readPictureFile(source, baseFolder);
+                                   ? decodeDataUrl(source)
+                                   : readPictureFile(source, baseFolder);
             QString kind = PictureData::sniffKind(bytes);
             QSize natural = PictureData::naturalSize(bytes);
             if (kind.isEmpty()) {
@@ -191,6 +199,10 @@ void htmlToDocument(const QString& html, const QString& baseFolder, QTextDocumen
     }
     QTextCursor target(into);
     target.insertFragment(QTextDocumentFragment(&parsed));
+    const QBrush background = parsed.rootFrame()->frameFormat().background();
+    if (background.style() == Qt::NoBrush)
+        return std::nullopt;
+    return background.color();
 }
 
 } // namespace quillora
