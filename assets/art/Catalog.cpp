@@ -13,6 +13,10 @@ static const std::map<QString, StorePainter>& stores()
 {
     static const std::map<QString, StorePainter> table{
         {QStringLiteral("Form2"), &paintForm2},
+        {QStringLiteral("tuPM"), &paintTuPM},
+        {QStringLiteral("qxpic"), &paintQxpic},
+        {QStringLiteral("riqiPIC"), &paintRiqiPIC},
+        {QStringLiteral("zychPIC"), &paintZychPIC},
     };
     return table;
 }

@@ -5,5 +5,9 @@
 namespace quillora::art {
 
 QImage paintForm2(const PictureName& name);
+QImage paintTuPM(const PictureName& name);    // picture window: gallery, background, buttons
+QImage paintQxpic(const PictureName& name);   // weather panel: icons, background, mode buttons
+QImage paintRiqiPIC(const PictureName& name); // date panel background
+QImage paintZychPIC(const PictureName& name); // vocabulary panel: background, buttons
 
 } // namespace quillora::art
