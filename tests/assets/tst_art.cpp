@@ -107,7 +107,7 @@ void ArtTest::sheet()
 {
     // Gallery at twice its size, 13 to a row, then the weather icons at three times theirs.
     const int cell = 88;
-    QImage sheet(13 * cell, 8 * cell + 3 * 81 + 150, QImage::Format_ARGB32_Premultiplied);
+    QImage sheet(13 * cell, 8 * cell + 3 * 81 + 150 + 4 * 106, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(250, 248, 244));
     QPainter p(&sheet);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -121,6 +121,23 @@ void ArtTest::sheet()
         p.drawImage(QRect((i % 11) * 90 + 10, top + (i / 11) * 84, 75, 81), art::weatherIcon(i));
     for (int i = 0; i < art::WeatherCount; ++i)
         p.drawImage(QPoint((i % 11) * 30 + 10, top + 2 * 84 + 4 + (i / 11) * 30), art::weatherIcon(i));
+    // the four panels, each with its buttons (normal and pressed) beside it
+    const int panels = top + 2 * 84 + 80;
+    const QStringList backgrounds{"tuPM", "qxpic", "riqiPIC", "zychPIC"};
+    const QStringList buttons{"tuPM/Picture76 tuPM/Picture77 tuPM/Picture80 tuPM/Picture79",
+                              "qxpic/Picture27 qxpic/Picture28", "",
+                              "zychPIC/Label90 zychPIC/Label67 zychPIC/Label91"};
+    for (int i = 0; i < backgrounds.size(); ++i) {
+        const int y = panels + i * 106;
+        p.drawImage(QPoint(10, y), art::paintPicture(backgrounds[i] + QStringLiteral("/Background")));
+        int x = 350;
+        for (const QString& b : buttons[i].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QImage normal = art::paintPicture(b), down = art::paintPicture(b + QStringLiteral("@down"));
+            p.drawImage(QPoint(x, y), normal);
+            p.drawImage(QPoint(x, y + normal.height() + 4), down);
+            x += normal.width() + 8;
+        }
+    }
     p.end();
     QVERIFY(sheet.save(QStringLiteral("art-sheet.png")));
 }
