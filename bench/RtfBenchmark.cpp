@@ -50,11 +50,13 @@ QByteArray png(const QImage& image)
 // Builds the same entry twice: with our picture objects, and with Qt image resources.
 void buildEntry(QTextDocument& ours, QTextDocument& qt)
 {
-    static const QString chinese = QStringLiteral("今天天气很好我们一起去公园散步看见湖面上的小船和远处的青山心情格外愉快");
+    static const QString chinese =
+        QStringLiteral("今天天气很好我们一起去公园散步看见湖面上的小船和远处的青山心情格外愉快");
     static const QString latin = QStringLiteral("The quick brown fox jumps over the lazy dog. ");
     static const char* const fonts[] = {"宋体", "Arial", "Serif", "楷体"};
     static const QColor colors[] = {Qt::black, QColor(200, 30, 30), QColor(20, 90, 160), QColor(30, 120, 60)};
-    static const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignLeft};
+    static const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
+                                               Qt::AlignLeft};
 
     QTextCursor a(&ours);
     QTextCursor b(&qt);
@@ -86,8 +88,9 @@ void buildEntry(QTextDocument& ours, QTextDocument& qt)
         ++run;
         if (picturesPlaced < PictureCount && utf8 >= pictureEvery * (picturesPlaced + 1) - pictureEvery / 2) {
             const QImage image = picture(picturesPlaced);
-            a.insertText(QString(QChar::ObjectReplacementCharacter),
-                         pictureFormat(QTextCharFormat(), png(image), QStringLiteral("png"), QSizeF(image.size())));
+            a.insertText(
+                QString(QChar::ObjectReplacementCharacter),
+                pictureFormat(QTextCharFormat(), png(image), QStringLiteral("png"), QSizeF(image.size())));
             const QUrl name(QStringLiteral("picture%1.png").arg(picturesPlaced));
             qt.addResource(QTextDocument::ImageResource, name, image);
             QTextImageFormat imageFormat;

@@ -146,17 +146,73 @@ bool appendHex(QByteArrayView text, QByteArray& out, int& nibble)
 // Destinations that are known but whose content is not part of the body.
 bool isSkippedDestination(QByteArrayView w)
 {
-    static const char* const names[] = {
-        "stylesheet", "info",     "header",   "headerl",    "headerr",   "headerf",   "footer",
-        "footerl",    "footerr",  "footerf",  "footnote",   "annotation", "atnid",    "atnauthor",
-        "fldinst",    "nonshppict", "pn",     "listtable",  "listoverridetable", "revtbl", "rsidtbl",
-        "filetbl",    "xmlnstbl", "template", "pgdsctbl",   "themedata", "colorschememapping",
-        "latentstyles", "datastore", "xe",    "tc",         "txe",       "objclass",  "objname",
-        "objtime",    "objalias", "objsect",  "bkmkstart",  "bkmkend",   "generator", "userprops",
-        "shpinst",    "do",       "picprop",  "blipuid",    "mmathPr",   "fchars",    "lchars",
-        "pgptbl",     "protusertbl", "wgrffmtfilter", "docvar", "private", "ftnsep", "ftnsepc",
-        "ftncn",      "aftnsep",  "aftnsepc", "aftncn",     "falt",      "panose",    "fname",
-        "keycode",    "formfield", "datafield", "ud", "upr"};
+    static const char* const names[] = {"stylesheet",
+                                        "info",
+                                        "header",
+                                        "headerl",
+                                        "headerr",
+                                        "headerf",
+                                        "footer",
+                                        "footerl",
+                                        "footerr",
+                                        "footerf",
+                                        "footnote",
+                                        "annotation",
+                                        "atnid",
+                                        "atnauthor",
+                                        "fldinst",
+                                        "nonshppict",
+                                        "pn",
+                                        "listtable",
+                                        "listoverridetable",
+                                        "revtbl",
+                                        "rsidtbl",
+                                        "filetbl",
+                                        "xmlnstbl",
+                                        "template",
+                                        "pgdsctbl",
+                                        "themedata",
+                                        "colorschememapping",
+                                        "latentstyles",
+                                        "datastore",
+                                        "xe",
+                                        "tc",
+                                        "txe",
+                                        "objclass",
+                                        "objname",
+                                        "objtime",
+                                        "objalias",
+                                        "objsect",
+                                        "bkmkstart",
+                                        "bkmkend",
+                                        "generator",
+                                        "userprops",
+                                        "shpinst",
+                                        "do",
+                                        "picprop",
+                                        "blipuid",
+                                        "mmathPr",
+                                        "fchars",
+                                        "lchars",
+                                        "pgptbl",
+                                        "protusertbl",
+                                        "wgrffmtfilter",
+                                        "docvar",
+                                        "private",
+                                        "ftnsep",
+                                        "ftnsepc",
+                                        "ftncn",
+                                        "aftnsep",
+                                        "aftnsepc",
+                                        "aftncn",
+                                        "falt",
+                                        "panose",
+                                        "fname",
+                                        "keycode",
+                                        "formfield",
+                                        "datafield",
+                                        "ud",
+                                        "upr"};
     for (const char* n : names) {
         if (w == n)
             return true;
@@ -249,8 +305,8 @@ RtfReadResult Reader::run()
         t = m_tokens.next();
         if (m_skipFallback > 0) {
             // The plain-text stand-in that follows \uN.
-            if (t.kind == Kind::HexByte || t.kind == Kind::Binary || t.kind == Kind::ControlWord
-                || (t.kind == Kind::ControlSymbol && t.symbol != '*')) {
+            if (t.kind == Kind::HexByte || t.kind == Kind::Binary || t.kind == Kind::ControlWord ||
+                (t.kind == Kind::ControlSymbol && t.symbol != '*')) {
                 --m_skipFallback;
                 continue;
             }
@@ -363,22 +419,22 @@ void Reader::endGroup()
 {
     GroupState ending = m_stack.back();
     m_stack.pop_back();
-    if (ending.dest == Dest::Picture && ending.picture >= 0
-        && (m_stack.empty() || m_stack.back().picture != ending.picture)) {
+    if (ending.dest == Dest::Picture && ending.picture >= 0 &&
+        (m_stack.empty() || m_stack.back().picture != ending.picture)) {
         finishPicture(m_pictures[ending.picture]);
-    } else if (ending.dest == Dest::Object && ending.object >= 0
-               && (m_stack.empty() || m_stack.back().object != ending.object)) {
+    } else if (ending.dest == Dest::Object && ending.object >= 0 &&
+               (m_stack.empty() || m_stack.back().object != ending.object)) {
         finishObject(m_objects[ending.object]);
-    } else if (ending.dest == Dest::ObjectData && ending.object >= 0
-               && (m_stack.empty() || m_stack.back().dest != Dest::ObjectData)) {
+    } else if (ending.dest == Dest::ObjectData && ending.object >= 0 &&
+               (m_stack.empty() || m_stack.back().dest != Dest::ObjectData)) {
         ObjectBuilder& o = m_objects[ending.object];
         if (!o.file) {
-            o.file = OlePackage::unpack(o.data, [this](const QByteArray& b) {
-                return m_decoder.decode(m_documentCodePage, b);
-            });
+            o.file = OlePackage::unpack(
+                o.data, [this](const QByteArray& b) { return m_decoder.decode(m_documentCodePage, b); });
         }
         o.data.clear();
-    } else if (ending.dest == Dest::ShapeValue && !m_stack.empty() && m_stack.back().dest == Dest::Background) {
+    } else if (ending.dest == Dest::ShapeValue && !m_stack.empty() &&
+               m_stack.back().dest == Dest::Background) {
         if (m_shapeName == QLatin1String("fillColor")) {
             bool ok = false;
             const qint64 bgr = m_shapeValue.trimmed().toLongLong(&ok);
@@ -400,8 +456,8 @@ void Reader::endGroup()
 int Reader::currentCodePage() const
 {
     const GroupState& s = m_stack.back();
-    const int font = s.dest == Dest::FontTable ? m_fontTableCurrent
-                                               : (s.chars.font < 0 ? m_defaultFont : s.chars.font);
+    const int font =
+        s.dest == Dest::FontTable ? m_fontTableCurrent : (s.chars.font < 0 ? m_defaultFont : s.chars.font);
     auto it = m_fonts.find(font);
     if (it != m_fonts.end() && it->second.codePage != 0)
         return it->second.codePage;
@@ -451,12 +507,14 @@ void Reader::handleTextBytes(QByteArrayView bytes)
             if (m_red < 0 && m_green < 0 && m_blue < 0)
                 m_colors.push_back(QColor()); // the automatic colour
             else
-                m_colors.push_back(QColor(qBound(0, m_red, 255), qBound(0, m_green, 255), qBound(0, m_blue, 255)));
+                m_colors.push_back(
+                    QColor(qBound(0, m_red, 255), qBound(0, m_green, 255), qBound(0, m_blue, 255)));
             m_red = m_green = m_blue = -1;
         }
         return;
     }
-    if (dest != Dest::Body && dest != Dest::ObjectFileName && dest != Dest::ShapeName && dest != Dest::ShapeValue)
+    if (dest != Dest::Body && dest != Dest::ObjectFileName && dest != Dest::ShapeName &&
+        dest != Dest::ShapeValue)
         return;
     const int cp = currentCodePage();
     if (!m_pendingBytes.isEmpty() && (cp != m_pendingCodePage || dest != m_pendingDest))
@@ -726,8 +784,8 @@ void Reader::handleWord(const Tok& t, bool ignorable, bool firstInGroup)
         } else if (w == "result" && s.dest == Dest::Object) {
             // The stand-in picture: shown only when the object could not be read as a file.
             dest = m_objects[s.object].file ? Dest::Skip : Dest::Body;
-        } else if (w == "shppict" || w == "fldrslt" || w == "pntext" || w == "listtext" || w == "shprslt"
-                   || w == "field" || w == "shptxt") {
+        } else if (w == "shppict" || w == "fldrslt" || w == "pntext" || w == "listtext" || w == "shprslt" ||
+                   w == "field" || w == "shptxt") {
             dest = s.dest == Dest::Body ? Dest::Body : Dest::Skip;
         } else if (w == "background" && s.dest == Dest::Body) {
             dest = Dest::Background;
@@ -855,10 +913,10 @@ void Reader::handleWord(const Tok& t, bool ignorable, bool firstInGroup)
         s.chars.bold = on;
     } else if (w == "i") {
         s.chars.italic = on;
-    } else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "uldash" || w == "uldashd"
-               || w == "uldashdd" || w == "ulth" || w == "ulwave" || w == "ulhwave" || w == "ululdbwave"
-               || w == "ulthd" || w == "ulthdash" || w == "ulldash" || w == "ulthldash" || w == "ulthdashd"
-               || w == "ulthdashdd") {
+    } else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "uldash" || w == "uldashd" ||
+               w == "uldashdd" || w == "ulth" || w == "ulwave" || w == "ulhwave" || w == "ululdbwave" ||
+               w == "ulthd" || w == "ulthdash" || w == "ulldash" || w == "ulthldash" || w == "ulthdashd" ||
+               w == "ulthdashdd") {
         s.chars.underline = on;
     } else if (w == "ulnone") {
         s.chars.underline = false;

@@ -27,7 +27,11 @@ public:
     QByteArray write(const RtfWriteOptions& options);
 
 private:
-    void word(const char* w) { m_body.append(w); m_delimit = true; }
+    void word(const char* w)
+    {
+        m_body.append(w);
+        m_delimit = true;
+    }
     void word(const char* w, qint64 n)
     {
         m_body.append(w).append(QByteArray::number(n));
@@ -283,7 +287,8 @@ QByteArray Writer::write(const RtfWriteOptions& options)
                 continue;
             const QTextCharFormat format = fragment.charFormat();
             const QString fragmentText = fragment.text();
-            const QStringView content = QStringView(fragmentText).mid(start - fragment.position(), end - start);
+            const QStringView content =
+                QStringView(fragmentText).mid(start - fragment.position(), end - start);
             runFormat(format);
             wroteContent = true;
             if (isPicture(format) || isEmbeddedFile(format)) {
