@@ -118,7 +118,8 @@ bool paintGalleryAnimals(Sketch& s, int index)
         s.shape(ellipse(10, 31, 3, 3), green);
         s.shape(ellipse(28, 31, 3, 3), green);
         s.shape(svgPath("M 4 30 Q 4 10 19 10 Q 31 10 31 30 Z"), darkGreen);
-        s.outline(polygon({{13, 18}, {19, 15}, {25, 18}, {25, 25}, {19, 28}, {13, 25}}), QColor(200, 230, 160), 1.5);
+        s.outline(polygon({{13, 18}, {19, 15}, {25, 18}, {25, 25}, {19, 28}, {13, 25}}),
+                  QColor(200, 230, 160), 1.5);
         s.dot(34.5, 22, 1.2);
         return true;
     case 36: // penguin
@@ -178,8 +179,10 @@ bool paintGalleryAnimals(Sketch& s, int index)
         eyes(s, 20, 18, 6);
         return true;
     case 42: // whale
-        s.shape(svgPath("M 4 22 Q 5 11 19 11 Q 31 11 33 21 Q 36 18 38 14 Q 39 23 33 27 Q 27 34 16 33 Q 4 32 4 22 Z"),
-                blue);
+        s.shape(
+            svgPath(
+                "M 4 22 Q 5 11 19 11 Q 31 11 33 21 Q 36 18 38 14 Q 39 23 33 27 Q 27 34 16 33 Q 4 32 4 22 Z"),
+            blue);
         s.flat(svgPath("M 6 25 Q 14 31 28 27 Q 22 33 14 32 Q 8 30 6 25 Z"), QColor(200, 225, 245));
         s.dot(11, 19, 1.6);
         s.outline(svgPath("M 16 10 Q 16 5 12 3 M 16 10 Q 16 5 20 3"), sky, 1.6);
@@ -194,9 +197,10 @@ bool paintGalleryAnimals(Sketch& s, int index)
         s.dot(20, 30, 1.8, pink);
         return true;
     case 44: // duck
-        s.shape(svgPath("M 5 26 Q 5 36 20 36 Q 34 36 35 24 Q 30 28 25 24 Q 29 18 27 12 Q 24 6 18 7 Q 12 9 13 17 "
-                        "Q 14 21 17 23 Q 10 24 5 26 Z"),
-                yellow);
+        s.shape(
+            svgPath("M 5 26 Q 5 36 20 36 Q 34 36 35 24 Q 30 28 25 24 Q 29 18 27 12 Q 24 6 18 7 Q 12 9 13 17 "
+                    "Q 14 21 17 23 Q 10 24 5 26 Z"),
+            yellow);
         s.shape(svgPath("M 12 13 L 5 15 L 12 17 Z"), orange);
         s.dot(18, 13, 1.5);
         s.outline(svgPath("M 14 28 Q 20 32 26 28"), orange, 1.5);

@@ -9,8 +9,10 @@ bool paintGalleryFood(Sketch& s, int index)
 {
     switch (index) {
     case 45: // apple
-        s.shape(svgPath("M 20 12 Q 12 7 7 13 Q 2 22 8 31 Q 13 38 20 35 Q 27 38 32 31 Q 38 22 33 13 Q 28 7 20 12 Z"),
-                red);
+        s.shape(
+            svgPath(
+                "M 20 12 Q 12 7 7 13 Q 2 22 8 31 Q 13 38 20 35 Q 27 38 32 31 Q 38 22 33 13 Q 28 7 20 12 Z"),
+            red);
         s.line(20, 12, 21, 5, darkBrown);
         s.shape(svgPath("M 21 7 Q 27 2 31 5 Q 27 10 21 7 Z"), green);
         s.flat(ellipse(13, 18, 2, 3.5), QColor(255, 255, 255, 140));
@@ -26,15 +28,16 @@ bool paintGalleryFood(Sketch& s, int index)
     case 47: // strawberry
         s.shape(svgPath("M 20 37 Q 5 25 7 15 Q 9 10 20 11 Q 31 10 33 15 Q 35 25 20 37 Z"), red);
         s.shape(svgPath("M 11 12 L 16 7 L 20 11 L 24 7 L 29 12 L 20 15 Z"), green);
-        for (const QPointF& c : {QPointF(14, 19), QPointF(20, 21), QPointF(26, 19), QPointF(17, 27), QPointF(23, 27),
-                                 QPointF(20, 32)})
+        for (const QPointF& c : {QPointF(14, 19), QPointF(20, 21), QPointF(26, 19), QPointF(17, 27),
+                                 QPointF(23, 27), QPointF(20, 32)})
             s.dot(c.x(), c.y(), 1, yellow);
         return true;
     case 48: // watermelon slice
         s.shape(svgPath("M 3 14 L 37 14 Q 35 34 20 34 Q 5 34 3 14 Z"), darkGreen);
         s.flat(svgPath("M 6 14 L 34 14 Q 32 30 20 30 Q 8 30 6 14 Z"), QColor(200, 240, 200));
         s.flat(svgPath("M 8 14 L 32 14 Q 30 28 20 28 Q 10 28 8 14 Z"), red);
-        for (const QPointF& c : {QPointF(14, 18), QPointF(20, 22), QPointF(26, 18), QPointF(17, 24), QPointF(23, 24)})
+        for (const QPointF& c :
+             {QPointF(14, 18), QPointF(20, 22), QPointF(26, 18), QPointF(17, 24), QPointF(23, 24)})
             s.flat(ellipse(c.x(), c.y(), 0.9, 1.5), black);
         s.line(3, 14, 37, 14);
         return true;
@@ -44,17 +47,19 @@ bool paintGalleryFood(Sketch& s, int index)
         s.outline(svgPath("M 12 14 Q 14 26 26 31"), orange, 1.3);
         return true;
     case 50: // pear
-        s.shape(svgPath("M 20 8 Q 14 8 14 16 Q 14 20 10 25 Q 7 36 20 36 Q 33 36 30 25 Q 26 20 26 16 Q 26 8 20 8 Z"),
-                QColor(200, 220, 100));
+        s.shape(
+            svgPath(
+                "M 20 8 Q 14 8 14 16 Q 14 20 10 25 Q 7 36 20 36 Q 33 36 30 25 Q 26 20 26 16 Q 26 8 20 8 Z"),
+            QColor(200, 220, 100));
         s.line(20, 8, 21, 3, darkBrown);
         s.shape(svgPath("M 21 5 Q 27 1 30 4 Q 26 8 21 5 Z"), green);
         return true;
     case 51: // grapes
         s.line(20, 9, 22, 3, darkBrown);
         s.shape(svgPath("M 21 6 Q 28 3 31 7 Q 26 10 21 6 Z"), green);
-        for (const QPointF& c : {QPointF(13, 13), QPointF(20, 13), QPointF(27, 13), QPointF(16.5, 19.5),
-                                 QPointF(23.5, 19.5), QPointF(13, 26), QPointF(20, 26), QPointF(27, 26),
-                                 QPointF(16.5, 32), QPointF(23.5, 32)})
+        for (const QPointF& c :
+             {QPointF(13, 13), QPointF(20, 13), QPointF(27, 13), QPointF(16.5, 19.5), QPointF(23.5, 19.5),
+              QPointF(13, 26), QPointF(20, 26), QPointF(27, 26), QPointF(16.5, 32), QPointF(23.5, 32)})
             s.shape(circle(c.x(), c.y(), 4), purple);
         return true;
     case 52: // orange
@@ -97,10 +102,12 @@ bool paintGalleryFood(Sketch& s, int index)
         return true;
     case 57: // doughnut
         s.shape(circle(20, 20, 15), QColor(220, 170, 110));
-        s.shape(svgPath("M 7 18 Q 8 7 20 6 Q 32 7 33 18 Q 31 24 27 21 Q 24 27 20 23 Q 15 27 12 22 Q 9 25 7 18 Z"),
-                pink);
+        s.shape(
+            svgPath("M 7 18 Q 8 7 20 6 Q 32 7 33 18 Q 31 24 27 21 Q 24 27 20 23 Q 15 27 12 22 Q 9 25 7 18 Z"),
+            pink);
         s.shape(circle(20, 19, 4.5), white);
-        for (const QPointF& c : {QPointF(11, 14), QPointF(17, 10), QPointF(26, 11), QPointF(29, 16), QPointF(14, 20)})
+        for (const QPointF& c :
+             {QPointF(11, 14), QPointF(17, 10), QPointF(26, 11), QPointF(29, 16), QPointF(14, 20)})
             s.line(c.x(), c.y(), c.x() + 1.8, c.y() + 0.8, c.x() > 20 ? blue : yellow, 1.5);
         return true;
     case 58: // wrapped sweet
@@ -113,7 +120,8 @@ bool paintGalleryFood(Sketch& s, int index)
         s.line(20, 22, 20, 38, cream, 3);
         s.line(20, 22, 20, 38, ink, 0.8);
         s.shape(circle(20, 14, 11), pink);
-        s.outline(svgPath("M 20 14 Q 24 14 24 11 Q 23 7 19 7 Q 13 8 13 14 Q 14 21 21 21 Q 28 20 29 13"), white, 2);
+        s.outline(svgPath("M 20 14 Q 24 14 24 11 Q 23 7 19 7 Q 13 8 13 14 Q 14 21 21 21 Q 28 20 29 13"),
+                  white, 2);
         return true;
     case 60: // birthday cupcake
         s.shape(polygon({{9, 22}, {31, 22}, {28, 37}, {12, 37}}), sky);
@@ -133,8 +141,9 @@ bool paintGalleryFood(Sketch& s, int index)
         s.shape(box(15, 35, 10, 3, 1), blue);
         return true;
     case 62: // fried egg
-        s.shape(svgPath("M 7 20 Q 3 9 14 7 Q 22 2 29 8 Q 38 12 34 22 Q 36 32 26 33 Q 18 38 11 32 Q 3 28 7 20 Z"),
-                white);
+        s.shape(
+            svgPath("M 7 20 Q 3 9 14 7 Q 22 2 29 8 Q 38 12 34 22 Q 36 32 26 33 Q 18 38 11 32 Q 3 28 7 20 Z"),
+            white);
         s.shape(circle(20, 20, 6.5), yellow);
         s.dot(18, 18, 1.6, QColor(255, 255, 255, 170));
         return true;

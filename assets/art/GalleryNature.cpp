@@ -52,7 +52,8 @@ static void pineTree(Sketch& s, double cx, double base, double h, const QColor& 
 {
     const double w = h * 0.45;
     s.shape(box(cx - 2, base - h * 0.22, 4, h * 0.22), brown);
-    s.shape(polygon({{cx, base - h}, {cx + w * 0.7, base - h * 0.55}, {cx - w * 0.7, base - h * 0.55}}), fill);
+    s.shape(polygon({{cx, base - h}, {cx + w * 0.7, base - h * 0.55}, {cx - w * 0.7, base - h * 0.55}}),
+            fill);
     s.shape(polygon({{cx, base - h * 0.75}, {cx + w, base - h * 0.2}, {cx - w, base - h * 0.2}}), fill);
 }
 
@@ -107,14 +108,16 @@ bool paintGalleryNature(Sketch& s, int index)
         s.outline(svgPath("M 20 18 Q 22 30 28 37"), darkGreen, 2.5);
         return true;
     case 6: // maple leaf
-        s.shape(svgPath("M 20 3 L 23 11 L 29 8 L 27 16 L 36 15 L 31 21 L 34 24 L 24 26 L 21 31 L 19 31 L 16 26 "
-                        "L 6 24 L 9 21 L 4 15 L 13 16 L 11 8 L 17 11 Z"),
-                orange);
+        s.shape(
+            svgPath("M 20 3 L 23 11 L 29 8 L 27 16 L 36 15 L 31 21 L 34 24 L 24 26 L 21 31 L 19 31 L 16 26 "
+                    "L 6 24 L 9 21 L 4 15 L 13 16 L 11 8 L 17 11 Z"),
+            orange);
         s.line(20, 30, 20, 38, darkBrown);
         s.line(20, 28, 20, 12, darkRed, 1.3);
         return true;
     case 7: // ginkgo leaf
-        s.shape(svgPath("M 20 28 Q 6 22 5 10 Q 12 4 19 8 L 20 14 L 21 8 Q 28 4 35 10 Q 34 22 20 28 Z"), yellow);
+        s.shape(svgPath("M 20 28 Q 6 22 5 10 Q 12 4 19 8 L 20 14 L 21 8 Q 28 4 35 10 Q 34 22 20 28 Z"),
+                yellow);
         s.line(20, 28, 20, 38, darkBrown);
         s.line(20, 26, 13, 12, orange, 1.2);
         s.line(20, 26, 27, 12, orange, 1.2);
@@ -138,8 +141,10 @@ bool paintGalleryNature(Sketch& s, int index)
         return true;
     case 11: // round tree
         s.shape(svgPath("M 17 38 L 18 24 L 22 24 L 23 38 Z"), brown);
-        s.shape(svgPath("M 8 22 Q 3 14 10 10 Q 12 3 20 4 Q 28 3 30 10 Q 37 14 32 22 Q 28 28 20 26 Q 12 28 8 22 Z"),
-                green);
+        s.shape(
+            svgPath(
+                "M 8 22 Q 3 14 10 10 Q 12 3 20 4 Q 28 3 30 10 Q 37 14 32 22 Q 28 28 20 26 Q 12 28 8 22 Z"),
+            green);
         s.dot(14, 15, 1.6, red);
         s.dot(25, 12, 1.6, red);
         s.dot(27, 20, 1.6, red);
@@ -172,9 +177,11 @@ bool paintGalleryNature(Sketch& s, int index)
         return true;
     case 16: // crescent moon with a star
         s.shape(svgPath("M 24 5 Q 8 7 8 21 Q 9 35 25 35 Q 14 29 14 20 Q 14 10 24 5 Z"), yellow);
-        s.shape(svgPath("M 29 12 L 30.5 16 L 34.5 16.5 L 31.5 19 L 32.5 23 L 29 21 L 25.5 23 L 26.5 19 L 23.5 16.5 "
-                        "L 27.5 16 Z"),
-                yellow);
+        s.shape(
+            svgPath(
+                "M 29 12 L 30.5 16 L 34.5 16.5 L 31.5 19 L 32.5 23 L 29 21 L 25.5 23 L 26.5 19 L 23.5 16.5 "
+                "L 27.5 16 Z"),
+            yellow);
         return true;
     case 17: // cloud
         s.shape(cloudPath(4, 29, 32), white);
@@ -209,9 +216,11 @@ bool paintGalleryNature(Sketch& s, int index)
         return true;
     case 21: // umbrella
         s.outline(svgPath("M 20 20 L 20 33 Q 20 37 24 37 Q 27 37 27 34"), darkBrown, 2.5);
-        s.shape(svgPath("M 3 21 Q 4 5 20 5 Q 36 5 37 21 Q 34 18 31 21 Q 28 18 25 21 Q 22.5 18 20 21 Q 17.5 18 15 21 "
-                        "Q 12 18 9 21 Q 6 18 3 21 Z"),
-                purple);
+        s.shape(
+            svgPath(
+                "M 3 21 Q 4 5 20 5 Q 36 5 37 21 Q 34 18 31 21 Q 28 18 25 21 Q 22.5 18 20 21 Q 17.5 18 15 21 "
+                "Q 12 18 9 21 Q 6 18 3 21 Z"),
+            purple);
         s.line(20, 5, 20, 3);
         return true;
     case 22: // snowman
@@ -237,9 +246,11 @@ bool paintGalleryNature(Sketch& s, int index)
         s.line(4, 36, 17, 23, orange, 3);
         s.line(4, 28, 14, 18, yellow, 2.5);
         s.line(12, 37, 21, 28, yellow, 2.5);
-        s.shape(svgPath("M 26 6 L 28.5 12.5 L 35.5 13 L 30 17.5 L 32 24.5 L 26 20.5 L 20 24.5 L 22 17.5 L 16.5 13 "
-                        "L 23.5 12.5 Z"),
-                yellow);
+        s.shape(
+            svgPath(
+                "M 26 6 L 28.5 12.5 L 35.5 13 L 30 17.5 L 32 24.5 L 26 20.5 L 20 24.5 L 22 17.5 L 16.5 13 "
+                "L 23.5 12.5 Z"),
+            yellow);
         return true;
     case 97: // house under the sun
         s.flat(box(0, 0, 40, 40, 5), QColor(214, 236, 250));
@@ -274,15 +285,22 @@ bool paintGalleryNature(Sketch& s, int index)
         s.flat(box(0, 0, 40, 40, 5), QColor(44, 52, 96));
         s.shape(svgPath("M 17 6 Q 6 8 6 18 Q 7 28 18 28 Q 11 24 11 17 Q 11 10 17 6 Z"), yellow);
         for (const QPointF& c : {QPointF(28, 9), QPointF(33, 22), QPointF(24, 20), QPointF(8, 33)})
-            s.flat(polygon({{c.x(), c.y() - 3}, {c.x() + 1, c.y() - 1}, {c.x() + 3, c.y()}, {c.x() + 1, c.y() + 1},
-                            {c.x(), c.y() + 3}, {c.x() - 1, c.y() + 1}, {c.x() - 3, c.y()}, {c.x() - 1, c.y() - 1}}),
+            s.flat(polygon({{c.x(), c.y() - 3},
+                            {c.x() + 1, c.y() - 1},
+                            {c.x() + 3, c.y()},
+                            {c.x() + 1, c.y() + 1},
+                            {c.x(), c.y() + 3},
+                            {c.x() - 1, c.y() + 1},
+                            {c.x() - 3, c.y()},
+                            {c.x() - 1, c.y() - 1}}),
                    QColor(255, 240, 180));
         s.flat(svgPath("M 0 40 L 0 34 Q 10 29 20 33 Q 30 29 40 32 L 40 40 Z"), QColor(30, 36, 70));
         return true;
     case 101: // flower meadow
         s.flat(box(0, 0, 40, 40, 5), QColor(220, 240, 255));
         s.flat(svgPath("M 0 40 L 0 22 Q 20 16 40 22 L 40 40 Z"), green);
-        for (const QPointF& c : {QPointF(8, 27), QPointF(20, 32), QPointF(31, 26), QPointF(14, 36), QPointF(33, 35)}) {
+        for (const QPointF& c :
+             {QPointF(8, 27), QPointF(20, 32), QPointF(31, 26), QPointF(14, 36), QPointF(33, 35)}) {
             const QColor colour = int(c.x()) % 2 ? pink : yellow;
             for (int i = 0; i < 5; ++i) {
                 const double a = i * 2 * M_PI / 5;
@@ -297,7 +315,8 @@ bool paintGalleryNature(Sketch& s, int index)
         s.flat(svgPath("M 0 40 L 0 28 Q 12 20 24 27 Q 32 23 40 26 L 40 40 Z"), white);
         pineTree(s, 11, 30, 18, darkGreen);
         pineTree(s, 28, 32, 22, QColor(60, 130, 90));
-        for (const QPointF& c : {QPointF(5, 6), QPointF(16, 4), QPointF(33, 8), QPointF(24, 14), QPointF(36, 17)})
+        for (const QPointF& c :
+             {QPointF(5, 6), QPointF(16, 4), QPointF(33, 8), QPointF(24, 14), QPointF(36, 17)})
             s.dot(c.x(), c.y(), 1.4, white);
         return true;
     default:

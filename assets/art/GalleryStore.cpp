@@ -23,8 +23,8 @@ QImage galleryPicture(int index)
         return {};
     QImage img = blankPicture(40, 40);
     Sketch s(img, 40, 40);
-    if (paintGalleryNature(s, index) || paintGalleryAnimals(s, index) || paintGalleryFood(s, index)
-        || paintGalleryThings(s, index))
+    if (paintGalleryNature(s, index) || paintGalleryAnimals(s, index) || paintGalleryFood(s, index) ||
+        paintGalleryThings(s, index))
         return img;
     return {};
 }

@@ -8,8 +8,9 @@ using namespace palette;
 static QPainterPath heartPath(double cx, double cy, double w)
 {
     const double k = w / 32.0;
-    QPainterPath p = svgPath("M 0 10 Q -16 0 -16 -8 Q -15 -16 -8 -16 Q -2 -16 0 -10 Q 2 -16 8 -16 Q 15 -16 16 -8 "
-                             "Q 16 0 0 10 Z");
+    QPainterPath p =
+        svgPath("M 0 10 Q -16 0 -16 -8 Q -15 -16 -8 -16 Q -2 -16 0 -10 Q 2 -16 8 -16 Q 15 -16 16 -8 "
+                "Q 16 0 0 10 Z");
     QTransform t;
     t.translate(cx, cy);
     t.scale(k, k);
@@ -47,7 +48,8 @@ bool paintGalleryThings(Sketch& s, int index)
         s.shape(svgPath("M 17 19 L 34 36 L 36 34 L 33 31 L 35 29 L 32 26 L 30 28 L 20 18 Z"), yellow);
         return true;
     case 67: // light bulb
-        s.shape(svgPath("M 14 26 Q 6 20 8 12 Q 11 3 20 3 Q 29 3 32 12 Q 34 20 26 26 L 26 29 L 14 29 Z"), yellow);
+        s.shape(svgPath("M 14 26 Q 6 20 8 12 Q 11 3 20 3 Q 29 3 32 12 Q 34 20 26 26 L 26 29 L 14 29 Z"),
+                yellow);
         s.shape(box(14, 29, 12, 7, 1.5), grey);
         s.line(14, 32.5, 26, 32.5, ink, 1.2);
         s.outline(svgPath("M 17 26 L 17 19 L 20 16 L 23 19 L 23 26"), orange, 1.4);
@@ -115,15 +117,17 @@ bool paintGalleryThings(Sketch& s, int index)
     case 76: // bicycle
         s.outline(circle(10, 27, 7), black, 2.5);
         s.outline(circle(30, 27, 7), black, 2.5);
-        s.outline(svgPath("M 10 27 L 16 16 L 27 16 L 30 27 M 16 16 L 20 27 L 27 16 M 20 27 L 10 27"), red, 2.2);
+        s.outline(svgPath("M 10 27 L 16 16 L 27 16 L 30 27 M 16 16 L 20 27 L 27 16 M 20 27 L 10 27"), red,
+                  2.2);
         s.line(15, 13, 19, 13, ink, 2.5);
         s.outline(svgPath("M 27 16 L 26 11 L 30 10"), ink, 2);
         s.dot(20, 27, 2);
         return true;
     case 77: // car
-        s.shape(svgPath("M 3 27 L 3 21 Q 4 18 8 17 L 12 10 Q 13 8 16 8 L 27 8 Q 30 8 31 10 L 34 17 Q 37 18 37 22 "
-                        "L 37 27 Z"),
-                blue);
+        s.shape(
+            svgPath("M 3 27 L 3 21 Q 4 18 8 17 L 12 10 Q 13 8 16 8 L 27 8 Q 30 8 31 10 L 34 17 Q 37 18 37 22 "
+                    "L 37 27 Z"),
+            blue);
         s.shape(svgPath("M 13 17 L 16 11 L 20 11 L 20 17 Z"), QColor(220, 240, 255));
         s.shape(svgPath("M 23 17 L 23 11 L 27 11 L 30 17 Z"), QColor(220, 240, 255));
         s.shape(circle(11, 28, 5), black);
@@ -183,7 +187,8 @@ bool paintGalleryThings(Sketch& s, int index)
         return true;
     case 85: // diamond
         s.shape(polygon({{11, 8}, {29, 8}, {37, 16}, {20, 35}, {3, 16}}), sky);
-        s.outline(svgPath("M 3 16 L 37 16 M 11 8 L 15 16 L 20 35 L 25 16 L 29 8 M 15 16 L 20 8 L 25 16"), ink, 1.4);
+        s.outline(svgPath("M 3 16 L 37 16 M 11 8 L 15 16 L 20 35 L 25 16 L 29 8 M 15 16 L 20 8 L 25 16"), ink,
+                  1.4);
         s.flat(polygon({{11.5, 9.5}, {18, 9.5}, {14.5, 15}}), QColor(255, 255, 255, 170));
         return true;
     case 86: // hourglass
@@ -214,11 +219,22 @@ bool paintGalleryThings(Sketch& s, int index)
         return true;
     case 90: // Christmas tree
         s.shape(box(17, 32, 6, 6), brown);
-        s.shape(polygon({{20, 5}, {30, 17}, {25, 17}, {34, 27}, {28, 27}, {36, 34}, {4, 34}, {12, 27}, {6, 27},
-                         {15, 17}, {10, 17}}),
+        s.shape(polygon({{20, 5},
+                         {30, 17},
+                         {25, 17},
+                         {34, 27},
+                         {28, 27},
+                         {36, 34},
+                         {4, 34},
+                         {12, 27},
+                         {6, 27},
+                         {15, 17},
+                         {10, 17}}),
                 darkGreen);
-        s.shape(svgPath("M 20 0 L 21.5 3.5 L 25 4 L 22.5 6.3 L 23 10 L 20 8 L 17 10 L 17.5 6.3 L 15 4 L 18.5 3.5 Z"),
-                yellow);
+        s.shape(
+            svgPath(
+                "M 20 0 L 21.5 3.5 L 25 4 L 22.5 6.3 L 23 10 L 20 8 L 17 10 L 17.5 6.3 L 15 4 L 18.5 3.5 Z"),
+            yellow);
         s.dot(17, 17, 1.8, red);
         s.dot(24, 23, 1.8, yellow);
         s.dot(14, 29, 1.8, sky);

@@ -99,7 +99,8 @@ QImage blankPicture(int width, int height)
     return img;
 }
 
-Sketch::Sketch(QImage& image, double gridWidth, double gridHeight, double stroke) : m_p(&image), m_stroke(stroke)
+Sketch::Sketch(QImage& image, double gridWidth, double gridHeight, double stroke)
+    : m_p(&image), m_stroke(stroke)
 {
     m_p.setRenderHint(QPainter::Antialiasing);
     m_p.setRenderHint(QPainter::TextAntialiasing);

@@ -48,12 +48,14 @@ public:
     QPainter& painter() { return m_p; }
     double stroke() const { return m_stroke; }
 
-    void shape(const QPainterPath& path, const QColor& fill);   // filled, ink outline
-    void flat(const QPainterPath& path, const QColor& fill);    // filled, no outline
+    void shape(const QPainterPath& path, const QColor& fill); // filled, ink outline
+    void flat(const QPainterPath& path, const QColor& fill);  // filled, no outline
     void outline(const QPainterPath& path, const QColor& colour = palette::ink, double width = -1);
-    void line(double x1, double y1, double x2, double y2, const QColor& colour = palette::ink, double width = -1);
+    void line(double x1, double y1, double x2, double y2, const QColor& colour = palette::ink,
+              double width = -1);
     void dot(double x, double y, double r, const QColor& colour = palette::ink);
-    void text(const QRectF& rect, const QString& text, const QColor& colour, double pixelSize, bool bold = true);
+    void text(const QRectF& rect, const QString& text, const QColor& colour, double pixelSize,
+              bool bold = true);
     // Two eyes and a small smile, for faces centred at (cx, cy).
     void face(double cx, double cy, double spread, bool smile = true);
 

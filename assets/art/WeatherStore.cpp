@@ -30,8 +30,8 @@ void sun(Sketch& s, double cx, double cy, double r, double rays = 2.2, const QCo
 {
     for (int i = 0; i < 8; ++i) {
         const double a = i * M_PI / 4 + M_PI / 8;
-        s.line(cx + std::cos(a) * (r + 1.4), cy + std::sin(a) * (r + 1.4), cx + std::cos(a) * (r + 1.4 + rays),
-               cy + std::sin(a) * (r + 1.4 + rays), orange, 1.3);
+        s.line(cx + std::cos(a) * (r + 1.4), cy + std::sin(a) * (r + 1.4),
+               cx + std::cos(a) * (r + 1.4 + rays), cy + std::sin(a) * (r + 1.4 + rays), orange, 1.3);
     }
     s.shape(circle(cx, cy, r), fill);
 }
@@ -61,7 +61,8 @@ void flake(Sketch& s, double x, double y, double r, const QColor& colour = QColo
 {
     for (int i = 0; i < 3; ++i) {
         const double a = i * M_PI / 3 + M_PI / 2;
-        s.line(x - std::cos(a) * r, y - std::sin(a) * r, x + std::cos(a) * r, y + std::sin(a) * r, colour, 1.2);
+        s.line(x - std::cos(a) * r, y - std::sin(a) * r, x + std::cos(a) * r, y + std::sin(a) * r, colour,
+               1.2);
     }
 }
 
@@ -76,8 +77,13 @@ void fog(Sketch& s, double top, double left, double right, int lines)
 
 void bolt(Sketch& s, double x, double y)
 {
-    QPainterPath p = polygon({{x + 1.5, y}, {x - 2.5, y + 5.5}, {x, y + 5.5}, {x - 1.5, y + 10}, {x + 3.5, y + 3.8},
-                              {x + 1, y + 3.8}, {x + 3, y}});
+    QPainterPath p = polygon({{x + 1.5, y},
+                              {x - 2.5, y + 5.5},
+                              {x, y + 5.5},
+                              {x - 1.5, y + 10},
+                              {x + 3.5, y + 3.8},
+                              {x + 1, y + 3.8},
+                              {x + 3, y}});
     s.painter().setPen(QPen(QColor(150, 100, 20), 0.9));
     s.painter().setBrush(yellow);
     s.painter().drawPath(p);
@@ -135,7 +141,8 @@ void paintWeather(Sketch& s, int index)
         break;
     case 5: // 热
         thermometer(s, 10, red, 7);
-        s.outline(svgPath("M 18 6 Q 20 9 18 12 Q 16 15 18 18 M 22 6 Q 24 9 22 12 Q 20 15 22 18"), orange, 1.3);
+        s.outline(svgPath("M 18 6 Q 20 9 18 12 Q 16 15 18 18 M 22 6 Q 24 9 22 12 Q 20 15 22 18"), orange,
+                  1.3);
         break;
     case 6: // 有雾: a pale sun behind bands of mist
         sun(s, 12.5, 9, 4.5, 1.8, QColor(250, 226, 150));
@@ -144,8 +151,9 @@ void paintWeather(Sketch& s, int index)
     case 7: // 炎热: a blazing sun over heat shimmer
         sun(s, 12.5, 10, 5.5, 2.2, orange);
         s.outline(svgPath("M 4 22 Q 6.5 20 9 22 Q 11.5 24 14 22 Q 16.5 20 19 22 Q 21.5 24 24 22"), red, 1.4);
-        s.outline(svgPath("M 4 25.5 Q 6.5 23.5 9 25.5 Q 11.5 27.5 14 25.5 Q 16.5 23.5 19 25.5 Q 21.5 27.5 24 25.5"),
-                  red, 1.4);
+        s.outline(
+            svgPath("M 4 25.5 Q 6.5 23.5 9 25.5 Q 11.5 27.5 14 25.5 Q 16.5 23.5 19 25.5 Q 21.5 27.5 24 25.5"),
+            red, 1.4);
         break;
     case 8: // 小雪
         cloud(s, 2, 15, 21, white);

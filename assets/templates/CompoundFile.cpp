@@ -88,14 +88,17 @@ Bytes makeCompoundFile(std::vector<CompoundStream> streams)
     entries[0].name = u"Root Entry";
     entries[0].type = 5;
     for (const CompoundStream& s : streams)
-        entries.push_back({s.name, 2, NoStream, NoStream, NoStream, EndOfChain, std::uint32_t(s.data.size())});
+        entries.push_back(
+            {s.name, 2, NoStream, NoStream, NoStream, EndOfChain, std::uint32_t(s.data.size())});
     std::vector<std::uint32_t> ids;
     for (std::uint32_t i = 1; i < entries.size(); ++i)
         ids.push_back(i);
-    std::sort(ids.begin(), ids.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return directoryLess(entries[a].name, entries[b].name); });
+    std::sort(ids.begin(), ids.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return directoryLess(entries[a].name, entries[b].name);
+    });
     entries[0].child = buildTree(entries, ids, 0, ids.size());
-    const std::uint32_t directorySectors = std::uint32_t((entries.size() * 128 + SectorSize - 1) / SectorSize);
+    const std::uint32_t directorySectors =
+        std::uint32_t((entries.size() * 128 + SectorSize - 1) / SectorSize);
 
     // Sector layout after the header: the FAT sectors, the directory, then each stream.
     std::uint32_t dataSectors = directorySectors;
@@ -125,17 +128,17 @@ Bytes makeCompoundFile(std::vector<CompoundStream> streams)
     ByteWriter w;
     // Header
     w.bytes = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-    w.zeros(16);     // class id
-    w.u16(0x003E);   // minor version
-    w.u16(0x0003);   // major version 3: 512-byte sectors
-    w.u16(0xFFFE);   // little-endian
-    w.u16(9);        // sector shift
-    w.u16(6);        // mini sector shift
+    w.zeros(16);   // class id
+    w.u16(0x003E); // minor version
+    w.u16(0x0003); // major version 3: 512-byte sectors
+    w.u16(0xFFFE); // little-endian
+    w.u16(9);      // sector shift
+    w.u16(6);      // mini sector shift
     w.zeros(6);
-    w.u32(0);        // directory sectors (always 0 in version 3)
+    w.u32(0); // directory sectors (always 0 in version 3)
     w.u32(fatSectors);
     w.u32(directoryStart);
-    w.u32(0);        // transaction signature
+    w.u32(0); // transaction signature
     w.u32(MiniStreamCutoff);
     w.u32(EndOfChain); // no mini FAT
     w.u32(0);

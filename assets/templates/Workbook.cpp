@@ -57,8 +57,8 @@ Bytes bof(std::uint16_t substream)
     ByteWriter b;
     b.u16(0x0600); // BIFF8
     b.u16(substream);
-    b.u16(0x0DBB); // build
-    b.u16(0x07CC); // year
+    b.u16(0x0DBB);     // build
+    b.u16(0x07CC);     // year
     b.u32(0x00000000); // file history
     b.u32(0x00000006); // lowest version that may read the file: BIFF8
     return b.bytes;

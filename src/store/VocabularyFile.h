@@ -7,10 +7,10 @@ namespace quillora {
 // tool.txt, the user's own list of words and sentences: one entry per CR LF line, then one more CR LF.
 struct VocabularyList
 {
-    bool ok = true;        // false only when the file is there but cannot be read as text
+    bool ok = true; // false only when the file is there but cannot be read as text
     QString error;
-    QStringList entries;   // the non-empty lines, in file order
-    int count = 0;         // what the panel shows: the lines read, empty ones included
+    QStringList entries; // the non-empty lines, in file order
+    int count = 0;       // what the panel shows: the lines read, empty ones included
 };
 
 // Reads the list as the panel always has: every line but the last two, the part after the final CR LF

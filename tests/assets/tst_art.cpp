@@ -97,9 +97,9 @@ void ArtTest::panelPictures()
 
 void ArtTest::unknownNamesGiveNothing()
 {
-    for (const char* name : {"tuPM/Gallery103", "tuPM/Gallery-01", "tuPM/Gallery7", "tuPM/Gallery000@down",
-                             "qxpic/Weather22", "qxpic/Weather5", "qxpic/Picture29@hover", "riqiPIC/Picture1",
-                             "zychPIC/Label90@hover"})
+    for (const char* name :
+         {"tuPM/Gallery103", "tuPM/Gallery-01", "tuPM/Gallery7", "tuPM/Gallery000@down", "qxpic/Weather22",
+          "qxpic/Weather5", "qxpic/Picture29@hover", "riqiPIC/Picture1", "zychPIC/Label90@hover"})
         QVERIFY2(art::paintPicture(QString::fromLatin1(name)).isNull(), name);
 }
 

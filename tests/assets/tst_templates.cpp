@@ -69,8 +69,8 @@ struct CompoundReader
     bool open(const QByteArray& bytes)
     {
         file = bytes;
-        if (!file.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")) || u16(file, 28) != 0xFFFE
-            || u16(file, 30) != 9 || u16(file, 26) != 3 || (file.size() - 512) % 512 != 0)
+        if (!file.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")) || u16(file, 28) != 0xFFFE ||
+            u16(file, 30) != 9 || u16(file, 26) != 3 || (file.size() - 512) % 512 != 0)
             return false;
         const quint32 fatSectors = u32(file, 44);
         for (quint32 i = 0; i < fatSectors && i < 109; ++i) {

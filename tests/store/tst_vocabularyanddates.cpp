@@ -31,19 +31,17 @@ void VocabularyAndDatesTest::readsAllButTheLastTwoLines_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<int>("count");
-    QTest::newRow("as the program writes it")
-        << "e1\r\ne2\r\ne3\r\n\r\n" << QStringList{"e1", "e2", "e3"} << 3;
+    QTest::newRow("as the program writes it") << "e1\r\ne2\r\ne3\r\n\r\n"
+                                              << QStringList{"e1", "e2", "e3"} << 3;
     QTest::newRow("empty file") << "" << QStringList{} << 0;
     QTest::newRow("only a line break") << "\r\n" << QStringList{} << 0;
-    QTest::newRow("single break after the last entry loses it")
-        << "e1\r\ne2\r\n" << QStringList{"e1"} << 1;
+    QTest::newRow("single break after the last entry loses it") << "e1\r\ne2\r\n" << QStringList{"e1"} << 1;
     QTest::newRow("no break after the last entry loses two lines")
         << "e1\r\ne2\r\ne3" << QStringList{"e1"} << 1;
-    QTest::newRow("empty lines are skipped but counted")
-        << "e1\r\n\r\ne2\r\n\r\n" << QStringList{"e1", "e2"} << 3;
+    QTest::newRow("empty lines are skipped but counted") << "e1\r\n\r\ne2\r\n\r\n"
+                                                         << QStringList{"e1", "e2"} << 3;
     QTest::newRow("one line without a break counts 0, not -1") << "solo" << QStringList{} << 0;
-    QTest::newRow("a bare line feed is no line break")
-        << "a\nb\r\n\r\n" << QStringList{"a\nb"} << 1;
+    QTest::newRow("a bare line feed is no line break") << "a\nb\r\n\r\n" << QStringList{"a\nb"} << 1;
     QTest::newRow("long entries stay whole")
         << QString(QString(400, QChar(0x6587)) + "\r\n\r\n") << QStringList{QString(400, QChar(0x6587))} << 1;
 }
@@ -73,8 +71,9 @@ void VocabularyAndDatesTest::saveSkipsEmptyEntriesAndReadsBack()
     const QString path = dir.filePath(QStringLiteral("tool.txt"));
     test::writeBytes(path, QByteArray("old\r\nstuff\r\nhere\r\n\r\n"));
     QVERIFY(writeVocabularyFile(path, {"e1", "", QStringLiteral("今天很开心"), "e3"}));
-    QCOMPARE(test::fileBytes(path),
-             QByteArray("e1\r\n") + QByteArray("\xbd\xf1\xcc\xec\xba\xdc\xbf\xaa\xd0\xc4") + "\r\ne3\r\n\r\n");
+    QCOMPARE(test::fileBytes(path), QByteArray("e1\r\n") +
+                                        QByteArray("\xbd\xf1\xcc\xec\xba\xdc\xbf\xaa\xd0\xc4") +
+                                        "\r\ne3\r\n\r\n");
     const VocabularyList read = readVocabularyFile(path);
     QCOMPARE(read.entries, (QStringList{"e1", QStringLiteral("今天很开心"), "e3"}));
     QCOMPARE(read.count, 3);

@@ -35,7 +35,8 @@ protected:
     }
 };
 
-PressDropButton::PressDropButton(QWidget* parent, const QString& designerName) : PictureButton(parent, designerName)
+PressDropButton::PressDropButton(QWidget* parent, const QString& designerName)
+    : PictureButton(parent, designerName)
 {
 }
 

@@ -53,10 +53,14 @@ void PressDropTest::releaseRunsTheActionUnderThePointer_data()
 {
     QTest::addColumn<QString>("releaseOver");
     QTest::addColumn<QString>("runs"); // designer name of the button whose action runs, or ""
-    QTest::newRow("over itself") << "Label70" << "Label70";
-    QTest::newRow("over another button") << "Label71" << "Label71";
-    QTest::newRow("over a plain label") << "plain" << "";
-    QTest::newRow("over the bare window") << "window" << "";
+    QTest::newRow("over itself") << "Label70"
+                                 << "Label70";
+    QTest::newRow("over another button") << "Label71"
+                                         << "Label71";
+    QTest::newRow("over a plain label") << "plain"
+                                        << "";
+    QTest::newRow("over the bare window") << "window"
+                                          << "";
 }
 
 void PressDropTest::releaseRunsTheActionUnderThePointer()
@@ -65,7 +69,7 @@ void PressDropTest::releaseRunsTheActionUnderThePointer()
     QFETCH(QString, runs);
     QSignalSpy rainAction(m_rain, &PressDropButton::dropped);
     QSignalSpy snowAction(m_snow, &PressDropButton::dropped);
-    QWidget* target = releaseOver == "Label70" ? static_cast<QWidget*>(m_rain)
+    QWidget* target = releaseOver == "Label70"   ? static_cast<QWidget*>(m_rain)
                       : releaseOver == "Label71" ? static_cast<QWidget*>(m_snow)
                       : releaseOver == "plain"   ? static_cast<QWidget*>(m_plain)
                                                  : nullptr;
