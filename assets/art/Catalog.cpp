@@ -17,6 +17,10 @@ static const std::map<QString, StorePainter>& stores()
         {QStringLiteral("QDJM"), &paintQDJM},
         {QStringLiteral("BUTTON3FRm"), &paintBUTTON3FRm},
         {QStringLiteral("ksszPIC"), &paintksszPIC},
+        {QStringLiteral("tuPM"), &paintTuPM},
+        {QStringLiteral("qxpic"), &paintQxpic},
+        {QStringLiteral("riqiPIC"), &paintRiqiPIC},
+        {QStringLiteral("zychPIC"), &paintZychPIC},
     };
     return table;
 }

@@ -9,5 +9,9 @@ QImage paintHFAN(const PictureName& name);
 QImage paintQDJM(const PictureName& name);
 QImage paintBUTTON3FRm(const PictureName& name);
 QImage paintksszPIC(const PictureName& name);
+QImage paintTuPM(const PictureName& name);    // picture window: gallery, background, buttons
+QImage paintQxpic(const PictureName& name);   // weather panel: icons, background, mode buttons
+QImage paintRiqiPIC(const PictureName& name); // date panel background
+QImage paintZychPIC(const PictureName& name); // vocabulary panel: background, buttons
 
 } // namespace quillora::art

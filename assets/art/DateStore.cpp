@@ -1,0 +1,48 @@
+#include "art/Painters.h"
+#include "art/Sketch.h"
+#include "art/Stores.h"
+
+// riqiPIC: the date panel of the main window. Its background holds the date list (List3) at
+// 120, 105 (3360 x 1260 twips) and shows a calendar page with its caption on the right.
+namespace quillora::art {
+
+using namespace palette;
+
+static QImage datePanelBackground()
+{
+    const Tint tint{QColor(206, 150, 84)};
+    QImage img = panel(QSize(329, 98), QString(), tint);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    // the bed of the list
+    p.setPen(QPen(tint.base.darker(140), 1));
+    p.setBrush(QColor(255, 255, 255, 70));
+    p.drawRoundedRect(QRectF(5.5, 4.5, 228, 88), 3, 3);
+    p.end();
+
+    // a calendar page: two rings, a red header, today's "日"
+    QImage page = blankPicture(60, 60);
+    {
+        Sketch s(page, 60, 60, 2);
+        s.shape(box(6, 10, 48, 44, 5), white);
+        s.shape(box(6, 10, 48, 14, 5), red);
+        s.flat(box(7, 18, 46, 6), red);
+        s.line(6, 24, 54, 24);
+        s.shape(box(16, 5, 5, 11, 2.5), grey);
+        s.shape(box(39, 5, 5, 11, 2.5), grey);
+        s.text(QRectF(6, 24, 48, 30), QStringLiteral("日"), darkRed, 22);
+    }
+    QPainter q(&img);
+    q.drawImage(QPointF(250, 6), page);
+    drawCaption(q, QRectF(236, 70, 90, 20), QStringLiteral("日期与时间"), QColor(255, 255, 255), 9, true);
+    return img;
+}
+
+QImage paintRiqiPIC(const PictureName& name)
+{
+    if (name.item == QLatin1String("Background") && name.state.isEmpty())
+        return datePanelBackground();
+    return {};
+}
+
+} // namespace quillora::art

@@ -1,0 +1,146 @@
+// The pictures of the writing tools: the gallery, the weather icons and the panels.
+// Also lays them all out on one sheet (art-sheet.png in the working folder) for a look by eye.
+#include "art/Catalog.h"
+#include "art/NumberedSets.h"
+
+#include <QPainter>
+#include <QSet>
+#include <QTest>
+
+using namespace quillora;
+
+class ArtTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void galleryPicturesAreDistinctAndFilled();
+    void weatherIconsAreDistinctAndFilled();
+    void panelPictures_data();
+    void panelPictures();
+    void unknownNamesGiveNothing();
+    void sheet();
+};
+
+static double coverage(const QImage& image)
+{
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            opaque += qAlpha(image.pixel(x, y)) > 128;
+    return double(opaque) / (image.width() * image.height());
+}
+
+void ArtTest::galleryPicturesAreDistinctAndFilled()
+{
+    QSet<QByteArray> seen;
+    for (int i = 0; i < art::GalleryCount; ++i) {
+        const QImage picture = art::paintPicture(art::galleryPictureName(i));
+        QVERIFY2(!picture.isNull(), qPrintable(art::galleryPictureName(i)));
+        QCOMPARE(picture.size(), QSize(40, 40));
+        // A drawn thing, neither a speck nor a filled square.
+        const double c = coverage(picture);
+        QVERIFY2(c > 0.15 && c < 0.999, qPrintable(QStringLiteral("%1 covers %2").arg(i).arg(c)));
+        const QByteArray bytes(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
+        QVERIFY2(!seen.contains(bytes), qPrintable(QStringLiteral("gallery %1 repeats another").arg(i)));
+        seen.insert(bytes);
+    }
+    QCOMPARE(art::galleryPictureName(0), QStringLiteral("tuPM/Gallery000"));
+    QCOMPARE(art::galleryPictureName(102), QStringLiteral("tuPM/Gallery102"));
+}
+
+void ArtTest::weatherIconsAreDistinctAndFilled()
+{
+    QSet<QByteArray> seen;
+    for (int i = 0; i < art::WeatherCount; ++i) {
+        const QImage icon = art::paintPicture(art::weatherIconName(i));
+        QVERIFY2(!icon.isNull(), qPrintable(art::weatherIconName(i)));
+        QCOMPARE(icon.size(), QSize(25, 27)); // 375 x 405 twips
+        const double c = coverage(icon);
+        QVERIFY2(c > 0.1 && c < 0.95, qPrintable(QStringLiteral("weather %1 covers %2").arg(i).arg(c)));
+        const QByteArray bytes(reinterpret_cast<const char*>(icon.constBits()), icon.sizeInBytes());
+        QVERIFY2(!seen.contains(bytes), qPrintable(QStringLiteral("weather %1 repeats another").arg(i)));
+        seen.insert(bytes);
+    }
+}
+
+void ArtTest::panelPictures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("pressed"); // has a pressed picture that differs
+    const QSize panel(329, 98);        // 4935 x 1470 twips
+    QTest::newRow("picture window") << "tuPM/Background" << panel << false;
+    QTest::newRow("weather panel") << "qxpic/Background" << panel << false;
+    QTest::newRow("date panel") << "riqiPIC/Background" << panel << false;
+    QTest::newRow("vocabulary panel") << "zychPIC/Background" << panel << false;
+    for (const char* b : {"tuPM/Picture76", "tuPM/Picture77", "tuPM/Picture79", "tuPM/Picture80"})
+        QTest::newRow(b) << b << QSize(22, 22) << true;
+    QTest::newRow("words mode") << "qxpic/Picture27" << QSize(20, 38) << true;
+    QTest::newRow("icons mode") << "qxpic/Picture28" << QSize(20, 38) << true;
+    for (const char* b : {"zychPIC/Label90", "zychPIC/Label67", "zychPIC/Label91"})
+        QTest::newRow(b) << b << QSize(145, 20) << true;
+}
+
+void ArtTest::panelPictures()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(bool, pressed);
+    const QImage normal = art::paintPicture(name);
+    QCOMPARE(normal.size(), size);
+    QVERIFY(coverage(normal) > 0.9); // buttons and backgrounds are whole faces
+    const QImage down = art::paintPicture(name + QStringLiteral("@down"));
+    QCOMPARE(!down.isNull(), pressed);
+    if (pressed)
+        QVERIFY(down != normal);
+}
+
+void ArtTest::unknownNamesGiveNothing()
+{
+    for (const char* name :
+         {"tuPM/Gallery103", "tuPM/Gallery-01", "tuPM/Gallery7", "tuPM/Gallery000@down", "qxpic/Weather22",
+          "qxpic/Weather5", "qxpic/Picture29@hover", "riqiPIC/Picture1", "zychPIC/Label90@hover"})
+        QVERIFY2(art::paintPicture(QString::fromLatin1(name)).isNull(), name);
+}
+
+void ArtTest::sheet()
+{
+    // Gallery at twice its size, 13 to a row, then the weather icons at three times theirs.
+    const int cell = 88;
+    QImage sheet(13 * cell, 8 * cell + 3 * 81 + 150 + 4 * 106, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QColor(250, 248, 244));
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int i = 0; i < art::GalleryCount; ++i) {
+        const QRect r((i % 13) * cell + 4, (i / 13) * cell + 4, 80, 80);
+        p.drawImage(r, art::galleryPicture(i));
+        p.drawText(r.adjusted(0, 0, 0, 8), Qt::AlignBottom | Qt::AlignRight, QString::number(i));
+    }
+    const int top = 8 * cell + 10;
+    for (int i = 0; i < art::WeatherCount; ++i)
+        p.drawImage(QRect((i % 11) * 90 + 10, top + (i / 11) * 84, 75, 81), art::weatherIcon(i));
+    for (int i = 0; i < art::WeatherCount; ++i)
+        p.drawImage(QPoint((i % 11) * 30 + 10, top + 2 * 84 + 4 + (i / 11) * 30), art::weatherIcon(i));
+    // the four panels, each with its buttons (normal and pressed) beside it
+    const int panels = top + 2 * 84 + 80;
+    const QStringList backgrounds{"tuPM", "qxpic", "riqiPIC", "zychPIC"};
+    const QStringList buttons{"tuPM/Picture76 tuPM/Picture77 tuPM/Picture80 tuPM/Picture79",
+                              "qxpic/Picture27 qxpic/Picture28", "",
+                              "zychPIC/Label90 zychPIC/Label67 zychPIC/Label91"};
+    for (int i = 0; i < backgrounds.size(); ++i) {
+        const int y = panels + i * 106;
+        p.drawImage(QPoint(10, y), art::paintPicture(backgrounds[i] + QStringLiteral("/Background")));
+        int x = 350;
+        for (const QString& b : buttons[i].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QImage normal = art::paintPicture(b), down = art::paintPicture(b + QStringLiteral("@down"));
+            p.drawImage(QPoint(x, y), normal);
+            p.drawImage(QPoint(x, y + normal.height() + 4), down);
+            x += normal.width() + 8;
+        }
+    }
+    p.end();
+    QVERIFY(sheet.save(QStringLiteral("art-sheet.png")));
+}
+
+QTEST_MAIN(ArtTest)
+#include "tst_art.moc"
