@@ -1,8 +1,8 @@
 #include "store/TextFile.h"
 #include "store/TextUtil.h"
+#include "platform/AtomicFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -49,16 +49,9 @@ TextFileResult writeTextFile(const QString& path, const QString& text)
     const QByteArray bytes = encodeLocalText(text + CrLf, &ok);
     if (!ok)
         return {false, {}, QStringLiteral("the text cannot be encoded")};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, {}, file.errorString()};
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return {false, {}, why};
-    }
-    if (!file.commit())
-        return {false, {}, file.errorString()};
+    QString error;
+    if (!writeFileAtomically(path, bytes, &error))
+        return {false, {}, error};
     return {true, text, {}};
 }
 

@@ -1,0 +1,186 @@
+// The shared text helpers and the program's own text files.
+#include "TestContext.h"
+#include "store/Categories.h"
+#include "store/DataLayout.h"
+#include "store/DateTimeStamp.h"
+#include "store/TextFile.h"
+#include "store/TextUtil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace quillora;
+
+class TextFilesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void getLine_data();
+    void getLine();
+    void readNumber_data();
+    void readNumber();
+    void dateTimeStampIsZeroPadded24Hour();
+    void categoryNamesRoundTripThroughTheLocalCodePage();
+    void writeGivesTextAndOneFinalLineBreak();
+    void failedRewriteLeavesTheOldFileWhole();
+    void undecodableFileIsReported();
+    void charactersBeyondGbkAreKept();
+    void layoutIsCreatedOnceAndNeverOverwritten();
+};
+
+void TextFilesTest::getLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("count");
+    QTest::newRow("first") << "a\r\nb\r\nc" << 0 << "a" << 3;
+    QTest::newRow("last without break") << "a\r\nb\r\nc" << 2 << "c" << 3;
+    QTest::newRow("ends with break: empty last line") << "a\r\nb\r\n" << 2 << "" << 3;
+    QTest::newRow("past the end") << "a\r\nb" << 5 << "" << 2;
+    QTest::newRow("empty line in the middle") << "a\r\n\r\nc" << 1 << "" << 3;
+    QTest::newRow("empty text is one line") << "" << 0 << "" << 1;
+    QTest::newRow("negative index") << "a" << -1 << "" << 1;
+    QTest::newRow("lone LF is not a break") << "a\nb" << 0 << "a\nb" << 1;
+}
+
+void TextFilesTest::getLine()
+{
+    QFETCH(QString, text);
+    QFETCH(int, index);
+    QFETCH(QString, line);
+    QFETCH(int, count);
+    QCOMPARE(TB_GetLine(text, index), line);
+    QCOMPARE(lineCount(text), count);
+}
+
+void TextFilesTest::readNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qlonglong>("value");
+    QTest::newRow("leading blanks, trailing letters") << "  12abc" << 12LL;
+    QTest::newRow("empty") << "" << 0LL;
+    QTest::newRow("not a number") << "x" << 0LL;
+    QTest::newRow("leading zero") << "03" << 3LL;
+    QTest::newRow("blank only") << "   " << 0LL;
+    QTest::newRow("digits after a letter are not read") << "a12" << 0LL;
+    QTest::newRow("sign") << "-7" << -7LL;
+    QTest::newRow("absurdly long stays finite") << QString(40, QLatin1Char('9')) << 999999999999999LL;
+}
+
+void TextFilesTest::readNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(qlonglong, value);
+    QCOMPARE(quillora::readNumber(text), value);
+}
+
+void TextFilesTest::dateTimeStampIsZeroPadded24Hour()
+{
+    QCOMPARE(DateTimeStamp(QDateTime(QDate(2010, 9, 2), QTime(18, 42, 6))),
+             QStringLiteral("2010年09月02日18时42分06秒"));
+    QCOMPARE(DateTimeStamp(QDateTime(QDate(2026, 1, 5), QTime(0, 0, 0))),
+             QStringLiteral("2026年01月05日00时00分00秒"));
+}
+
+void TextFilesTest::categoryNamesRoundTripThroughTheLocalCodePage()
+{
+    const QString text = defaultCategoryNames().join(CrLf);
+    bool ok = false;
+    const QByteArray bytes = encodeLocalText(text, &ok);
+    QVERIFY(ok);
+    // GBK bytes of the first name, as any GBK reader expects them: 正常日记
+    QCOMPARE(bytes.left(8), QByteArray("\xD5\xFD\xB3\xA3\xC8\xD5\xBC\xC7"));
+    QCOMPARE(decodeLocalText(bytes, &ok), text);
+    QVERIFY(ok);
+}
+
+void TextFilesTest::writeGivesTextAndOneFinalLineBreak()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("uia.txt"));
+    QVERIFY(writeTextFile(path, QStringLiteral("7")).ok);
+    QCOMPARE(test::fileBytes(path), QByteArray("7\r\n"));
+    QVERIFY(writeTextFile(path, QStringLiteral("01\r\n家")).ok);
+    QCOMPARE(test::fileBytes(path), QByteArray("01\r\n\xBC\xD2\r\n"));
+    const TextFileResult read = readTextFile(path);
+    QVERIFY(read.ok);
+    QCOMPARE(read.text, QStringLiteral("01\r\n家\r\n"));
+}
+
+void TextFilesTest::failedRewriteLeavesTheOldFileWhole()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tool.txt"));
+    QVERIFY(writeTextFile(path, QStringLiteral("old entry\r\n")).ok);
+    const QByteArray before = test::fileBytes(path);
+
+    // A file size limit makes the write stop midway, as a full disk would (also for root).
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 256;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const TextFileResult r = writeTextFile(path, QString(4000, QLatin1Char('x')));
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    QVERIFY(!r.ok);
+    QVERIFY(!r.error.isEmpty());
+    QCOMPARE(test::fileBytes(path), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("tool.txt")}); // no leftovers
+}
+
+void TextFilesTest::undecodableFileIsReported()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("uib.txt"));
+    test::writeBytes(path, QByteArray("01\r\n\x81\x20\r\n")); // a lead byte followed by a blank
+    QVERIFY(!readTextFile(path).ok);
+    QVERIFY(!readTextFile(dir.filePath(QStringLiteral("missing.txt"))).ok);
+}
+
+void TextFilesTest::charactersBeyondGbkAreKept()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tool.txt"));
+    const QString text = QStringLiteral("€ 𠀀 😀");
+    QVERIFY(writeTextFile(path, text).ok);
+    QCOMPARE(readTextFile(path).text, text + CrLf);
+}
+
+void TextFilesTest::layoutIsCreatedOnceAndNeverOverwritten()
+{
+    QTemporaryDir dir;
+    DataLayout layout(dir.path());
+    QVERIFY(layout.ensure().isEmpty());
+    for (const QString& tree : {QStringLiteral("userb"), QStringLiteral("usera")}) {
+        for (int i = 1; i <= 18; ++i)
+            QVERIFY(QFileInfo(dir.filePath(QStringLiteral("user/%1/c03%2a").arg(tree).arg(i, 2, 10, QLatin1Char('0')))).isDir());
+    }
+    const TextFileResult names = readTextFile(layout.namesFile());
+    QVERIFY(names.ok);
+    QCOMPARE(TB_GetLine(names.text, 0), QStringLiteral("01"));
+    QCOMPARE(TB_GetLine(names.text, 1), QStringLiteral("0"));
+    QCOMPARE(TB_GetLine(names.text, 2), QStringLiteral("正常日记"));
+    QCOMPARE(TB_GetLine(names.text, 19), QStringLiteral("笑话集锦"));
+    QCOMPARE(lineCount(names.text), 22);
+    QCOMPARE(test::fileBytes(layout.startScreenFile()), QByteArray("1\r\n"));
+    QCOMPARE(test::fileBytes(layout.vocabularyFile()), QByteArray("\r\n"));
+
+    // The user's own data survives the next start byte for byte.
+    test::writeBytes(layout.namesFile(), QByteArray("05\r\n2\r\n"));
+    test::writeBytes(dir.filePath(QStringLiteral("user/userb/c0301a/entry.mmi")), QByteArray("{\\rtf1 hi}"));
+    QVERIFY(layout.ensure().isEmpty());
+    QCOMPARE(test::fileBytes(layout.namesFile()), QByteArray("05\r\n2\r\n"));
+    QCOMPARE(test::fileBytes(dir.filePath(QStringLiteral("user/userb/c0301a/entry.mmi"))), QByteArray("{\\rtf1 hi}"));
+}
+
+QTEST_GUILESS_MAIN(TextFilesTest)
+#include "tst_textfiles.moc"
