@@ -13,6 +13,11 @@ static const std::map<QString, StorePainter>& stores()
 {
     static const std::map<QString, StorePainter> table{
         {QStringLiteral("Form2"), &paintForm2},
+        {QStringLiteral("Form3"), &paintForm3},
+        {QStringLiteral("button1frm"), &paintButton1frm},
+        {QStringLiteral("button2FRM"), &paintButton2FRM},
+        {QStringLiteral("BUTTON3FRm"), &paintBUTTON3FRm},
+        {QStringLiteral("BYpicform"), &paintBYpicform},
     };
     return table;
 }
