@@ -136,34 +136,43 @@ QImage lamp(int diameter, const QColor& colour)
 
 QImage handCursor()
 {
-    // Drawn on a 32 x 32 grid: the index finger from (4..7, 0..13), three bent fingers, the thumb,
-    // and the palm. Outline black, fill white, everything else transparent.
+    // Drawn pixel by pixel, as a cursor is: 'X' outline, '.' fill, blank transparent.
+    // The index finger points up; its tip is the hot spot at column 5, row 0.
+    static const char* const rows[] = {
+        "     XX",
+        "    X..X",
+        "    X..X",
+        "    X..X",
+        "    X..X",
+        "    X..XXX",
+        "    X..X..XXX",
+        "    X..X..X..XX",
+        "    X..X..X..X.X",
+        " XX X..X..X..X..X",
+        "X..XX...........X",
+        "X...X...........X",
+        " X..............X",
+        "  X.............X",
+        "  X............X",
+        "   X...........X",
+        "   X..........X",
+        "    X.........X",
+        "    X.........X",
+        "     X.......X",
+        "     X.......X",
+        "     XXXXXXXXX",
+    };
     QImage img = canvas(QSize(32, 32));
-    QPainterPath hand;
-    hand.moveTo(4, 2);
-    hand.quadTo(5.5, -0.5, 7, 2);            // finger tip; its top pixel is column 5, row 0
-    hand.lineTo(7, 11);
-    hand.quadTo(8.5, 9.5, 10, 11);            // middle finger knuckle
-    hand.quadTo(11.5, 9.5, 13, 11.5);         // ring finger knuckle
-    hand.quadTo(14.5, 10.5, 16, 12.5);        // little finger knuckle
-    hand.lineTo(16, 20);
-    hand.quadTo(16, 25, 13, 26);
-    hand.lineTo(13, 29);
-    hand.lineTo(5, 29);
-    hand.lineTo(5, 26);
-    hand.quadTo(1.5, 22, 0.5, 17);            // thumb side
-    hand.quadTo(0.5, 14.5, 2.5, 15);
-    hand.lineTo(4, 17);
-    hand.closeSubpath();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::white);
-    p.drawPath(hand);
-    // knuckle creases
-    p.drawLine(QPointF(10, 11), QPointF(10, 15));
-    p.drawLine(QPointF(13, 12), QPointF(13, 15));
-    p.end();
+    int y = 0;
+    for (const char* row : rows) {
+        for (int x = 0; row[x] != 0; ++x) {
+            if (row[x] == 'X')
+                img.setPixel(x, y, qRgb(0, 0, 0));
+            else if (row[x] == '.')
+                img.setPixel(x, y, qRgb(255, 255, 255));
+        }
+        ++y;
+    }
     return img;
 }
 

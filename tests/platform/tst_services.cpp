@@ -1,0 +1,120 @@
+// The platform services the program runs on, with their real implementations where a test machine
+// has them: the settings file, the single-instance socket, the MIDI command texts.
+#include "TestContext.h"
+#include "media/MusicPlayer.h"
+#include "platform/MidiDevice.h"
+#include "platform/SettingsBackend.h"
+#include "platform/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillora;
+
+class ServicesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void settingsPersistAcrossInstances();
+    void openCommandParsing_data();
+    void openCommandParsing();
+    void musicPlayerSendsTheFourCommands();
+    void musicOpenFailureShowsTheHint();
+    void secondCopyAsksTheFirstToComeForward();
+    void synthesiserRefusesWhatItCannotPlay();
+};
+
+void ServicesTest::settingsPersistAcrossInstances()
+{
+    QTemporaryDir dir;
+    {
+        IniSettingsBackend s(dir.path());
+        QCOMPARE(s.read(QStringLiteral("qlora"), QStringLiteral("sjsj"), QStringLiteral("xxx")), QString());
+        s.write(QStringLiteral("qlora"), QStringLiteral("sjsj"), QStringLiteral("yshumy"), QStringLiteral("名字 Ab"));
+    }
+    IniSettingsBackend again(dir.path());
+    QCOMPARE(again.read(QStringLiteral("qlora"), QStringLiteral("sjsj"), QStringLiteral("yshumy")),
+             QStringLiteral("名字 Ab"));
+    QCOMPARE(again.read(QStringLiteral("qlora"), QStringLiteral("other"), QStringLiteral("yshumy")), QString());
+}
+
+void ServicesTest::openCommandParsing_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("plain") << "open sequencer!/opt/q/mid/5.mid alias midi" << true << "/opt/q/mid/5.mid";
+    QTest::newRow("space in the path splits it") << "open sequencer!/opt/my q/mid/5.mid alias midi" << false << "";
+    QTest::newRow("other device") << "open waveaudio!/a.wav alias midi" << false << "";
+    QTest::newRow("no alias") << "open sequencer!/a.mid" << false << "";
+    QTest::newRow("empty path") << "open sequencer! alias midi" << false << "";
+}
+
+void ServicesTest::openCommandParsing()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, ok);
+    QFETCH(QString, path);
+    QString gotPath, alias;
+    QCOMPARE(parseOpenCommand(command, &gotPath, &alias), ok);
+    if (ok) {
+        QCOMPARE(gotPath, path);
+        QCOMPARE(alias, QStringLiteral("midi"));
+    }
+}
+
+void ServicesTest::musicPlayerSendsTheFourCommands()
+{
+    test::TestContext env(false);
+    test::writeBytes(env.path(QStringLiteral("mid/12.mid")), QByteArray("MThd"));
+    env.ctx().music().start(12, QStringLiteral("hint"));
+    QCOMPARE(env.midi().commands,
+             (QStringList{QStringLiteral("stop midi"), QStringLiteral("close midi"),
+                          QStringLiteral("open sequencer!%1/mid/12.mid alias midi").arg(env.programFolder()),
+                          QStringLiteral("play midi")}));
+    QVERIFY(env.midi().playing);
+    QVERIFY(env.dialogs().messages.isEmpty());
+    env.ctx().music().stop();
+    QVERIFY(!env.midi().playing);
+    QVERIFY(env.midi().openPath.isEmpty());
+}
+
+void ServicesTest::musicOpenFailureShowsTheHint()
+{
+    test::TestContext env(false);
+    env.ctx().music().start(7, QStringLiteral("the hint")); // there is no mid/7.mid
+    QCOMPARE(env.dialogs().messages.size(), 1);
+    QCOMPARE(env.dialogs().messages[0].text, QStringLiteral("the hint"));
+    QCOMPARE(env.midi().commands.last(), QStringLiteral("play midi")); // sent all the same
+    QVERIFY(!env.midi().playing);
+    env.ctx().music().stop(); // stopping when nothing plays says nothing
+    QCOMPARE(env.dialogs().messages.size(), 1);
+}
+
+void ServicesTest::secondCopyAsksTheFirstToComeForward()
+{
+    const QString name = QStringLiteral("quillora-test-%1").arg(QCoreApplication::applicationPid());
+    LocalSocketSingleInstance first(name);
+    QVERIFY(!first.anotherCopyRuns());
+    int raised = 0;
+    first.claim([&raised] { ++raised; });
+    LocalSocketSingleInstance second(name);
+    QVERIFY(second.anotherCopyRuns());
+    QTRY_COMPARE(raised, 1);
+}
+
+void ServicesTest::synthesiserRefusesWhatItCannotPlay()
+{
+    QTemporaryDir dir;
+    test::writeBytes(dir.filePath(QStringLiteral("5.mid")), QByteArray("not a midi file"));
+    FluidSynthMidiDevice device;
+    QVERIFY(device.send(QStringLiteral("open sequencer!%1/missing.mid alias midi").arg(dir.path())) != 0);
+    QVERIFY(device.send(QStringLiteral("open sequencer!%1/5.mid alias midi").arg(dir.path())) != 0);
+    QVERIFY(device.send(QStringLiteral("play midi")) != 0); // nothing is open
+    QVERIFY(device.send(QStringLiteral("stop midi")) != 0);
+    QVERIFY(device.send(QStringLiteral("fly midi now")) != 0);
+}
+
+QTEST_GUILESS_MAIN(ServicesTest)
+#include "tst_services.moc"
