@@ -1,0 +1,47 @@
+#pragma once
+#include <QByteArray>
+#include <QByteArrayView>
+
+namespace quillora {
+
+// Splits RTF bytes into tokens. It never reads past the end of its input and never allocates:
+// every token refers to the input it was given.
+class RtfTokenizer
+{
+public:
+    enum class Kind {
+        GroupStart,
+        GroupEnd,
+        ControlWord,   // name + optional parameter
+        ControlSymbol, // one non-letter after a backslash
+        HexByte,       // \'xx
+        Text,          // a run of plain bytes (no braces, backslashes or line breaks)
+        Binary,        // the data that follows \binN
+        End,
+        Error,
+    };
+
+    struct Token
+    {
+        Kind kind = Kind::End;
+        QByteArrayView word; // control word name, or the text / binary bytes
+        bool hasParameter = false;
+        int parameter = 0;
+        char symbol = 0; // control symbol, or the value of a hex byte
+    };
+
+    explicit RtfTokenizer(QByteArrayView input) : m_input(input) {}
+
+    Token next();
+    qsizetype position() const { return m_pos; }
+    QByteArrayView errorText() const { return m_error; }
+
+private:
+    Token fail(const char* why);
+
+    QByteArrayView m_input;
+    qsizetype m_pos = 0;
+    const char* m_error = "";
+};
+
+} // namespace quillora

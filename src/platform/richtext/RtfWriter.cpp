@@ -1,0 +1,337 @@
+#include "platform/richtext/RtfWriter.h"
+
+#include "platform/richtext/ObjectRenderer.h"
+#include "platform/richtext/OlePackage.h"
+#include "platform/richtext/PictureData.h"
+#include "platform/richtext/RichTextFormats.h"
+
+#include <QStringEncoder>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <cmath>
+#include <map>
+
+namespace quillora {
+
+namespace {
+
+const char HexDigits[] = "0123456789abcdef";
+
+class Writer
+{
+public:
+    explicit Writer(const QTextDocument* doc) : m_doc(doc), m_defaultFont(doc->defaultFont()) {}
+
+    QByteArray write(const RtfWriteOptions& options);
+
+private:
+    void word(const char* w) { m_body.append(w); m_delimit = true; }
+    void word(const char* w, qint64 n)
+    {
+        m_body.append(w).append(QByteArray::number(n));
+        m_delimit = true;
+    }
+    void raw(const char* s)
+    {
+        m_body.append(s);
+        m_delimit = false;
+    }
+    void text(QStringView s, QByteArray& out, bool& delimit) const;
+    void bodyText(QStringView s) { text(s, m_body, m_delimit); }
+    void hex(const QByteArray& bytes);
+
+    void runFormat(const QTextCharFormat& format);
+    void picture(const QTextCharFormat& format);
+    void embeddedFile(const QTextCharFormat& format);
+    void pictureGroup(const QByteArray& bytes, const QString& kind, QSize natural, QSizeF display,
+                      int metaWidth, int metaHeight);
+
+    int fontIndex(const QString& name);
+    int colorIndex(const std::optional<QColor>& color);
+
+    const QTextDocument* m_doc;
+    QFont m_defaultFont;
+    QByteArray m_body;
+    bool m_delimit = false;
+    std::map<QString, int> m_fonts;
+    std::vector<QString> m_fontOrder;
+    std::map<QRgb, int> m_colors;
+    std::vector<QColor> m_colorOrder;
+    std::optional<CharAttributes> m_current;
+};
+
+void Writer::text(QStringView s, QByteArray& out, bool& delimit) const
+{
+    for (const QChar c : s) {
+        const ushort u = c.unicode();
+        if (u >= 0x20 && u < 0x7f) {
+            if (delimit) {
+                out.append(' ');
+                delimit = false;
+            }
+            if (u == '\\' || u == '{' || u == '}')
+                out.append('\\');
+            out.append(char(u));
+            continue;
+        }
+        switch (u) {
+        case '\t':
+            out.append("\\tab");
+            delimit = true;
+            break;
+        case 0x2028:
+            out.append("\\line");
+            delimit = true;
+            break;
+        case 0x00a0:
+            out.append("\\~");
+            delimit = false;
+            break;
+        default:
+            // Signed 16-bit values, one per UTF-16 unit, with "?" as the stand-in for old readers.
+            out.append("\\u").append(QByteArray::number(u > 32767 ? int(u) - 65536 : int(u))).append('?');
+            delimit = false;
+            break;
+        }
+    }
+}
+
+void Writer::hex(const QByteArray& bytes)
+{
+    QByteArray& out = m_body;
+    const qsizetype start = out.size();
+    const qsizetype lines = bytes.size() / 64 + 1;
+    out.resize(start + bytes.size() * 2 + lines * 2);
+    char* p = out.data() + start;
+    const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (i % 64 == 0) {
+            *p++ = '\r';
+            *p++ = '\n';
+        }
+        *p++ = HexDigits[b[i] >> 4];
+        *p++ = HexDigits[b[i] & 15];
+    }
+    out.resize(p - out.data());
+    m_delimit = false;
+}
+
+int Writer::fontIndex(const QString& name)
+{
+    auto it = m_fonts.find(name);
+    if (it != m_fonts.end())
+        return it->second;
+    const int index = int(m_fontOrder.size());
+    m_fonts.emplace(name, index);
+    m_fontOrder.push_back(name);
+    return index;
+}
+
+int Writer::colorIndex(const std::optional<QColor>& color)
+{
+    if (!color)
+        return 0;
+    const QRgb rgb = color->rgb();
+    auto it = m_colors.find(rgb);
+    if (it != m_colors.end())
+        return it->second;
+    const int index = int(m_colorOrder.size()) + 1;
+    m_colors.emplace(rgb, index);
+    m_colorOrder.push_back(*color);
+    return index;
+}
+
+void Writer::runFormat(const QTextCharFormat& format)
+{
+    const CharAttributes a = effectiveAttributes(format, m_defaultFont);
+    const bool all = !m_current.has_value();
+    const CharAttributes& old = all ? a : *m_current;
+    if (all || a.fontName != old.fontName)
+        word("\\f", fontIndex(a.fontName));
+    if (all || a.pointSize != old.pointSize)
+        word("\\fs", qMax<qint64>(1, std::lround(a.pointSize * 2)));
+    if (all || a.bold != old.bold)
+        word(a.bold ? "\\b" : "\\b0");
+    if (all || a.italic != old.italic)
+        word(a.italic ? "\\i" : "\\i0");
+    if (all || a.underline != old.underline)
+        word(a.underline ? "\\ul" : "\\ulnone");
+    if (all || a.strikeOut != old.strikeOut)
+        word(a.strikeOut ? "\\strike" : "\\strike0");
+    if (all || a.color != old.color)
+        word("\\cf", colorIndex(a.color));
+    m_current = a;
+}
+
+void Writer::pictureGroup(const QByteArray& bytes, const QString& kind, QSize natural, QSizeF display,
+                          int metaWidth, int metaHeight)
+{
+    raw("{\\pict");
+    if (kind == QLatin1String("png")) {
+        word("\\pngblip");
+    } else if (kind == QLatin1String("jpeg")) {
+        word("\\jpegblip");
+    } else {
+        // A metafile or bitmap kind kept as it came, e.g. "wmetafile8": letters, then a number.
+        QByteArray w = "\\" + kind.toLatin1();
+        m_body.append(w);
+        m_delimit = true;
+    }
+    const int picw = metaWidth > 0 ? metaWidth : natural.width();
+    const int pich = metaHeight > 0 ? metaHeight : natural.height();
+    if (picw > 0 && pich > 0) {
+        word("\\picw", picw);
+        word("\\pich", pich);
+    }
+    word("\\picwgoal", std::lround(display.width() * 15));
+    word("\\pichgoal", std::lround(display.height() * 15));
+    hex(bytes);
+    raw("}");
+}
+
+void Writer::picture(const QTextCharFormat& format)
+{
+    const QByteArray bytes = format.property(RichObject::Bytes).toByteArray();
+    const QString kind = format.stringProperty(RichObject::PictureKind);
+    if (bytes.isEmpty() || kind.isEmpty())
+        return;
+    const bool bitmap = kind == QLatin1String("png") || kind == QLatin1String("jpeg");
+    pictureGroup(bytes, kind, bitmap ? PictureData::naturalSize(bytes) : QSize(), pictureDisplaySize(format),
+                 bitmap ? 0 : format.intProperty(RichObject::MetaWidth),
+                 bitmap ? 0 : format.intProperty(RichObject::MetaHeight));
+}
+
+void Writer::embeddedFile(const QTextCharFormat& format)
+{
+    const QString name = format.stringProperty(RichObject::FileName);
+    const QByteArray bytes = format.property(RichObject::Bytes).toByteArray();
+    const QImage icon = renderEmbeddedFile(name);
+    const QSize size = icon.size();
+    raw("{\\object");
+    word("\\objemb");
+    raw("{\\*\\objclass Package}");
+    word("\\objw", qint64(size.width()) * 15);
+    word("\\objh", qint64(size.height()) * 15);
+    raw("{\\*\\objdata");
+    QStringEncoder gbk("GBK");
+    hex(OlePackage::pack({name, bytes}, [&gbk](const QString& s) {
+        QByteArray b = gbk.isValid() ? QByteArray(gbk.encode(s)) : s.toLatin1();
+        gbk.resetState();
+        return b;
+    }));
+    raw("}{\\*\\qlfilename ");
+    bodyText(name);
+    raw("}{\\result");
+    pictureGroup(PictureData::toPng(icon), QStringLiteral("png"), size, QSizeF(size), 0, 0);
+    raw("}}");
+}
+
+QByteArray Writer::write(const RtfWriteOptions& options)
+{
+    const int last = m_doc->characterCount() - 1; // without the document's final paragraph mark
+    const int from = qBound(0, options.from, last);
+    const int to = options.to < 0 ? last : qBound(from, options.to, last);
+    m_body.reserve((to - from) * 2 + 1024);
+
+    Qt::Alignment currentAlignment = {};
+    bool firstBlock = true;
+    for (QTextBlock block = m_doc->findBlock(from); block.isValid() && block.position() <= to;
+         block = block.next()) {
+        const Qt::Alignment alignment = block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+        if (firstBlock || alignment != currentAlignment) {
+            word("\\pard");
+            if (alignment & Qt::AlignHCenter)
+                word("\\qc");
+            else if (alignment & Qt::AlignRight)
+                word("\\qr");
+            else if (alignment & Qt::AlignJustify)
+                word("\\qj");
+            else
+                word("\\ql");
+            currentAlignment = alignment;
+            firstBlock = false;
+        }
+        bool wroteContent = false;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int start = qMax(from, fragment.position());
+            const int end = qMin(to, fragment.position() + fragment.length());
+            if (start >= end)
+                continue;
+            const QTextCharFormat format = fragment.charFormat();
+            const QString content = fragment.text().mid(start - fragment.position(), end - start);
+            runFormat(format);
+            wroteContent = true;
+            if (isPicture(format) || isEmbeddedFile(format)) {
+                for (QChar c : content) {
+                    if (c != QChar::ObjectReplacementCharacter)
+                        continue;
+                    if (isPicture(format))
+                        picture(format);
+                    else
+                        embeddedFile(format);
+                }
+            } else if (format.isImageFormat()) {
+                // A picture that came in through HTML: written as PNG when the document can draw it.
+                const QVariant resource =
+                    m_doc->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+                const QImage image = resource.value<QImage>();
+                if (!image.isNull())
+                    pictureGroup(PictureData::toPng(image), QStringLiteral("png"), image.size(),
+                                 QSizeF(image.size()), 0, 0);
+            } else {
+                bodyText(content);
+            }
+        }
+        if (!wroteContent && !m_current)
+            runFormat(block.charFormat());
+        // Every paragraph ends with \\par; readers take the last one as the end of the last
+        // paragraph, so a part that stops inside a paragraph reads back without a break.
+        raw("\\par\r\n");
+    }
+
+    QByteArray out;
+    out.reserve(m_body.size() + 512);
+    out.append("{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang2052\\uc1{\\fonttbl");
+    if (m_fontOrder.empty())
+        m_fontOrder.push_back(m_defaultFont.family());
+    for (size_t i = 0; i < m_fontOrder.size(); ++i) {
+        const QString& name = m_fontOrder[i];
+        bool ascii = true;
+        for (QChar c : name)
+            ascii = ascii && c.unicode() < 0x80;
+        out.append("{\\f").append(QByteArray::number(qint64(i))).append("\\fnil\\fcharset");
+        out.append(ascii ? "0" : "134");
+        bool delimit = true;
+        text(name, out, delimit);
+        out.append(";}");
+    }
+    out.append("}{\\colortbl;");
+    for (const QColor& c : m_colorOrder) {
+        out.append("\\red").append(QByteArray::number(c.red()));
+        out.append("\\green").append(QByteArray::number(c.green()));
+        out.append("\\blue").append(QByteArray::number(c.blue())).append(';');
+    }
+    out.append("}{\\*\\generator Quillora;}\r\n");
+    if (options.background) {
+        const QColor& b = *options.background;
+        const qint64 bgr = b.red() | (b.green() << 8) | (b.blue() << 16);
+        out.append("\\viewbksp1{\\*\\background{\\shp{\\*\\shpinst{\\sp{\\sn fillColor}{\\sv ");
+        out.append(QByteArray::number(bgr));
+        out.append("}}{\\sp{\\sn fFilled}{\\sv 1}}}}}\r\n");
+    }
+    out.append(m_body);
+    out.append("}");
+    return out;
+}
+
+} // namespace
+
+QByteArray writeRtf(const QTextDocument* doc, const RtfWriteOptions& options)
+{
+    Writer writer(doc);
+    return writer.write(options);
+}
+
+} // namespace quillora
