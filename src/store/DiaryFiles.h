@@ -2,11 +2,11 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 namespace quillora {
 
-// The files of a diary folder: naming, listing, deleting, and replacing a document safely.
+// The files of a diary folder: naming, listing and deleting.
+// (Documents themselves are written by the rich-text control, which replaces a file only when whole.)
 
 inline const QString StandardExtension = QStringLiteral(".mmi");
 
@@ -21,22 +21,11 @@ QString nameWithoutLastFour(const QString& fileName);
 // so the path built from it stays in the diary folder.
 bool isPlainFileName(const QString& name);
 
-// Every file of the folder (not the folders, not hidden files), in name order.
+// Every file of the folder, whatever its name (a custom name may begin with a dot), in name order;
+// not the folders.
 QStringList listDiaryFiles(const QString& folder);
 
 // Deletes folder + name; a name that is not a plain file name is refused.
 bool deleteDiaryFile(const QString& folder, const QString& name);
-
-struct FileWriteResult
-{
-    bool ok = false;
-    QString error;
-};
-
-// Replaces the file at path by what write() puts into a temporary file of the same folder: only a
-// complete write is flushed and renamed over the old file, so a failure leaves the old file whole.
-// write() gets the temporary path and answers whether it wrote everything.
-using WriteToPath = std::function<bool(const QString& temporaryPath, QString* error)>;
-FileWriteResult replaceFileThrough(const QString& path, const WriteToPath& write);
 
 } // namespace quillora

@@ -193,10 +193,10 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("2010年09月02日18时42分06秒.mmi")), "x");
         writeFile(dir.filePath(QStringLiteral("2009年01月01日00时00分00秒.mmi")), "x");
         writeFile(dir.filePath(QStringLiteral("随笔")), "x");
-        writeFile(dir.filePath(QStringLiteral(".随笔.Ab12Cd")), "a temporary of a save in progress");
+        writeFile(dir.filePath(QStringLiteral(".私密")), "a custom name may begin with a dot");
         QDir(dir.path()).mkdir(QStringLiteral("sub"));
         QCOMPARE(listDiaryFiles(dir.path()),
-                 QStringList({QStringLiteral("2009年01月01日00时00分00秒.mmi"),
+                 QStringList({QStringLiteral(".私密"), QStringLiteral("2009年01月01日00时00分00秒.mmi"),
                               QStringLiteral("2010年09月02日18时42分06秒.mmi"), QStringLiteral("随笔")}));
         QVERIFY(listDiaryFiles(dir.filePath(QStringLiteral("gone"))).isEmpty());
     }
@@ -212,37 +212,6 @@ private slots:
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("uib.txt"))));
         QVERIFY(deleteDiaryFile(folder, QStringLiteral("entry")));
         QVERIFY(!QFile::exists(folder + QStringLiteral("/entry")));
-    }
-
-    void replaceKeepsTheOldFileWhenTheWriteFails()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("entry.mmi"));
-        writeFile(path, "old entry");
-        const auto writer = [](const QByteArray& bytes, bool succeed) {
-            return [bytes, succeed](const QString& temporaryPath, QString* error) {
-                QFile f(temporaryPath);
-                if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                    return false;
-                f.write(bytes.left(bytes.size() / (succeed ? 1 : 2)));
-                if (!succeed)
-                    *error = QStringLiteral("No space left on device");
-                return succeed;
-            };
-        };
-        const FileWriteResult failed = replaceFileThrough(path, writer("a longer new entry", false));
-        QVERIFY(!failed.ok);
-        QCOMPARE(failed.error, QStringLiteral("No space left on device"));
-        QCOMPARE(readFile(path), QByteArray("old entry"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("entry.mmi")});
-
-        QVERIFY(replaceFileThrough(path, writer("new entry", true)).ok);
-        QCOMPARE(readFile(path), QByteArray("new entry"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("entry.mmi")});
-
-        const FileWriteResult noFolder =
-            replaceFileThrough(dir.filePath(QStringLiteral("gone/entry.mmi")), writer("x", true));
-        QVERIFY(!noFolder.ok && !noFolder.error.isEmpty());
     }
 };
 
