@@ -99,7 +99,13 @@ QImage mainWindowSkin(const QString& code)
                     Qt::AlignLeft | Qt::AlignVCenter);
     }
     // the date and weekday sit in a light inset on the strip
-    insetFrame(p, tw(4215, 330, 4440, 315), c, 7);
+    {
+        QPainterPath inset;
+        inset.addRoundedRect(tw(4215, 330, 4440, 315), 7, 7);
+        p.fillPath(inset, c.ground.lighter(112));
+        p.setPen(QPen(c.accent.darker(130), 1));
+        p.drawPath(inset);
+    }
 
     // status line, body, button column, naming area, toolbar and status area
     insetFrame(p, tw(240, 760, 8415, 255), c, 6);

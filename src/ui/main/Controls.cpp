@@ -1,23 +1,39 @@
 #include "ui/main/Controls.h"
 #include "art/Painters.h"
 #include "art/Style.h"
+#include "ui/window/HandCursor.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/PictureStore.h"
 #include "ui/window/Twips.h"
 
 namespace quillora {
 
-QLabel* makeLabel(QWidget* parent, const QString& designerName, int x, int y, int w, int h, const QColor& colour,
-                  Qt::Alignment alignment, double pointSize)
+static void styleLabel(QLabel* label, int x, int y, int w, int h, const QColor& colour, Qt::Alignment alignment,
+                       double pointSize)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(designerName);
     label->setFont(art::uiFont(pointSize));
     label->setAlignment(alignment);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, colour);
     label->setPalette(pal);
     placeTw(label, x, y, w, h);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& designerName, int x, int y, int w, int h, const QColor& colour,
+                  Qt::Alignment alignment, double pointSize)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(designerName);
+    styleLabel(label, x, y, w, h, colour, alignment, pointSize);
+    return label;
+}
+
+PictureButton* makeClickLabel(QWidget* parent, PictureStore& pictures, const QString& designerName, int x, int y,
+                              int w, int h, const QColor& colour, Qt::Alignment alignment)
+{
+    auto* label = new PictureButton(parent, designerName);
+    styleLabel(label, x, y, w, h, colour, alignment, 9.0);
+    label->setCursor(handCursorShape(pictures));
     return label;
 }
 

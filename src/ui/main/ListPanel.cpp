@@ -61,9 +61,22 @@ void ListPanel::setFolder(const QString& folder)
 
 void ListPanel::refresh()
 {
+    const QString selected = selectedName();
     File1->clear();
     File1->addItems(listDiaryFiles(m_folder));
     File1->setToolTip(QStringLiteral("目前没有选中任何文件"));
+    if (!selected.isEmpty())
+        select(selected);
+}
+
+void ListPanel::select(const QString& name)
+{
+    const QList<QListWidgetItem*> found = File1->findItems(name, Qt::MatchExactly);
+    if (found.isEmpty())
+        return;
+    File1->setCurrentItem(found.first());
+    found.first()->setSelected(true);
+    entryClicked();
 }
 
 int ListPanel::count() const

@@ -19,7 +19,10 @@ public:
 
     // Points the list at a folder (absolute) and reads it again.
     void setFolder(const QString& folder);
+    // Reads the folder again; the selected entry stays selected while it is there.
     void refresh();
+    // Selects the entry of that name, as a click does.
+    void select(const QString& name);
     const QString& folder() const { return m_folder; }
     int count() const;
     QString selectedName() const; // "" when nothing is selected
