@@ -27,18 +27,13 @@ long long readNumber(const QString& text)
     qsizetype i = 0;
     while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
         ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
-        negative = text[i] == QLatin1Char('-');
-        ++i;
-    }
     long long value = 0;
     for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
         if (value > 100000000000000LL) // far beyond any number the program reads; stop before overflow
             break;
         value = value * 10 + (text[i].unicode() - '0');
     }
-    return negative ? -value : value;
+    return value;
 }
 
 } // namespace quillora

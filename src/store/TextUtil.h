@@ -14,8 +14,7 @@ QString TB_GetLine(const QString& text, int index);
 int lineCount(const QString& text);
 
 // The lenient reading of numbers in texts: leading blanks skipped, then decimal digits up to the first
-// other character; an empty or non-numeric text gives 0. A leading sign is taken, as the
-// original reader did ("-3" is -3).
+// other character; an empty or non-numeric text gives 0 (so does a sign: "-3" reads as 0).
 long long readNumber(const QString& text);
 
 } // namespace quillora

@@ -70,7 +70,7 @@ void TextFilesTest::readNumber_data()
     QTest::newRow("leading zero") << "03" << 3LL;
     QTest::newRow("blank only") << "   " << 0LL;
     QTest::newRow("digits after a letter are not read") << "a12" << 0LL;
-    QTest::newRow("sign") << "-7" << -7LL;
+    QTest::newRow("a sign is not a digit") << "-7" << 0LL;
     QTest::newRow("absurdly long stays finite") << QString(40, QLatin1Char('9')) << 999999999999999LL;
 }
 

@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QUrl>
 
 #include <memory>
@@ -76,9 +77,14 @@ QByteArray readPictureFile(const QString& source, const QString& baseFolder)
 
 } // namespace
 
-QString documentToHtml(const QTextDocument* doc)
+QString documentToHtml(const QTextDocument* doc, std::optional<QColor> background)
 {
     std::unique_ptr<QTextDocument> copy(doc->clone());
+    if (background) {
+        QTextFrameFormat root = copy->rootFrame()->frameFormat();
+        root.setBackground(*background);
+        copy->rootFrame()->setFrameFormat(root);
+    }
     struct Replacement
     {
         int position;
@@ -131,7 +137,7 @@ QString documentToPlainText(const QTextDocument* doc)
     return text;
 }
 
-void htmlToDocument(const QString& html, const QString& baseFolder, QTextDocument* into)
+std::optional<QColor> htmlToDocument(const QString& html, const QString& baseFolder, QTextDocument* into)
 {
     InertDocument parsed;
     parsed.setDefaultFont(into->defaultFont());
@@ -191,6 +197,10 @@ void htmlToDocument(const QString& html, const QString& baseFolder, QTextDocumen
     }
     QTextCursor target(into);
     target.insertFragment(QTextDocumentFragment(&parsed));
+    const QBrush background = parsed.rootFrame()->frameFormat().background();
+    if (background.style() == Qt::NoBrush)
+        return std::nullopt;
+    return background.color();
 }
 
 } // namespace quillora

@@ -1,5 +1,8 @@
 #pragma once
+#include <QColor>
 #include <QString>
+
+#include <optional>
 
 class QTextDocument;
 
@@ -8,7 +11,7 @@ namespace quillora {
 // HTML and plain text views of a body, for the document converter and for HTML on the clipboard.
 
 // HTML with every picture inline as a data: address; an embedded file shows as its icon.
-QString documentToHtml(const QTextDocument* doc);
+QString documentToHtml(const QTextDocument* doc, std::optional<QColor> background = std::nullopt);
 
 // The body's text with CR LF line breaks, pictures and objects left out.
 QString documentToPlainText(const QTextDocument* doc);
@@ -16,6 +19,7 @@ QString documentToPlainText(const QTextDocument* doc);
 // Reads HTML into an empty document. Pictures are taken from data: addresses and from files
 // inside \a baseFolder (nothing outside it, nothing from the network) and become the body's own
 // pictures; a picture that cannot be read is left out. An empty \a baseFolder allows no files.
-void htmlToDocument(const QString& html, const QString& baseFolder, QTextDocument* into);
+// Returns the page's background colour, if it has one.
+std::optional<QColor> htmlToDocument(const QString& html, const QString& baseFolder, QTextDocument* into);
 
 } // namespace quillora

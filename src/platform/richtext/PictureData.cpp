@@ -113,7 +113,10 @@ std::optional<QByteArray> dibToPng(const QByteArray& dib)
     const QImage image = decode(file);
     if (image.isNull())
         return std::nullopt;
-    return toPng(image);
+    const QByteArray png = toPng(image);
+    if (png.isEmpty()) // e.g. dimensions the PNG encoder refuses
+        return std::nullopt;
+    return png;
 }
 
 QByteArray toPng(const QImage& image)

@@ -144,7 +144,7 @@ bool isSkippedDestination(QByteArrayView w)
 class Reader
 {
 public:
-    Reader(QByteArrayView input, QTextDocument* doc) : m_tokens(input), m_doc(doc), m_cursor(doc) {}
+    Reader(QByteArrayView input, QTextDocument* doc) : m_tokens(input), m_cursor(doc) {}
 
     RtfReadResult run();
 
@@ -177,7 +177,6 @@ private:
     void insertObjectChar(const QTextCharFormat& format);
 
     RtfTokenizer m_tokens;
-    QTextDocument* m_doc;
     QTextCursor m_cursor;
     std::vector<GroupState> m_stack;
     QString m_error;

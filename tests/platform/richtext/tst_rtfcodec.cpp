@@ -1,0 +1,337 @@
+// The diary file format: what we write reads back as the same body, what other writers produce
+// reads with the right text, and anything else is refused without touching the target.
+#include "RichTextTestUtil.h"
+#include "platform/richtext/RtfReader.h"
+#include "platform/richtext/RtfWriter.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <functional>
+
+using namespace quillora;
+using namespace quillora::test;
+
+Q_DECLARE_METATYPE(std::function<void(QTextDocument&)>)
+
+using Builder = std::function<void(QTextDocument&)>;
+
+namespace {
+
+QTextCharFormat chars(const QString& font, double size, bool b, bool i, bool u, bool s,
+                      std::optional<QColor> color = std::nullopt)
+{
+    QTextCharFormat f;
+    f.setFontFamilies(QStringList{font});
+    f.setFontPointSize(size);
+    f.setFontWeight(b ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(i);
+    f.setFontUnderline(u);
+    f.setFontStrikeOut(s);
+    if (color)
+        f.setForeground(*color);
+    return f;
+}
+
+void newParagraph(QTextCursor& c, Qt::Alignment alignment)
+{
+    c.insertBlock();
+    QTextBlockFormat b;
+    b.setAlignment(alignment);
+    c.setBlockFormat(b);
+}
+
+QByteArray fixture(const QString& name)
+{
+    QFile f(QStringLiteral(QUILLORA_RTF_DATA "/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return f.readAll();
+}
+
+int pictureCount(const QTextDocument& doc)
+{
+    int n = 0;
+    for (const Run& r : describe(doc).runs)
+        n += r.object.startsWith(QLatin1String("picture"));
+    return n;
+}
+
+} // namespace
+
+class RtfCodecTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void backgroundRoundTrip();
+    void partOfADocument();
+    void otherWriters();
+    void codePagesAndUnicode_data();
+    void codePagesAndUnicode();
+    void foreignPictures();
+    void malformedInputIsRefused_data();
+    void malformedInputIsRefused();
+};
+
+void RtfCodecTest::roundTrip_data()
+{
+    QTest::addColumn<Builder>("build");
+    QTest::newRow("empty") << Builder([](QTextDocument&) {});
+    QTest::newRow("plain Chinese") << Builder([](QTextDocument& d) {
+        QTextCursor c(&d);
+        c.insertText(QStringLiteral("今天天气很好，我们去公园散步。\n晚上写日记：心情愉快！"));
+    });
+    QTest::newRow("every attribute") << Builder([](QTextDocument& d) {
+        QTextCursor c(&d);
+        c.insertText(QStringLiteral("宋体 10.5 "), chars(QStringLiteral("宋体"), 10.5, false, false, false, false));
+        c.insertText(QStringLiteral("bold "), chars(QStringLiteral("Arial"), 12, true, false, false, false));
+        c.insertText(QStringLiteral("italic "), chars(QStringLiteral("Arial"), 12, false, true, false, false));
+        c.insertText(QStringLiteral("underline "), chars(QStringLiteral("Arial"), 12, false, false, true, false));
+        c.insertText(QStringLiteral("strike "), chars(QStringLiteral("Arial"), 12, false, false, false, true));
+        c.insertText(QStringLiteral("all "), chars(QStringLiteral("Serif"), 36, true, true, true, true, Qt::red));
+        c.insertText(QStringLiteral("{braces} \\ back\tslash"),
+                     chars(QStringLiteral("Serif"), 7.5, false, false, false, false, QColor(1, 2, 3)));
+        newParagraph(c, Qt::AlignHCenter);
+        c.insertText(QStringLiteral("centred 😀 emoji"), chars(QStringLiteral("Sans"), 9, false, false, false, false));
+        newParagraph(c, Qt::AlignRight);
+        c.insertText(QStringLiteral("right"), chars(QStringLiteral("Sans"), 9, false, false, false, false));
+        newParagraph(c, Qt::AlignJustify);
+        c.insertText(QStringLiteral("justified"));
+        c.insertText(QString(QChar::LineSeparator) + QStringLiteral("line\u00a0two"));
+    });
+    QTest::newRow("pictures") << Builder([](QTextDocument& d) {
+        QTextCursor c(&d);
+        c.insertText(QStringLiteral("图："));
+        c.insertText(QString(QChar::ObjectReplacementCharacter),
+                     pictureFormat(c.charFormat(), encoded(samplePicture(37, 21, 1), "PNG"), QStringLiteral("png"),
+                                   QSizeF(74, 42)));
+        c.insertText(QString(QChar::ObjectReplacementCharacter),
+                     pictureFormat(chars(QStringLiteral("Arial"), 20, true, false, false, false),
+                                   encoded(samplePicture(16, 16, 2), "JPEG"), QStringLiteral("jpeg"),
+                                   QSizeF(16, 16)));
+        newParagraph(c, Qt::AlignHCenter);
+        c.insertText(QString(QChar::ObjectReplacementCharacter),
+                     pictureFormat(c.charFormat(), encoded(samplePicture(5, 5, 3), "PNG"), QStringLiteral("png"),
+                                   QSizeF(5, 5)));
+    });
+    QTest::newRow("embedded files") << Builder([](QTextDocument& d) {
+        QTextCursor c(&d);
+        QByteArray bytes;
+        for (int i = 0; i < 3000; ++i)
+            bytes.append(char(i * 31));
+        c.insertText(QStringLiteral("附件 "));
+        c.insertText(QString(QChar::ObjectReplacementCharacter),
+                     embeddedFileFormat(c.charFormat(), QStringLiteral("工作计划 2024.xls"), bytes));
+        c.insertText(QString(QChar::ObjectReplacementCharacter),
+                     embeddedFileFormat(c.charFormat(), QStringLiteral("empty.txt"), QByteArray()));
+        c.insertText(QStringLiteral(" 后"));
+    });
+    QTest::newRow("paragraph breaks at both ends") << Builder([](QTextDocument& d) {
+        QTextCursor c(&d);
+        c.insertText(QStringLiteral("\n\nmiddle\n\n"));
+    });
+    QTest::newRow("100000 line breaks") << Builder([](QTextDocument& d) {
+        QString text;
+        for (int i = 0; i < 100000; ++i)
+            text += QString::number(i % 10) + QLatin1Char('\n');
+        QTextCursor c(&d);
+        c.insertText(text);
+    });
+}
+
+void RtfCodecTest::roundTrip()
+{
+    QFETCH(Builder, build);
+    QTextDocument original;
+    build(original);
+    const QByteArray rtf = writeRtf(&original);
+    for (char ch : rtf)
+        QVERIFY2(uchar(ch) < 0x80, "the writer emits plain ASCII");
+
+    QTextDocument read;
+    const RtfReadResult result = readRtf(rtf, &read);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    const QString difference = firstDifference(describe(original), describe(read));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    // Writing what was read gives the same file again.
+    QCOMPARE(writeRtf(&read), rtf);
+}
+
+void RtfCodecTest::backgroundRoundTrip()
+{
+    QTextDocument doc;
+    QTextCursor(&doc).insertText(QStringLiteral("x"));
+    const QByteArray rtf = writeRtf(&doc, {0, -1, QColor(220, 235, 250)});
+    QTextDocument read;
+    const RtfReadResult result = readRtf(rtf, &read);
+    QVERIFY(result.ok);
+    QCOMPARE(result.background, std::optional<QColor>(QColor(220, 235, 250)));
+
+    QTextDocument none;
+    QVERIFY(!readRtf(writeRtf(&doc), &none).background.has_value());
+}
+
+void RtfCodecTest::partOfADocument()
+{
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    c.insertText(QStringLiteral("abc"), chars(QStringLiteral("Arial"), 12, true, false, false, false));
+    newParagraph(c, Qt::AlignHCenter);
+    c.insertText(QStringLiteral("def"));
+
+    struct Case
+    {
+        int from, to;
+        QString text;
+    };
+    // Inside one paragraph no break comes along; across a paragraph mark exactly one does.
+    for (const Case& k : {Case{1, 3, QStringLiteral("bc")}, Case{1, 4, QStringLiteral("bc\r\n")},
+                          Case{2, 6, QStringLiteral("c\r\nde")}, Case{4, 4, QString()}}) {
+        QTextDocument part;
+        QVERIFY(readRtf(writeRtf(&doc, {k.from, k.to, std::nullopt}), &part).ok);
+        QCOMPARE(describe(part).text, k.text);
+    }
+    QTextDocument part;
+    QVERIFY(readRtf(writeRtf(&doc, {1, 3, std::nullopt}), &part).ok);
+    QVERIFY(describe(part).runs.first().attributes.bold);
+}
+
+void RtfCodecTest::otherWriters()
+{
+    // As the rich-edit control of Windows diary programs writes: GBK bytes, \uN, a metafile and
+    // a PNG, the last paragraph ended by \par, and NULs after the closing brace.
+    QTextDocument richEdit;
+    const RtfReadResult r = readRtf(fixture(QStringLiteral("richedit_gbk.rtf")) + QByteArray("\0\0\r\n", 4), &richEdit);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    const Body body = describe(richEdit);
+    QCOMPARE(body.text, QStringLiteral("你好日记\r\n你好ok\r\n\uFFFC\r\n\uFFFC"));
+    QCOMPARE(body.runs[0].attributes.fontName, QStringLiteral("宋体"));
+    QCOMPARE(body.runs[0].attributes.pointSize, 9.0);
+    QCOMPARE(body.runs[2].attributes.bold, true);
+    QCOMPARE(body.runs[2].attributes.color, std::optional<QColor>(QColor(255, 0, 0)));
+    QCOMPARE(body.runs[3].attributes.fontName, QStringLiteral("Arial"));
+    QCOMPARE(body.alignments, (QList<int>{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignLeft}));
+    QCOMPARE(body.runs[5].object, QStringLiteral("picture wmetafile8 80x40")); // placeholder of its size
+    QCOMPARE(body.runs[7].object, QStringLiteral("picture png 30x30"));
+    QCOMPARE(body.runs[7].pixels.pixel(1, 1), qRgb(0, 128, 255));
+
+    // The metafile is written back as it came, so saving an old entry loses nothing.
+    const QByteArray again = writeRtf(&richEdit);
+    QVERIFY(again.contains("\\wmetafile8\\picw2117\\pich1058\\picwgoal1200\\pichgoal600"));
+    QVERIFY(again.contains("0100090000037a0000000000510000000000040000000301080005000000"));
+
+    // As a word processor writes: panose and alternate names in the font table, a style sheet,
+    // list table and info to skip, a hyperlink field, list numbering, a table, a picture with
+    // its metafile stand-in, and a footnote.
+    QTextDocument word;
+    QVERIFY(readRtf(fixture(QStringLiteral("word_fields_tables.rtf")), &word).ok);
+    const Body w = describe(word);
+    QCOMPARE(w.text, QStringLiteral("Intro link end\r\n1.\tfirst item\r\n中\r\ncell two\r\n\uFFFC\r\nafter"));
+    QCOMPARE(pictureCount(word), 1);
+    QCOMPARE(w.runs[0].attributes.fontName, QStringLiteral("Times New Roman"));
+    QCOMPARE(w.alignments.last(), int(Qt::AlignJustify));
+}
+
+void RtfCodecTest::codePagesAndUnicode_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ansicpg936") << QByteArray(R"({\rtf1\ansi\ansicpg936 \'c4\'e3\'ba\'c3})") << QStringLiteral("你好");
+    QTest::newRow("fcharset134 over cp1252")
+        << QByteArray(R"({\rtf1\ansi{\fonttbl{\f0\fcharset0 Arial;}{\f1\fcharset134 SimSun;}}\f1\'c8\'d5\f0\'e9})")
+        << QStringLiteral("日é");
+    QTest::newRow("Big5") << QByteArray(R"({\rtf1\ansi{\fonttbl{\f0\fcharset136 MingLiU;}}\f0\'a4\'a4\'a4\'e5})")
+                          << QStringLiteral("中文");
+    QTest::newRow("Shift_JIS") << QByteArray(R"({\rtf1\ansi{\fonttbl{\f0\fcharset128 MS Mincho;}}\f0\'93\'fa\'96\'7b})")
+                               << QStringLiteral("日本");
+    QTest::newRow("cp1252") << QByteArray(R"({\rtf1\ansi\'80 caf\'e9})") << QStringLiteral("€ café");
+    QTest::newRow("uN with one-byte stand-in") << QByteArray(R"({\rtf1\uc1\u20320?\u-3?})")
+                                               << QStringLiteral("你\uFFFD");
+    QTest::newRow("uc2 with hex stand-in")
+        << QByteArray(R"({\rtf1\ansi\ansicpg936{\uc2\u26085\'c8\'d5}x})") << QStringLiteral("日x");
+    QTest::newRow("uc0") << QByteArray(R"({\rtf1\uc0\u26085 x})") << QStringLiteral("日x");
+    QTest::newRow("surrogate pair") << QByteArray(R"({\rtf1\u-10179?\u-8704?})") << QStringLiteral("😀");
+    QTest::newRow("stand-in stops at the group end") << QByteArray(R"({\rtf1{\uc3\u26085}abc})")
+                                                     << QStringLiteral("日abc");
+    QTest::newRow("symbols and escapes")
+        << QByteArray(R"({\rtf1 a\~b\_c\{\}\\\tab d\emdash\lquote\rquote\ldblquote\rdblquote\bullet})")
+        << QStringLiteral("a\u00a0b\u2011c{}\\\td\u2014\u2018\u2019\u201c\u201d\u2022");
+    QTest::newRow("line break and old par spelling") << QByteArray("{\\rtf1 a\\line b\\\nc}")
+                                                     << QStringLiteral("a\r\nb\r\nc");
+    QTest::newRow("unknown ignorable destination") << QByteArray(R"({\rtf1 a{\*\mystery {deep} text}b})")
+                                                   << QStringLiteral("ab");
+    QTest::newRow("field without star") << QByteArray(R"({\rtf1{\field{\fldinst PAGE}{\fldrslt 7}}})")
+                                        << QStringLiteral("7");
+    QTest::newRow("bytes after the closing brace") << QByteArray("{\\rtf1 x}\r\n\0\0garbage{", 19)
+                                                   << QStringLiteral("x");
+}
+
+void RtfCodecTest::codePagesAndUnicode()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    QTextDocument doc;
+    const RtfReadResult result = readRtf(rtf, &doc);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(describe(doc).text, text);
+}
+
+void RtfCodecTest::foreignPictures()
+{
+    // A 2 x 1 device-independent bitmap, 24 bits, bottom-up: a blue and a green pixel.
+    const QByteArray dib = QByteArray::fromHex("2800000002000000010000000100180000000000"
+                                               "0800000000000000000000000000000000000000") + QByteArray::fromHex("ff000000ff000000");
+    const QByteArray png = encoded(samplePicture(3, 2), "PNG");
+    const QByteArray rtf = "{\\rtf1{\\pict\\dibitmap0\\picw2\\pich1 " + dib.toHex() + "}"
+                           "{\\pict\\pngblip\\bin" + QByteArray::number(png.size()) + " " + png + "}"
+                           "{\\pict\\emfblip\\picw2540\\pich1270 0100}}";
+    QTextDocument doc;
+    const RtfReadResult result = readRtf(rtf, &doc);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    const Body body = describe(doc);
+    QCOMPARE(body.runs.size(), 4);
+    QCOMPARE(body.runs[0].object, QStringLiteral("picture png 2x1")); // the bitmap became a PNG
+    QCOMPARE(body.runs[0].pixels.pixel(0, 0), qRgb(0, 0, 255));
+    QCOMPARE(body.runs[0].pixels.pixel(1, 0), qRgb(0, 255, 0));
+    QCOMPARE(body.runs[1].pixels, samplePicture(3, 2).convertToFormat(QImage::Format_ARGB32)); // via \bin
+    QCOMPARE(body.runs[2].object, QStringLiteral("picture emfblip 96x48")); // 2.54 cm x 1.27 cm
+}
+
+void RtfCodecTest::malformedInputIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    const QByteArray good = writeRtf([] {
+        static QTextDocument d;
+        QTextCursor(&d).insertText(QStringLiteral("一篇日记"));
+        return &d;
+    }());
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("plain text") << QByteArray("今天很好").append("\n");
+    QTest::newRow("HTML") << QByteArray("<html><body>x</body></html>");
+    QTest::newRow("brace without rtf") << QByteArray("{\\pard x}");
+    QTest::newRow("truncated by one byte") << good.chopped(1);
+    QTest::newRow("truncated in the middle") << good.left(good.size() / 2);
+    QTest::newRow("truncated inside a picture")
+        << QByteArray("{\\rtf1{\\pict\\pngblip 89504e470d0a");
+    QTest::newRow("bad hex byte") << QByteArray("{\\rtf1 \\'zz}");
+    QTest::newRow("bad picture data") << QByteArray("{\\rtf1{\\pict\\pngblip 89xx}}");
+    QTest::newRow("bin beyond the end") << QByteArray("{\\rtf1{\\pict\\bin999999 ab}}");
+    QTest::newRow("negative bin") << QByteArray("{\\rtf1{\\pict\\bin-5 ab}}");
+    QTest::newRow("endless nesting") << QByteArray("{\\rtf1 ") + QByteArray(100000, '{');
+    QTest::newRow("control word too long") << QByteArray("{\\rtf1 \\") + QByteArray(100, 'a') + "}";
+    QTest::newRow("backslash at the end") << QByteArray("{\\rtf1 \\");
+}
+
+void RtfCodecTest::malformedInputIsRefused()
+{
+    QFETCH(QByteArray, input);
+    QTextDocument doc;
+    const RtfReadResult result = readRtf(input, &doc);
+    QVERIFY(!result.ok);
+    QVERIFY(!result.error.isEmpty());
+}
+
+QTEST_MAIN(RtfCodecTest)
+#include "tst_rtfcodec.moc"

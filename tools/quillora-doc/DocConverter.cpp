@@ -1,0 +1,120 @@
+#include "DocConverter.h"
+
+#include "platform/richtext/DocumentHtml.h"
+#include "platform/richtext/RtfReader.h"
+#include "platform/richtext/RtfWriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace quillora {
+
+namespace {
+
+constexpr qint64 MaxInputSize = 512LL * 1024 * 1024;
+
+enum class Kind { Unknown, Rtf, Html, Text };
+
+Kind kindOf(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("rtf") || suffix == QLatin1String("mmi"))
+        return Kind::Rtf;
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
+        return Kind::Html;
+    if (suffix == QLatin1String("txt"))
+        return Kind::Text;
+    return Kind::Unknown;
+}
+
+// UTF-8 when the bytes are valid UTF-8, else the GBK of the program's own text files.
+QString decodeText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder gbk("GBK");
+    return gbk.isValid() ? gbk(bytes) : QString::fromLatin1(bytes);
+}
+
+QString failure(const QString& path, const QString& reason)
+{
+    return path + QStringLiteral(": ") + reason;
+}
+
+} // namespace
+
+QString convertDocument(const QString& in, const QString& out)
+{
+    const Kind outKind = kindOf(out);
+    if (outKind == Kind::Unknown)
+        return failure(out, QStringLiteral("unknown output kind (use .rtf, .html or .txt)"));
+
+    QFile input(in);
+    if (!input.open(QIODevice::ReadOnly))
+        return failure(in, input.errorString());
+    if (input.size() > MaxInputSize)
+        return failure(in, QStringLiteral("file too large"));
+    const QByteArray bytes = input.readAll();
+    input.close();
+
+    Kind inKind = kindOf(in);
+    if (inKind == Kind::Unknown) {
+        if (!looksLikeRtf(bytes))
+            return failure(in, QStringLiteral("unknown input kind (use .rtf, .html or .txt)"));
+        inKind = Kind::Rtf;
+    }
+
+    QTextDocument doc;
+    std::optional<QColor> background;
+    switch (inKind) {
+    case Kind::Rtf: {
+        const RtfReadResult result = readRtf(bytes, &doc);
+        if (!result.ok)
+            return failure(in, QStringLiteral("not a readable RTF document (%1)").arg(result.error));
+        background = result.background;
+        break;
+    }
+    case Kind::Html: {
+        QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
+        const QString html = decoder.isValid() ? decoder(bytes) : decodeText(bytes);
+        background = htmlToDocument(html, QFileInfo(in).absolutePath(), &doc);
+        break;
+    }
+    case Kind::Text: {
+        QString text = decodeText(bytes);
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        QTextCursor(&doc).insertText(text);
+        break;
+    }
+    case Kind::Unknown:
+        break;
+    }
+
+    QByteArray result;
+    switch (outKind) {
+    case Kind::Rtf:
+        result = writeRtf(&doc, {0, -1, background});
+        break;
+    case Kind::Html:
+        result = documentToHtml(&doc, background).toUtf8();
+        break;
+    case Kind::Text:
+        result = documentToPlainText(&doc).toUtf8();
+        break;
+    case Kind::Unknown:
+        break;
+    }
+
+    QSaveFile output(out);
+    if (!output.open(QIODevice::WriteOnly) || output.write(result) != result.size() || !output.commit())
+        return failure(out, output.errorString());
+    return {};
+}
+
+} // namespace quillora

@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+namespace quillora {
+
+// Converts a document between RTF (.rtf, .mmi), HTML (.html, .htm) and plain text (.txt),
+// chosen by the files' extensions; an input with another extension is read as RTF when it is
+// one (the anonymous diaries have no extension). OUT is written only when the whole
+// conversion succeeded. Returns an empty string on success, else a one-line reason naming the file.
+QString convertDocument(const QString& in, const QString& out);
+
+} // namespace quillora
