@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -132,11 +133,13 @@ bool RichTextControl::LoadFile(const QString& path, QString* error)
         setError(error, result.error);
         return false;
     }
-    QTextDocument* old = document();
+    // QTextEdit deletes a previous document that is its child when it takes the new one; only one it
+    // left alive may still be ours to delete.
+    QPointer<QTextDocument> old = document();
     setDocument(doc);
     adoptDocument(doc);
-    if (old->parent() == this)
-        delete old;
+    if (old && old->parent() == this)
+        delete old.data();
     if (result.background)
         setBackColor(*result.background);
     return true;
@@ -151,6 +154,8 @@ QString RichTextControl::Text() const
 
 void RichTextControl::setText(const QString& text)
 {
+    // QTextEdit gives plain text the caret's current format; cleared first, the text comes in plain.
+    setCurrentCharFormat(QTextCharFormat());
     setPlainText(normalizedLineBreaks(text));
     setCurrentCharFormat(QTextCharFormat());
 }

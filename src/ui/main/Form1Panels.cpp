@@ -109,6 +109,7 @@ void Form1::showList()
     if (QWidget* panel = toolPanel(ToolPanel::WebSearch))
         panel->hide();
     Rich1->hide();
+    lbPIC->refresh(); // entries added to the folder meanwhile show up too
     lbPIC->move(Rich1->pos());
     lbPIC->show();
     lbPIC->raise();
