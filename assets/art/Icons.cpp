@@ -108,7 +108,8 @@ void drawIcon(QPainter& p, Icon icon, const QRectF& box, const QColor& stroke)
         path.cubicTo(6, 20.5, 3.5, 16, 3.5, 12);
         path.cubicTo(3.5, 7, 7, 3.5, 12, 3.5);
         p.drawPath(path);
-        const QColor dots[] = {QColor(231, 76, 60), QColor(241, 196, 15), QColor(46, 204, 113), QColor(52, 152, 219)};
+        const QColor dots[] = {QColor(231, 76, 60), QColor(241, 196, 15), QColor(46, 204, 113),
+                               QColor(52, 152, 219)};
         const QPointF at[] = {{8, 9}, {12.5, 7.5}, {16.5, 9.5}, {8, 14}};
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 4; ++i) {

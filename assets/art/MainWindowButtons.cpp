@@ -47,14 +47,22 @@ struct Scheme
 Scheme scheme(int n)
 {
     switch (n) {
-    case 1: return {tints::jade(), Qt::white, false};
-    case 2: return {tints::amber(), Qt::white, false};
-    case 3: return {tints::plum(), Qt::white, false};
-    case 4: return {tints::ink(), QColor(240, 240, 240), false};
-    case 5: return {Tint{QColor(176, 206, 232), QColor(30, 50, 80)}, QColor(40, 62, 96), false};
-    case 6: return {Tint{QColor(34, 40, 62), QColor(236, 220, 150)}, QColor(236, 220, 150), false};
-    case 7: return {Tint{QColor(250, 250, 252), QColor(50, 70, 110)}, QColor(50, 70, 110), true};
-    default: return {tints::classicBlue(), Qt::white, false};
+    case 1:
+        return {tints::jade(), Qt::white, false};
+    case 2:
+        return {tints::amber(), Qt::white, false};
+    case 3:
+        return {tints::plum(), Qt::white, false};
+    case 4:
+        return {tints::ink(), QColor(240, 240, 240), false};
+    case 5:
+        return {Tint{QColor(176, 206, 232), QColor(30, 50, 80)}, QColor(40, 62, 96), false};
+    case 6:
+        return {Tint{QColor(34, 40, 62), QColor(236, 220, 150)}, QColor(236, 220, 150), false};
+    case 7:
+        return {Tint{QColor(250, 250, 252), QColor(50, 70, 110)}, QColor(50, 70, 110), true};
+    default:
+        return {tints::classicBlue(), Qt::white, false};
     }
 }
 
@@ -67,12 +75,18 @@ struct ToolIcon
 const QHash<QString, ToolIcon>& toolIcons()
 {
     static const QHash<QString, ToolIcon> table{
-        {QStringLiteral("Image1"), {Icon::Letter, nullptr}},   {QStringLiteral("Image2"), {Icon::Home, nullptr}},
-        {QStringLiteral("Image3"), {Icon::Cloud, nullptr}},    {QStringLiteral("Image4"), {Icon::Calendar, nullptr}},
-        {QStringLiteral("Image5"), {Icon::Book, nullptr}},     {QStringLiteral("Image6"), {Icon::Globe, nullptr}},
-        {QStringLiteral("Image7"), {Icon::Folders, "日记类别"}}, {QStringLiteral("Image8"), {Icon::Note, "音乐点播"}},
-        {QStringLiteral("Image36"), {Icon::Notepad, "备用文本"}}, {QStringLiteral("Image25"), {Icon::Hide, nullptr}},
-        {QStringLiteral("Image26"), {Icon::Lock, nullptr}},    {QStringLiteral("Image27"), {Icon::NewPage, nullptr}},
+        {QStringLiteral("Image1"), {Icon::Letter, nullptr}},
+        {QStringLiteral("Image2"), {Icon::Home, nullptr}},
+        {QStringLiteral("Image3"), {Icon::Cloud, nullptr}},
+        {QStringLiteral("Image4"), {Icon::Calendar, nullptr}},
+        {QStringLiteral("Image5"), {Icon::Book, nullptr}},
+        {QStringLiteral("Image6"), {Icon::Globe, nullptr}},
+        {QStringLiteral("Image7"), {Icon::Folders, "日记类别"}},
+        {QStringLiteral("Image8"), {Icon::Note, "音乐点播"}},
+        {QStringLiteral("Image36"), {Icon::Notepad, "备用文本"}},
+        {QStringLiteral("Image25"), {Icon::Hide, nullptr}},
+        {QStringLiteral("Image26"), {Icon::Lock, nullptr}},
+        {QStringLiteral("Image27"), {Icon::NewPage, nullptr}},
         {QStringLiteral("Image28"), {Icon::Palette, nullptr}},
     };
     return table;
@@ -128,8 +142,10 @@ QImage paintButton1frm(const PictureName& name)
     if (const auto it = column.constFind(name.item); it != column.constEnd())
         return button(sizeTw(1965, 480), QString::fromUtf8(it.value()), tints::classicBlue(), state);
     static const QHash<QString, Icon> small{
-        {QStringLiteral("Picture75"), Icon::Feather}, {QStringLiteral("Picture78"), Icon::Glass},
-        {QStringLiteral("Picture12"), Icon::Taskbar}, {QStringLiteral("Picture9"), Icon::Figure},
+        {QStringLiteral("Picture75"), Icon::Feather},
+        {QStringLiteral("Picture78"), Icon::Glass},
+        {QStringLiteral("Picture12"), Icon::Taskbar},
+        {QStringLiteral("Picture9"), Icon::Figure},
     };
     if (const auto it = small.constFind(name.item); it != small.constEnd()) {
         const bool editorSwitch = it.value() == Icon::Feather || it.value() == Icon::Glass;

@@ -38,22 +38,22 @@ SkinColours skinColours(const QString& code)
 {
     // ground, accent, captions: each skin derives its tints from one base hue.
     static const SkinColours table[16] = {
-        {QColor(222, 229, 238), QColor(94, 120, 156), QColor(34, 48, 72)},    // 01 light blue-grey
-        {QColor(206, 236, 214), QColor(52, 140, 96), QColor(20, 62, 40)},     // 02 crystal green
-        {QColor(204, 226, 248), QColor(46, 110, 190), QColor(18, 48, 92)},    // 03 clear blue
-        {QColor(250, 236, 184), QColor(196, 142, 30), QColor(84, 58, 8)},     // 04 warm yellow
-        {QColor(248, 218, 228), QColor(190, 96, 128), QColor(88, 34, 54)},    // 05 soft pink
-        {QColor(246, 204, 192), QColor(196, 64, 44), QColor(96, 22, 12)},     // 06 fiery red
-        {QColor(220, 220, 222), QColor(110, 110, 118), QColor(40, 40, 46)},   // 07 calm grey
-        {QColor(222, 212, 238), QColor(112, 88, 158), QColor(46, 32, 76)},    // 08 dusk violet
-        {QColor(232, 210, 180), QColor(140, 96, 56), QColor(66, 40, 18)},     // 09 wood
-        {QColor(236, 228, 246), QColor(150, 90, 190), QColor(62, 30, 88)},    // 10 playful
-        {QColor(208, 230, 236), QColor(56, 126, 150), QColor(18, 56, 68)},    // 11 waterfall
-        {QColor(226, 230, 228), QColor(96, 112, 108), QColor(36, 44, 42)},    // 12 ink-wash mountains
-        {QColor(246, 222, 226), QColor(176, 70, 100), QColor(80, 24, 40)},    // 13 large flowers
-        {QColor(222, 240, 214), QColor(104, 156, 84), QColor(38, 66, 28)},    // 14 pale green flower bed
-        {QColor(214, 232, 218), QColor(86, 136, 108), QColor(30, 60, 42)},    // 15 hazy green
-        {QColor(214, 238, 246), QColor(70, 150, 180), QColor(20, 64, 82)},    // 16 ice blue
+        {QColor(222, 229, 238), QColor(94, 120, 156), QColor(34, 48, 72)},  // 01 light blue-grey
+        {QColor(206, 236, 214), QColor(52, 140, 96), QColor(20, 62, 40)},   // 02 crystal green
+        {QColor(204, 226, 248), QColor(46, 110, 190), QColor(18, 48, 92)},  // 03 clear blue
+        {QColor(250, 236, 184), QColor(196, 142, 30), QColor(84, 58, 8)},   // 04 warm yellow
+        {QColor(248, 218, 228), QColor(190, 96, 128), QColor(88, 34, 54)},  // 05 soft pink
+        {QColor(246, 204, 192), QColor(196, 64, 44), QColor(96, 22, 12)},   // 06 fiery red
+        {QColor(220, 220, 222), QColor(110, 110, 118), QColor(40, 40, 46)}, // 07 calm grey
+        {QColor(222, 212, 238), QColor(112, 88, 158), QColor(46, 32, 76)},  // 08 dusk violet
+        {QColor(232, 210, 180), QColor(140, 96, 56), QColor(66, 40, 18)},   // 09 wood
+        {QColor(236, 228, 246), QColor(150, 90, 190), QColor(62, 30, 88)},  // 10 playful
+        {QColor(208, 230, 236), QColor(56, 126, 150), QColor(18, 56, 68)},  // 11 waterfall
+        {QColor(226, 230, 228), QColor(96, 112, 108), QColor(36, 44, 42)},  // 12 ink-wash mountains
+        {QColor(246, 222, 226), QColor(176, 70, 100), QColor(80, 24, 40)},  // 13 large flowers
+        {QColor(222, 240, 214), QColor(104, 156, 84), QColor(38, 66, 28)},  // 14 pale green flower bed
+        {QColor(214, 232, 218), QColor(86, 136, 108), QColor(30, 60, 42)},  // 15 hazy green
+        {QColor(214, 238, 246), QColor(70, 150, 180), QColor(20, 64, 82)},  // 16 ice blue
     };
     bool ok = false;
     const int n = code.toInt(&ok);

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-
 namespace quillora {
 
 QString standardDiaryName(const QDateTime& moment)

@@ -17,12 +17,12 @@ struct CategoryNames
 // uib.txt as read at the main window's load.
 struct NamesFileContent
 {
-    bool ok = false;        // false: missing or unreadable, nothing below is from the file
-    bool missing = false;   // the file does not exist at all
+    bool ok = false;      // false: missing or unreadable, nothing below is from the file
+    bool missing = false; // the file does not exist at all
     QString error;
-    QString skinCode;       // line 0
-    int buttonScheme = 0;   // line 1, read leniently
-    int lines = 0;          // line breaks + 1
+    QString skinCode;     // line 0
+    int buttonScheme = 0; // line 1, read leniently
+    int lines = 0;        // line breaks + 1
     QString text;
 };
 NamesFileContent readNamesFile(const QString& path);

@@ -52,7 +52,8 @@ private slots:
         QCOMPARE(TB_GetLine(upgraded.text, 1), QStringLiteral("2"));
         QCOMPARE(namesFileAge(upgraded.lines), NamesFileAge::Current); // the next load shows no message
         QCOMPARE(namesFromFile(upgraded.text), defaultCategoryNames());
-        QVERIFY(readFile(path).endsWith("\xd0\xa6\xbb\xb0\xbc\xaf\xbd\xf5\r\n")); // "笑话集锦" in GBK, one break
+        QVERIFY(
+            readFile(path).endsWith("\xd0\xa6\xbb\xb0\xbc\xaf\xbd\xf5\r\n")); // "笑话集锦" in GBK, one break
     }
 
     void writersGiveTwentyLinesAndTwoEmpty_data()
@@ -60,7 +61,8 @@ private slots:
         QTest::addColumn<int>("style");
         QTest::addColumn<QString>("schemeLine");
         QTest::newRow("rename writes the scheme plain") << int(SchemeStyle::Plain) << QStringLiteral("3");
-        QTest::newRow("save interface writes a leading zero") << int(SchemeStyle::LeadingZero) << QStringLiteral("03");
+        QTest::newRow("save interface writes a leading zero")
+            << int(SchemeStyle::LeadingZero) << QStringLiteral("03");
     }
     void writersGiveTwentyLinesAndTwoEmpty()
     {
@@ -90,7 +92,8 @@ private slots:
         QCOMPARE(namesFileAge(10), NamesFileAge::TenLines);
         QCOMPARE(namesFileAge(11), NamesFileAge::Current);
         // A file cut short keeps the defaults where it has no line.
-        const QString shortFile = QStringLiteral("01\r\n0\r\n甲类\r\n乙类\r\n丙类\r\n丁类\r\n戊类\r\n己类\r\n庚类\r\n辛类\r\n壬类");
+        const QString shortFile =
+            QStringLiteral("01\r\n0\r\n甲类\r\n乙类\r\n丙类\r\n丁类\r\n戊类\r\n己类\r\n庚类\r\n辛类\r\n壬类");
         QStringList expected = defaultCategoryNames();
         const QStringList given = {QStringLiteral("甲类"), QStringLiteral("乙类"), QStringLiteral("丙类"),
                                    QStringLiteral("丁类"), QStringLiteral("戊类"), QStringLiteral("己类"),
@@ -182,7 +185,8 @@ private slots:
     {
         const QDateTime moment(QDate(2010, 9, 2), QTime(18, 42, 6));
         QCOMPARE(standardDiaryName(moment), QStringLiteral("2010年09月02日18时42分06秒.mmi"));
-        QCOMPARE(nameWithoutLastFour(standardDiaryName(moment)), QStringLiteral("2010年09月02日18时42分06秒"));
+        QCOMPARE(nameWithoutLastFour(standardDiaryName(moment)),
+                 QStringLiteral("2010年09月02日18时42分06秒"));
         QCOMPARE(nameWithoutLastFour(QStringLiteral(".mmi")), QString());
         QCOMPARE(nameWithoutLastFour(QStringLiteral("abcde")), QStringLiteral("a"));
     }

@@ -16,7 +16,8 @@ Form1* signedInMainWindow(AppContext& ctx)
 {
     ctx.state().signInMode = QStringLiteral("userb");
     const QString folder = ctx.layout().absolute(QStringLiteral("/user/userb/c0301a/"));
-    for (const char* name : {"2010年09月02日18时42分06秒.mmi", "2010年09月03日21时05分40秒.mmi", "旅行随笔"}) {
+    for (const char* name :
+         {"2010年09月02日18时42分06秒.mmi", "2010年09月03日21时05分40秒.mmi", "旅行随笔"}) {
         QFile f(QDir(folder).filePath(QString::fromUtf8(name)));
         if (f.open(QIODevice::WriteOnly))
             f.write("{\\rtf1\\ansi x}");

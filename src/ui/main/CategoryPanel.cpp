@@ -18,7 +18,8 @@ CategoryPanel::CategoryPanel(QWidget* parent, PictureStore& pictures) : QWidget(
     m_face = pictures.picture(QStringLiteral("BUTTON3FRm/rjlbPIC"));
     resize(sizeTw(4935, 1470));
 
-    Label43 = makeLabel(this, QStringLiteral("Label43"), 1320, 60, 1160, 255, Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+    Label43 = makeLabel(this, QStringLiteral("Label43"), 1320, 60, 1160, 255, Qt::white,
+                        Qt::AlignLeft | Qt::AlignVCenter);
     Label43->setFont(art::uiFont(9, true));
     Label44 = makeLabel(this, QStringLiteral("Label44"), 2520, 60, 480, 255, Qt::white);
     Label44->setText(QStringLiteral("路径："));
@@ -53,8 +54,8 @@ CategoryPanel::CategoryPanel(QWidget* parent, PictureStore& pictures) : QWidget(
     Text7->setObjectName(QStringLiteral("Text7"));
     Text7->setFont(art::uiFont(9));
     placeTw(Text7, 2400, 1140, 1215, 270);
-    Picture17 = makePictureButton(this, pictures, QStringLiteral("Picture17"), QStringLiteral("BUTTON3FRm/Picture17"),
-                                  3720, 1130);
+    Picture17 = makePictureButton(this, pictures, QStringLiteral("Picture17"),
+                                  QStringLiteral("BUTTON3FRm/Picture17"), 3720, 1130);
     connect(Picture17, &PictureButton::clicked, this, &CategoryPanel::renameClicked);
 
     setNames(defaultCategoryNames());

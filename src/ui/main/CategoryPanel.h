@@ -29,12 +29,12 @@ public:
     void setPath(const QString& path);
 
     std::array<PictureButton*, CategoryCount> LZBXa;
-    QFrame* Shape1;     // selection frame
-    QLabel* Label43;    // header: the current category's name
-    QLabel* Label44;    // "路径："
-    QLabel* Label45;    // the current folder
-    QLabel* Label46;    // the index display
-    QLineEdit* Text7;   // the rename box
+    QFrame* Shape1;           // selection frame
+    QLabel* Label43;          // header: the current category's name
+    QLabel* Label44;          // "路径："
+    QLabel* Label45;          // the current folder
+    QLabel* Label46;          // the index display
+    QLineEdit* Text7;         // the rename box
     PictureButton* Picture17; // 确认并保存
 
 signals:

@@ -8,8 +8,8 @@
 
 namespace quillora {
 
-static void styleLabel(QLabel* label, int x, int y, int w, int h, const QColor& colour, Qt::Alignment alignment,
-                       double pointSize)
+static void styleLabel(QLabel* label, int x, int y, int w, int h, const QColor& colour,
+                       Qt::Alignment alignment, double pointSize)
 {
     label->setFont(art::uiFont(pointSize));
     label->setAlignment(alignment);
@@ -19,8 +19,8 @@ static void styleLabel(QLabel* label, int x, int y, int w, int h, const QColor& 
     placeTw(label, x, y, w, h);
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& designerName, int x, int y, int w, int h, const QColor& colour,
-                  Qt::Alignment alignment, double pointSize)
+QLabel* makeLabel(QWidget* parent, const QString& designerName, int x, int y, int w, int h,
+                  const QColor& colour, Qt::Alignment alignment, double pointSize)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(designerName);
@@ -28,8 +28,8 @@ QLabel* makeLabel(QWidget* parent, const QString& designerName, int x, int y, in
     return label;
 }
 
-PictureButton* makeClickLabel(QWidget* parent, PictureStore& pictures, const QString& designerName, int x, int y,
-                              int w, int h, const QColor& colour, Qt::Alignment alignment)
+PictureButton* makeClickLabel(QWidget* parent, PictureStore& pictures, const QString& designerName, int x,
+                              int y, int w, int h, const QColor& colour, Qt::Alignment alignment)
 {
     auto* label = new PictureButton(parent, designerName);
     styleLabel(label, x, y, w, h, colour, alignment, 9.0);
@@ -62,7 +62,8 @@ QLabel* makeDot(QWidget* parent, const QString& designerName, int x, int y)
 void setDotLit(QLabel* dot, bool green)
 {
     dot->setProperty("lit", green);
-    dot->setPixmap(QPixmap::fromImage(art::lamp(dot->width(), green ? QColor(0, 255, 0) : QColor(255, 0, 0))));
+    dot->setPixmap(
+        QPixmap::fromImage(art::lamp(dot->width(), green ? QColor(0, 255, 0) : QColor(255, 0, 0))));
 }
 
 } // namespace quillora

@@ -8,11 +8,12 @@ class PictureButton;
 class PictureStore;
 
 // Small builders for the controls of the main window and its panels; positions and sizes in twips.
-QLabel* makeLabel(QWidget* parent, const QString& designerName, int x, int y, int w, int h, const QColor& colour,
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, double pointSize = 9.0);
+QLabel* makeLabel(QWidget* parent, const QString& designerName, int x, int y, int w, int h,
+                  const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
+                  double pointSize = 9.0);
 // A label that acts as a button (hand cursor, clicked()).
-PictureButton* makeClickLabel(QWidget* parent, PictureStore& pictures, const QString& designerName, int x, int y,
-                              int w, int h, const QColor& colour,
+PictureButton* makeClickLabel(QWidget* parent, PictureStore& pictures, const QString& designerName, int x,
+                              int y, int w, int h, const QColor& colour,
                               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 // A picture button with its pair of pictures "<picture>" and "<picture>@down", sized by its picture.
 PictureButton* makePictureButton(QWidget* parent, PictureStore& pictures, const QString& designerName,

@@ -27,7 +27,8 @@ Form1::Form1(AppContext& ctx)
     Rich1->setObjectName(QStringLiteral("Rich1"));
     Rich1->setFont(art::uiFont(10.5));
     placeTw(Rich1, 150, 1240, 6220, 3480);
-    Rich1->setOpenFileHandler([&ctx](const QString& path) { return ctx.shell().open(QUrl::fromLocalFile(path)); });
+    Rich1->setOpenFileHandler(
+        [&ctx](const QString& path) { return ctx.shell().open(QUrl::fromLocalFile(path)); });
 
     buildTitleAndStatus();
     buildColumn();
@@ -54,7 +55,8 @@ Form1::~Form1() = default;
 
 void Form1::buildTitleAndStatus()
 {
-    Label7 = makeClickLabel(this, pictures(), QStringLiteral("Label7"), 4275, 360, 3015, 255, StatusGreen, Qt::AlignCenter);
+    Label7 = makeClickLabel(this, pictures(), QStringLiteral("Label7"), 4275, 360, 3015, 255, StatusGreen,
+                            Qt::AlignCenter);
     Label7->setText(QStringLiteral("0000年00月00日00时00分00秒"));
     Label61 = makeLabel(this, QStringLiteral("Label61"), 7600, 360, 1000, 255, StatusGreen);
     Label2 = makeLabel(this, QStringLiteral("Label2"), 240, 760, 8415, 255, StatusGreen, Qt::AlignCenter);
@@ -85,15 +87,18 @@ void Form1::buildColumn()
                                       QString::fromUtf8(b.toolTip));
         y += 515;
     }
-    Picture75 = makePictureButton(this, pictures(), QStringLiteral("Picture75"), QStringLiteral("button1frm/Picture75"),
-                                  8160, 740, QStringLiteral("进入精简界面"));
-    Picture78 = makePictureButton(this, pictures(), QStringLiteral("Picture78"), QStringLiteral("button1frm/Picture78"),
-                                  8400, 740, QStringLiteral("进入透明界面"));
+    Picture75 =
+        makePictureButton(this, pictures(), QStringLiteral("Picture75"),
+                          QStringLiteral("button1frm/Picture75"), 8160, 740, QStringLiteral("进入精简界面"));
+    Picture78 =
+        makePictureButton(this, pictures(), QStringLiteral("Picture78"),
+                          QStringLiteral("button1frm/Picture78"), 8400, 740, QStringLiteral("进入透明界面"));
 }
 
 void Form1::buildNamingArea()
 {
-    const auto option = [this](const QString& name, const QString& caption, int y, int w, const QString& tip) {
+    const auto option = [this](const QString& name, const QString& caption, int y, int w,
+                               const QString& tip) {
         auto* o = new QRadioButton(caption, this);
         o->setObjectName(name);
         o->setFont(art::uiFont(9));
@@ -102,8 +107,8 @@ void Form1::buildNamingArea()
         placeTw(o, 260, y, w, 270);
         return o;
     };
-    Option1 = option(QStringLiteral("Option1"), QStringLiteral("按年、月、日、时、分、秒的标准存盘"), 4920, 3380,
-                     QStringLiteral("按年、月、日自动产生文件名"));
+    Option1 = option(QStringLiteral("Option1"), QStringLiteral("按年、月、日、时、分、秒的标准存盘"), 4920,
+                     3380, QStringLiteral("按年、月、日自动产生文件名"));
     Option2 = option(QStringLiteral("Option2"), QStringLiteral("自定存盘文件名"), 5190, 1540,
                      QStringLiteral("请不要键入扩展名，双击此处将清除并重写日记"));
     Option1->setChecked(true);
@@ -117,13 +122,17 @@ void Form1::buildNamingArea()
 void Form1::buildToolButtons()
 {
     const auto icon = [this](const QString& name, int x, int y, const QString& tip) {
-        return makePictureButton(this, pictures(), name, QStringLiteral("button2FRM/%1Scheme0").arg(name), x, y, tip);
+        return makePictureButton(this, pictures(), name, QStringLiteral("button2FRM/%1Scheme0").arg(name), x,
+                                 y, tip);
     };
-    Image28 = icon(QStringLiteral("Image28"), 3960, 4920,
-                   QStringLiteral("更换到适合您的心情、性格以及所处环境的界面中，也可选择合适的按钮方案与之搭配。"));
-    Image26 = icon(QStringLiteral("Image26"), 4573, 4920, QStringLiteral("将文章内容进行加密，产生加密乱码后及时保存。"));
+    Image28 = icon(
+        QStringLiteral("Image28"), 3960, 4920,
+        QStringLiteral("更换到适合您的心情、性格以及所处环境的界面中，也可选择合适的按钮方案与之搭配。"));
+    Image26 = icon(QStringLiteral("Image26"), 4573, 4920,
+                   QStringLiteral("将文章内容进行加密，产生加密乱码后及时保存。"));
     Image27 = icon(QStringLiteral("Image27"), 5187, 4920, QStringLiteral("建立新的日记或文章。"));
-    Image25 = icon(QStringLiteral("Image25"), 5800, 4920, QStringLiteral("按您设定好的方式进行转移、隐藏、变身。"));
+    Image25 =
+        icon(QStringLiteral("Image25"), 5800, 4920, QStringLiteral("按您设定好的方式进行转移、隐藏、变身。"));
 
     const char* const tips[] = {
         "进行文章颜色、背景色的设置，保护您的视力，选择您喜爱的风格。",
@@ -140,17 +149,20 @@ void Form1::buildToolButtons()
         const int number = i < 8 ? i + 1 : 36;
         const bool wide = i >= 6;
         const int x = wide ? 230 + (i - 6) * 1190 : 230 + i * 590;
-        toolbar[size_t(i)] = icon(QStringLiteral("Image%1").arg(number), x, wide ? 6555 : 5955, QString::fromUtf8(tips[i]));
+        toolbar[size_t(i)] =
+            icon(QStringLiteral("Image%1").arg(number), x, wide ? 6555 : 5955, QString::fromUtf8(tips[i]));
     }
 }
 
 void Form1::buildStatusArea()
 {
-    Picture12 = makePictureButton(this, pictures(), QStringLiteral("Picture12"), QStringLiteral("button1frm/Picture12"),
-                                  5800, 5660, QStringLiteral("转移时自动隐藏在任务栏的下方"));
+    Picture12 = makePictureButton(this, pictures(), QStringLiteral("Picture12"),
+                                  QStringLiteral("button1frm/Picture12"), 5800, 5660,
+                                  QStringLiteral("转移时自动隐藏在任务栏的下方"));
     Shape6 = makeDot(this, QStringLiteral("Shape6"), 6200, 5710);
-    Picture9 = makePictureButton(this, pictures(), QStringLiteral("Picture9"), QStringLiteral("button1frm/Picture9"),
-                                 6440, 5660, QStringLiteral("单击使用人物选择器"));
+    Picture9 =
+        makePictureButton(this, pictures(), QStringLiteral("Picture9"), QStringLiteral("button1frm/Picture9"),
+                          6440, 5660, QStringLiteral("单击使用人物选择器"));
     Shape9 = makeDot(this, QStringLiteral("Shape9"), 6840, 5710);
 
     const auto switchLabel = [this](const QString& name, const QString& caption, int x, const QString& tip) {
@@ -159,9 +171,11 @@ void Form1::buildStatusArea()
         label->setToolTip(tip);
         return label;
     };
-    Label80 = switchLabel(QStringLiteral("Label80"), QStringLiteral("前置"), 5800, QStringLiteral("将窗口前置，便于搜集各种文章。"));
+    Label80 = switchLabel(QStringLiteral("Label80"), QStringLiteral("前置"), 5800,
+                          QStringLiteral("将窗口前置，便于搜集各种文章。"));
     Shape8 = makeDot(this, QStringLiteral("Shape8"), 6200, 5995);
-    Label81 = switchLabel(QStringLiteral("Label81"), QStringLiteral("置后"), 6440, QStringLiteral("使窗口置后。"));
+    Label81 =
+        switchLabel(QStringLiteral("Label81"), QStringLiteral("置后"), 6440, QStringLiteral("使窗口置后。"));
     Shape7 = makeDot(this, QStringLiteral("Shape7"), 6840, 5995);
     setDotLit(Shape6, true);
     setDotLit(Shape7, true);
@@ -229,7 +243,8 @@ void Form1::load()
         b->show();
     setSizeTw(8920, 7230);
     // 12. The weekday is fixed at load.
-    static const char* const weekdays[] = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
+    static const char* const weekdays[] = {"星期日", "星期一", "星期二", "星期三",
+                                           "星期四", "星期五", "星期六"};
     Label61->setText(QString::fromUtf8(weekdays[m_ctx.clock().now().date().dayOfWeek() % 7]));
     // 13., 14.
     SavedLength = 0;

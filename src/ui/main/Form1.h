@@ -31,8 +31,19 @@ public:
     ~Form1() override;
 
     // The eleven tool panels that share one slot, in the order YNch hides them.
-    enum class ToolPanel { Colour, Password, Music, Category, Weather, Vocabulary, Interface, Date, Picture, WebSearch,
-                           Transfer };
+    enum class ToolPanel {
+        Colour,
+        Password,
+        Music,
+        Category,
+        Weather,
+        Vocabulary,
+        Interface,
+        Date,
+        Picture,
+        WebSearch,
+        Transfer
+    };
     static constexpr int ToolPanelCount = 11;
     // Hangs a tool panel of another part of the program into the slot (it becomes a child, hidden).
     void setToolPanel(ToolPanel which, QWidget* panel);
@@ -69,40 +80,40 @@ public:
 
     // --- controls ---
     RichTextControl* Rich1;
-    PictureButton* Label7; // date and time
-    QLabel* Label61;  // weekday
-    QLabel* Label2;   // status line
-    PictureButton* Picture2;  // 输入日记
-    PictureButton* Picture10; // 网上日记
-    PictureButton* Picture3;  // 保存日记
-    PictureButton* Picture4;  // 日记列表
-    PictureButton* Picture5;  // 插入图形
-    PictureButton* Picture6;  // 密码设置
-    PictureButton* Picture7;  // 使用说明
-    PictureButton* Picture8;  // 退出日记
-    PictureButton* Picture75; // to the font-bar editor
-    PictureButton* Picture78; // to the transparent editor
-    QRadioButton* Option1;    // StandardName
-    QRadioButton* Option2;    // CustomName
-    QLineEdit* Text6;         // NameBox
-    PictureButton* Image28;   // interface
-    PictureButton* Image26;   // scramble
-    PictureButton* Image27;   // new document
-    PictureButton* Image25;   // hide
+    PictureButton* Label7;                 // date and time
+    QLabel* Label61;                       // weekday
+    QLabel* Label2;                        // status line
+    PictureButton* Picture2;               // 输入日记
+    PictureButton* Picture10;              // 网上日记
+    PictureButton* Picture3;               // 保存日记
+    PictureButton* Picture4;               // 日记列表
+    PictureButton* Picture5;               // 插入图形
+    PictureButton* Picture6;               // 密码设置
+    PictureButton* Picture7;               // 使用说明
+    PictureButton* Picture8;               // 退出日记
+    PictureButton* Picture75;              // to the font-bar editor
+    PictureButton* Picture78;              // to the transparent editor
+    QRadioButton* Option1;                 // StandardName
+    QRadioButton* Option2;                 // CustomName
+    QLineEdit* Text6;                      // NameBox
+    PictureButton* Image28;                // interface
+    PictureButton* Image26;                // scramble
+    PictureButton* Image27;                // new document
+    PictureButton* Image25;                // hide
     std::array<PictureButton*, 9> toolbar; // Image1 .. Image6, Image7, Image8, Image36
-    PictureButton* Picture12; // hide mode: below the task bar
-    PictureButton* Picture9;  // hide mode: the character
+    PictureButton* Picture12;              // hide mode: below the task bar
+    PictureButton* Picture9;               // hide mode: the character
     QLabel* Shape6;
     QLabel* Shape9;
     PictureButton* Label80; // keep on top
     PictureButton* Label81; // send to back
     QLabel* Shape8;
     QLabel* Shape7;
-    QLabel* Label31;          // character count
-    QLabel* Label32;          // selection count
-    QLabel* Label33;          // CurrentFileName
-    PictureButton* Label34;   // category name of the status area
-    QLabel* Label35;          // document count
+    QLabel* Label31;        // character count
+    QLabel* Label32;        // selection count
+    QLabel* Label33;        // CurrentFileName
+    PictureButton* Label34; // category name of the status area
+    QLabel* Label35;        // document count
     ListPanel* lbPIC;
     CategoryPanel* rjlbPIC;
     QTimer* Timer1;

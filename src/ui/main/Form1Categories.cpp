@@ -39,7 +39,8 @@ void Form1::applySkin()
 void Form1::applyButtonScheme()
 {
     const auto give = [this](PictureButton* icon) {
-        PressLook(icon, pictures(), QStringLiteral("button2FRM/%1Scheme%2").arg(icon->objectName()).arg(ButtonScheme));
+        PressLook(icon, pictures(),
+                  QStringLiteral("button2FRM/%1Scheme%2").arg(icon->objectName()).arg(ButtonScheme));
     };
     for (PictureButton* icon : toolbar)
         give(icon);
@@ -55,7 +56,8 @@ void Form1::applyNames()
     case NamesFileAge::Old: {
         dialogs().message(namesUpgradeMessage());
         QString error;
-        if (!writeNamesFile(m_ctx.layout().namesFile(), upgradedNamesFileText(SkinCode, ButtonScheme), &error))
+        if (!writeNamesFile(m_ctx.layout().namesFile(), upgradedNamesFileText(SkinCode, ButtonScheme),
+                            &error))
             status(QStringLiteral("设置文件未能升级：") + error);
         break;
     }
@@ -70,7 +72,8 @@ void Form1::applyNames()
 
 QString Form1::categoryFolder(int index) const
 {
-    // The tree is the sign-in marker, "userb" after a user sign-in; the main window only ever lists that tree.
+    // The tree is the sign-in marker, "userb" after a user sign-in; the main window only ever lists that
+    // tree.
     QString tree = m_ctx.state().signInMode;
     if (tree.isEmpty() || tree.contains(QLatin1Char('/')))
         tree = UserTree;

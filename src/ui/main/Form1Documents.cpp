@@ -207,8 +207,8 @@ void Form1::scramble()
 void Form1::exitDiary()
 {
     if (!saveIfChanged()) {
-        dialogs().message(QStringLiteral("当前日记未能存盘，为免丢失内容，软件没有退出。") + QStringLiteral("\r\n") +
-                          Label2->text());
+        dialogs().message(QStringLiteral("当前日记未能存盘，为免丢失内容，软件没有退出。") +
+                          QStringLiteral("\r\n") + Label2->text());
         return;
     }
     close();

@@ -22,7 +22,10 @@ namespace {
 class DoubleClickFilter : public QObject
 {
 public:
-    DoubleClickFilter(QObject* parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
+    DoubleClickFilter(QObject* parent, std::function<void()> action)
+        : QObject(parent), m_action(std::move(action))
+    {
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -152,10 +155,12 @@ void Form1::connectControls()
         if (Rich1->isVisible())
             newDocument(false);
     });
-    const ToolPanel toolbarPanels[] = {ToolPanel::Colour, ToolPanel::Colour, ToolPanel::Weather, ToolPanel::Date,
-                                       ToolPanel::Vocabulary, ToolPanel::Colour, ToolPanel::Category, ToolPanel::Music};
+    const ToolPanel toolbarPanels[] = {ToolPanel::Colour,   ToolPanel::Colour,     ToolPanel::Weather,
+                                       ToolPanel::Date,     ToolPanel::Vocabulary, ToolPanel::Colour,
+                                       ToolPanel::Category, ToolPanel::Music};
     for (int i : {0, 2, 3, 4, 6, 7})
-        connect(toolbar[size_t(i)], &PictureButton::clicked, this, [this, p = toolbarPanels[i]] { openToolPanel(p); });
+        connect(toolbar[size_t(i)], &PictureButton::clicked, this,
+                [this, p = toolbarPanels[i]] { openToolPanel(p); });
     connect(toolbar[1], &PictureButton::clicked, this, [this] {
         YNch();
         Label34->setText(rjlbPIC->Label43->text());
@@ -168,8 +173,10 @@ void Form1::connectControls()
             w->raise();
         }
     };
-    connect(toolbar[5], &PictureButton::clicked, this, [showWindow] { showWindow(QStringLiteral("ZYWpicFORM")); });
-    connect(toolbar[8], &PictureButton::clicked, this, [showWindow] { showWindow(QStringLiteral("BYpicform")); });
+    connect(toolbar[5], &PictureButton::clicked, this,
+            [showWindow] { showWindow(QStringLiteral("ZYWpicFORM")); });
+    connect(toolbar[8], &PictureButton::clicked, this,
+            [showWindow] { showWindow(QStringLiteral("BYpicform")); });
 
     // status area
     connect(Picture12, &PictureButton::clicked, this, [this] {
@@ -215,7 +222,8 @@ void Form1::connectControls()
     connect(rjlbPIC, &CategoryPanel::renameClicked, this, &Form1::renameCategory);
 
     // the counters follow the body
-    connect(Rich1, &RichTextControl::selChange, this, [this] { Label32->setText(QString::number(Rich1->SelLength())); });
+    connect(Rich1, &RichTextControl::selChange, this,
+            [this] { Label32->setText(QString::number(Rich1->SelLength())); });
 }
 
 } // namespace quillora

@@ -24,8 +24,9 @@ ListPanel::ListPanel(QWidget* parent, PictureStore& pictures) : QWidget(parent)
     File1->setObjectName(QStringLiteral("File1"));
     File1->setFont(art::uiFont(9));
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
-    File1->setStyleSheet(QStringLiteral("QListWidget { background: #f7f9fc; color: #1c2a44; border: 1px solid #2c4a7a; }"
-                                        "QListWidget::item:selected { background: #3e68b0; color: white; }"));
+    File1->setStyleSheet(
+        QStringLiteral("QListWidget { background: #f7f9fc; color: #1c2a44; border: 1px solid #2c4a7a; }"
+                       "QListWidget::item:selected { background: #3e68b0; color: white; }"));
     placeTw(File1, 120, 375, 5940, 2370);
     File1->setMouseTracking(true);
     File1->viewport()->setMouseTracking(true);
@@ -42,12 +43,12 @@ ListPanel::ListPanel(QWidget* parent, PictureStore& pictures) : QWidget(parent)
     Label41->installEventFilter(this);
     Label42 = makeLabel(this, QStringLiteral("Label42"), 900, 2760, 5140, 255, Qt::white);
 
-    Picture14 = makePictureButton(this, pictures, QStringLiteral("Picture14"), QStringLiteral("BUTTON3FRm/Picture14"),
-                                  820, 3060);
-    Picture15 = makePictureButton(this, pictures, QStringLiteral("Picture15"), QStringLiteral("BUTTON3FRm/Picture15"),
-                                  2977, 3060);
-    Picture16 = makePictureButton(this, pictures, QStringLiteral("Picture16"), QStringLiteral("BUTTON3FRm/Picture16"),
-                                  4515, 3060);
+    Picture14 = makePictureButton(this, pictures, QStringLiteral("Picture14"),
+                                  QStringLiteral("BUTTON3FRm/Picture14"), 820, 3060);
+    Picture15 = makePictureButton(this, pictures, QStringLiteral("Picture15"),
+                                  QStringLiteral("BUTTON3FRm/Picture15"), 2977, 3060);
+    Picture16 = makePictureButton(this, pictures, QStringLiteral("Picture16"),
+                                  QStringLiteral("BUTTON3FRm/Picture16"), 4515, 3060);
     connect(Picture14, &PictureButton::clicked, this, &ListPanel::openRequested);
     connect(Picture15, &PictureButton::clicked, this, &ListPanel::deleteRequested);
     connect(Picture16, &PictureButton::clicked, this, &ListPanel::closeRequested);

@@ -31,15 +31,15 @@ public:
     void clearSelectionLabels();
 
     QListWidget* File1;
-    QLabel* Label41; // list number
-    QLabel* Label42; // selected name
+    QLabel* Label41;          // list number
+    QLabel* Label42;          // selected name
     PictureButton* Picture14; // open
     PictureButton* Picture15; // delete
     PictureButton* Picture16; // close
 
 signals:
-    void openRequested();                   // the open button
-    void entryDoubleClicked();              // a double-click on an entry
+    void openRequested();      // the open button
+    void entryDoubleClicked(); // a double-click on an entry
     void deleteRequested();
     void closeRequested();
     void listNumberClicked(const QString& number);

@@ -39,7 +39,7 @@ public:
     PictureButton* Picture78;
     PictureButton* Picture79;
     PictureButton* Picture80;
-    PictureButton* Picture1;  // close
+    PictureButton* Picture1; // close
 
 private:
     RichTextControl* diaryBody() const;

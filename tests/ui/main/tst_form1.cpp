@@ -183,7 +183,8 @@ private slots:
             w->Text6->setText(customName);
         }
         click(w->Picture3);
-        QVERIFY2(w->Label2->text().startsWith(QStringLiteral("日记未能存盘：")), qPrintable(w->Label2->text()));
+        QVERIFY2(w->Label2->text().startsWith(QStringLiteral("日记未能存盘：")),
+                 qPrintable(w->Label2->text()));
         QVERIFY(w->isChanged());
         QCOMPARE(w->CurrentFileName(), QString());
         QCOMPARE(w->Option1->isChecked(), removeFolder);
@@ -283,7 +284,8 @@ private slots:
         click(w->Picture2);
         type(QStringLiteral("!"));
         click(w->Picture3);
-        QCOMPARE(test::fileBytes(env->path(Folder0 + QStringLiteral("broken"))), QByteArray("this is no rich text"));
+        QCOMPARE(test::fileBytes(env->path(Folder0 + QStringLiteral("broken"))),
+                 QByteArray("this is no rich text"));
     }
 
     void openButtonWithNothingSelected()
@@ -431,7 +433,8 @@ private slots:
         click(w->Image26);
         QCOMPARE(w->Rich1->Text().size(), 3);
         QVERIFY(w->Rich1->Text() != QStringLiteral("abc"));
-        QCOMPARE(w->Label2->text(), QStringLiteral("转换完毕，在乱码时保存可彻底加密您的日记！任何非登录用户再也无法打开。"));
+        QCOMPARE(w->Label2->text(),
+                 QStringLiteral("转换完毕，在乱码时保存可彻底加密您的日记！任何非登录用户再也无法打开。"));
         QVERIFY(w->isChanged()); // the scrambled text is what a silent save stores
         click(w->Image26);
         QCOMPARE(w->Rich1->Text(), QStringLiteral("abc"));
