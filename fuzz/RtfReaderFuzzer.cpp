@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const quillora::RtfReadResult second = quillora::readRtf(written, &again);
     if (!second.ok)
         abort();
-    if (quillora::TextPositionMap(doc.toRawText()).text() != quillora::TextPositionMap(again.toRawText()).text())
+    if (quillora::TextPositionMap(doc.toRawText()).text() !=
+        quillora::TextPositionMap(again.toRawText()).text())
         abort();
     if (first.background != second.background)
         abort();

@@ -88,7 +88,8 @@ QString convertDocument(const QString& in, const QString& out)
     }
     case Kind::Text: {
         QString text = decodeText(bytes);
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+            .replace(QLatin1Char('\r'), QLatin1Char('\n'));
         QTextCursor(&doc).insertText(text);
         break;
     }

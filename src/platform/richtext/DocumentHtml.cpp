@@ -27,7 +27,8 @@ constexpr qint64 MaxPictureFileSize = 64 * 1024 * 1024;
 
 QString dataUrl(const QByteArray& bytes, const QString& kind)
 {
-    const QString mime = kind == QLatin1String("jpeg") ? QStringLiteral("image/jpeg") : QStringLiteral("image/png");
+    const QString mime =
+        kind == QLatin1String("jpeg") ? QStringLiteral("image/jpeg") : QStringLiteral("image/png");
     return QStringLiteral("data:%1;base64,%2").arg(mime, QString::fromLatin1(bytes.toBase64()));
 }
 
@@ -103,7 +104,8 @@ QString documentToHtml(const QTextDocument* doc, std::optional<QColor> backgroun
                 QString kind = f.stringProperty(RichObject::PictureKind);
                 if (kind != QLatin1String("png") && kind != QLatin1String("jpeg")) {
                     // A metafile we cannot draw: an empty frame of its size.
-                    QImage frame(pictureDisplaySize(f).toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+                    QImage frame(pictureDisplaySize(f).toSize().expandedTo(QSize(1, 1)),
+                                 QImage::Format_RGB32);
                     frame.fill(QColor(240, 240, 240));
                     bytes = PictureData::toPng(frame);
                     kind = QStringLiteral("png");
@@ -157,8 +159,8 @@ std::optional<QColor> htmlToDocument(const QString& html, const QString& baseFol
             const QTextImageFormat image = fragment.charFormat().toImageFormat();
             const QString source = image.name();
             QByteArray bytes = source.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)
-                ? decodeDataUrl(source)
-                : readPictureFile(source, baseFolder);
+                                   ? decodeDataUrl(source)
+                                   : readPictureFile(source, baseFolder);
             QString kind = PictureData::sniffKind(bytes);
             QSize natural = PictureData::naturalSize(bytes);
             if (kind.isEmpty()) {

@@ -69,8 +69,10 @@ void paintEmbeddedFile(QPainter* painter, const QRectF& rect, const QString& fil
     painter->setPen(QPen(QColor(90, 110, 140), 1.5));
     painter->setBrush(fill);
     painter->drawPath(path);
-    painter->drawLine(QPointF(sheet.right() - fold, sheet.top()), QPointF(sheet.right() - fold, sheet.top() + fold));
-    painter->drawLine(QPointF(sheet.right() - fold, sheet.top() + fold), QPointF(sheet.right(), sheet.top() + fold));
+    painter->drawLine(QPointF(sheet.right() - fold, sheet.top()),
+                      QPointF(sheet.right() - fold, sheet.top() + fold));
+    painter->drawLine(QPointF(sheet.right() - fold, sheet.top() + fold),
+                      QPointF(sheet.right(), sheet.top() + fold));
     const QString suffix = QFileInfo(fileName).suffix().left(4).toUpper();
     if (!suffix.isEmpty()) {
         QFont small = captionFont();
@@ -131,7 +133,8 @@ QImage ObjectRenderer::decoded(const QByteArray& bytes)
     return image;
 }
 
-void ObjectRenderer::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format)
+void ObjectRenderer::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
+                                const QTextFormat& format)
 {
     const QTextCharFormat f = format.toCharFormat();
     if (isEmbeddedFile(f)) {

@@ -114,7 +114,8 @@ QByteArray pack(const File& file, const std::function<QByteArray(const QString&)
     return out;
 }
 
-std::optional<File> unpack(const QByteArray& data, const std::function<QString(const QByteArray&)>& decodeAnsi)
+std::optional<File> unpack(const QByteArray& data,
+                           const std::function<QString(const QByteArray&)>& decodeAnsi)
 {
     Cursor c(data);
     quint32 version = 0;
@@ -123,8 +124,8 @@ std::optional<File> unpack(const QByteArray& data, const std::function<QString(c
     QByteArray topic;
     QByteArray item;
     quint32 nativeSize = 0;
-    if (!c.u32(version) || !c.u32(format) || format != FormatEmbedded || !c.lengthPrefixed(className)
-        || className != "Package" || !c.lengthPrefixed(topic) || !c.lengthPrefixed(item) || !c.u32(nativeSize))
+    if (!c.u32(version) || !c.u32(format) || format != FormatEmbedded || !c.lengthPrefixed(className) ||
+        className != "Package" || !c.lengthPrefixed(topic) || !c.lengthPrefixed(item) || !c.u32(nativeSize))
         return std::nullopt;
     QByteArray native;
     if (!c.bytes(nativeSize, native))
@@ -139,8 +140,8 @@ std::optional<File> unpack(const QByteArray& data, const std::function<QString(c
     QByteArray tempPath;
     quint32 size = 0;
     File file;
-    if (!n.u16(signature) || !n.zeroTerminated(label) || !n.zeroTerminated(path) || !n.u32(unknown)
-        || !n.u32(tempLength) || !n.zeroTerminated(tempPath) || !n.u32(size) || !n.bytes(size, file.bytes))
+    if (!n.u16(signature) || !n.zeroTerminated(label) || !n.zeroTerminated(path) || !n.u32(unknown) ||
+        !n.u32(tempLength) || !n.zeroTerminated(tempPath) || !n.u32(size) || !n.bytes(size, file.bytes))
         return std::nullopt;
     // The label is the name the user saw; paths written on Windows use backslashes.
     QString name = decodeAnsi(label.isEmpty() ? path : label);

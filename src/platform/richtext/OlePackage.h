@@ -22,7 +22,8 @@ struct File
 QByteArray pack(const File& file, const std::function<QByteArray(const QString&)>& encodeAnsi);
 
 // Reads an OLE 1 object; returns the file when it is a Package with a readable payload.
-std::optional<File> unpack(const QByteArray& data, const std::function<QString(const QByteArray&)>& decodeAnsi);
+std::optional<File> unpack(const QByteArray& data,
+                           const std::function<QString(const QByteArray&)>& decodeAnsi);
 
 } // namespace OlePackage
 } // namespace quillora

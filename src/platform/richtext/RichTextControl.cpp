@@ -49,7 +49,8 @@ QString safeFileName(const QString& name)
 {
     QString safe;
     for (QChar c : name)
-        safe += (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20) ? QLatin1Char('_') : c;
+        safe +=
+            (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20) ? QLatin1Char('_') : c;
     safe = safe.trimmed().left(200);
     if (safe.isEmpty() || safe == QLatin1String(".") || safe == QLatin1String(".."))
         safe = QStringLiteral("object");
@@ -133,13 +134,13 @@ bool RichTextControl::LoadFile(const QString& path, QString* error)
         setError(error, result.error);
         return false;
     }
-    // QTextEdit deletes a previous document that is its child when it takes the new one; only one it
-    // left alive may still be ours to delete.
-    QPointer<QTextDocument> old = document();
+    // The first document belongs to QTextEdit, which deletes it on setDocument; the ones we
+    // loaded belong to us.
+    const QPointer<QTextDocument> old = document();
     setDocument(doc);
     adoptDocument(doc);
     if (old && old->parent() == this)
-        delete old.data();
+        delete old;
     if (result.background)
         setBackColor(*result.background);
     return true;
@@ -229,8 +230,7 @@ bool RichTextControl::insertRtf(const QByteArray& rtf)
 
 // ---- character and paragraph attributes ----
 
-template <typename T, typename Get>
-std::optional<T> RichTextControl::uniformCharAttribute(Get get) const
+template <typename T, typename Get> std::optional<T> RichTextControl::uniformCharAttribute(Get get) const
 {
     const QFont font = document()->defaultFont();
     const QTextCursor c = textCursor();
@@ -437,7 +437,8 @@ bool RichTextControl::insertPicture(const QImage& image)
     if (png.isEmpty())
         return false;
     const QSizeF size = QSizeF(image.size()) / image.devicePixelRatio();
-    insertObjectChar(pictureFormat(withoutObject(textCursor().charFormat()), png, QStringLiteral("png"), size));
+    insertObjectChar(
+        pictureFormat(withoutObject(textCursor().charFormat()), png, QStringLiteral("png"), size));
     return true;
 }
 
@@ -456,7 +457,8 @@ bool RichTextControl::openObjectAt(int documentPosition)
     QTextCursor c(document());
     c.setPosition(documentPosition + 1);
     const QTextCharFormat format = c.charFormat();
-    if (!isEmbeddedFile(format) || document()->characterAt(documentPosition) != QChar::ObjectReplacementCharacter)
+    if (!isEmbeddedFile(format) ||
+        document()->characterAt(documentPosition) != QChar::ObjectReplacementCharacter)
         return false;
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/quillora-object-XXXXXX"));
     if (!dir.isValid())
@@ -486,7 +488,8 @@ int RichTextControl::objectCharAt(const QPoint& viewportPos) const
             continue;
         const qreal x1 = line.cursorToX(inBlock);
         const qreal x2 = line.cursorToX(inBlock + 1);
-        const QRectF rect = QRectF(qMin(x1, x2), line.y(), qAbs(x2 - x1), line.height()).translated(layout->position());
+        const QRectF rect =
+            QRectF(qMin(x1, x2), line.y(), qAbs(x2 - x1), line.height()).translated(layout->position());
         if (rect.contains(point))
             return candidate;
     }

@@ -53,7 +53,7 @@ public:
     QString SelText() const;
     void setSelText(const QString& text); // replaces the selection; the caret ends after it
 
-    QString SelRTF() const; // ASCII RTF of the selection
+    QString SelRTF() const;             // ASCII RTF of the selection
     bool setSelRTF(const QString& rtf); // false, and nothing changes, when it is not RTF
 
     std::optional<bool> SelBold() const;
@@ -113,8 +113,7 @@ private:
     bool insertRtf(const QByteArray& rtf);
     int objectCharAt(const QPoint& viewportPos) const;
 
-    template <typename T, typename Get>
-    std::optional<T> uniformCharAttribute(Get get) const;
+    template <typename T, typename Get> std::optional<T> uniformCharAttribute(Get get) const;
     void mergeFormat(const QTextCharFormat& format);
     void onCursorMoved();
     void insertObjectChar(const QTextCharFormat& format);

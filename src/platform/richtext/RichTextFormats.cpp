@@ -14,15 +14,15 @@ CharAttributes effectiveAttributes(const QTextCharFormat& format, const QFont& d
         a.fontName = format.stringProperty(QTextFormat::FontFamily);
     else
         a.fontName = documentFont.family();
-    a.pointSize = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
-                                                                  : documentFont.pointSizeF();
+    a.pointSize =
+        format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : documentFont.pointSizeF();
     a.bold = format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() > QFont::Medium
                                                          : documentFont.bold();
     a.italic = format.hasProperty(QTextFormat::FontItalic) ? format.fontItalic() : documentFont.italic();
     a.underline = format.hasProperty(QTextFormat::TextUnderlineStyle) ? format.fontUnderline()
-                                                                       : documentFont.underline();
-    a.strikeOut = format.hasProperty(QTextFormat::FontStrikeOut) ? format.fontStrikeOut()
-                                                                  : documentFont.strikeOut();
+                                                                      : documentFont.underline();
+    a.strikeOut =
+        format.hasProperty(QTextFormat::FontStrikeOut) ? format.fontStrikeOut() : documentFont.strikeOut();
     if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
         a.color = format.foreground().color();
     return a;
@@ -62,7 +62,8 @@ QTextCharFormat embeddedFileFormat(const QTextCharFormat& base, const QString& f
 
 QSizeF pictureDisplaySize(const QTextCharFormat& format)
 {
-    return {format.doubleProperty(RichObject::DisplayWidth), format.doubleProperty(RichObject::DisplayHeight)};
+    return {format.doubleProperty(RichObject::DisplayWidth),
+            format.doubleProperty(RichObject::DisplayHeight)};
 }
 
 QTextCharFormat withoutObject(const QTextCharFormat& format)
@@ -70,10 +71,11 @@ QTextCharFormat withoutObject(const QTextCharFormat& format)
     if (format.objectType() == QTextFormat::NoObject && !format.isImageFormat())
         return format;
     QTextCharFormat f = format;
-    for (int property : {int(QTextFormat::ObjectType), int(QTextFormat::ObjectIndex), int(QTextFormat::ImageName),
-                         int(QTextFormat::ImageWidth), int(QTextFormat::ImageHeight), int(RichObject::Bytes),
-                         int(RichObject::PictureKind), int(RichObject::DisplayWidth), int(RichObject::DisplayHeight),
-                         int(RichObject::MetaWidth), int(RichObject::MetaHeight), int(RichObject::FileName)})
+    for (int property :
+         {int(QTextFormat::ObjectType), int(QTextFormat::ObjectIndex), int(QTextFormat::ImageName),
+          int(QTextFormat::ImageWidth), int(QTextFormat::ImageHeight), int(RichObject::Bytes),
+          int(RichObject::PictureKind), int(RichObject::DisplayWidth), int(RichObject::DisplayHeight),
+          int(RichObject::MetaWidth), int(RichObject::MetaHeight), int(RichObject::FileName)})
         f.clearProperty(property);
     return f;
 }

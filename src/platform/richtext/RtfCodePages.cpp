@@ -7,26 +7,46 @@ namespace quillora {
 int RtfCodePage::fromCharset(int charset)
 {
     switch (charset) {
-    case 0: return 1252;
-    case 1: return 0; // the document's default code page
-    case 2: return 1252; // symbol fonts: their bytes are shown as they are
-    case 77: return 10000;
-    case 128: return 932;
-    case 129: return 949;
-    case 130: return 1361;
-    case 134: return 936;
-    case 136: return 950;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    case 255: return 437;
-    default: return 0;
+    case 0:
+        return 1252;
+    case 1:
+        return 0; // the document's default code page
+    case 2:
+        return 1252; // symbol fonts: their bytes are shown as they are
+    case 77:
+        return 10000;
+    case 128:
+        return 932;
+    case 129:
+        return 949;
+    case 130:
+        return 1361;
+    case 134:
+        return 936;
+    case 136:
+        return 950;
+    case 161:
+        return 1253;
+    case 162:
+        return 1254;
+    case 163:
+        return 1258;
+    case 177:
+        return 1255;
+    case 178:
+        return 1256;
+    case 186:
+        return 1257;
+    case 204:
+        return 1251;
+    case 222:
+        return 874;
+    case 238:
+        return 1250;
+    case 255:
+        return 437;
+    default:
+        return 0;
     }
 }
 
@@ -35,24 +55,42 @@ namespace {
 const char* codecName(int codePage)
 {
     switch (codePage) {
-    case 936: return "GBK";
-    case 950: return "Big5";
-    case 932: return "Shift_JIS";
-    case 949: return "windows-949";
-    case 1361: return "johab";
-    case 437: return "IBM437";
-    case 874: return "windows-874";
-    case 10000: return "macintosh";
-    case 1250: return "windows-1250";
-    case 1251: return "windows-1251";
-    case 1253: return "windows-1253";
-    case 1254: return "windows-1254";
-    case 1255: return "windows-1255";
-    case 1256: return "windows-1256";
-    case 1257: return "windows-1257";
-    case 1258: return "windows-1258";
-    case 65001: return "UTF-8";
-    default: return "windows-1252";
+    case 936:
+        return "GBK";
+    case 950:
+        return "Big5";
+    case 932:
+        return "Shift_JIS";
+    case 949:
+        return "windows-949";
+    case 1361:
+        return "johab";
+    case 437:
+        return "IBM437";
+    case 874:
+        return "windows-874";
+    case 10000:
+        return "macintosh";
+    case 1250:
+        return "windows-1250";
+    case 1251:
+        return "windows-1251";
+    case 1253:
+        return "windows-1253";
+    case 1254:
+        return "windows-1254";
+    case 1255:
+        return "windows-1255";
+    case 1256:
+        return "windows-1256";
+    case 1257:
+        return "windows-1257";
+    case 1258:
+        return "windows-1258";
+    case 65001:
+        return "UTF-8";
+    default:
+        return "windows-1252";
     }
 }
 
@@ -70,7 +108,8 @@ QStringDecoder* RtfTextDecoder::decoderFor(int codePage)
     if (!decoder->isValid())
         decoder = std::make_unique<QStringDecoder>("windows-1252", QStringConverter::Flag::Stateless);
     if (!decoder->isValid())
-        decoder = std::make_unique<QStringDecoder>(QStringConverter::Latin1, QStringConverter::Flag::Stateless);
+        decoder =
+            std::make_unique<QStringDecoder>(QStringConverter::Latin1, QStringConverter::Flag::Stateless);
     QStringDecoder* raw = decoder.get();
     m_decoders.emplace(codePage, std::move(decoder));
     return raw;

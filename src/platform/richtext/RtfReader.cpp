@@ -47,6 +47,29 @@ struct CharState
     bool underline = false;
     bool strike = false;
     int color = 0;
+    // Associated properties (\afs \ab \ai) apply to double-byte text, which \dbch announces
+    // and \loch or \hich end; word processors write the size and weight of CJK text this way.
+    bool doubleByte = false;
+    int associatedHalfPoints = -1;
+    int associatedBold = -1;
+    int associatedItalic = -1;
+
+    // The properties the next characters are shown with.
+    CharState effective() const
+    {
+        CharState e = *this;
+        if (doubleByte) {
+            if (associatedHalfPoints > 0)
+                e.halfPoints = associatedHalfPoints;
+            if (associatedBold >= 0)
+                e.bold = associatedBold;
+            if (associatedItalic >= 0)
+                e.italic = associatedItalic;
+        }
+        e.doubleByte = false;
+        e.associatedHalfPoints = e.associatedBold = e.associatedItalic = -1;
+        return e;
+    }
 
     friend bool operator==(const CharState&, const CharState&) = default;
 };
@@ -123,17 +146,73 @@ bool appendHex(QByteArrayView text, QByteArray& out, int& nibble)
 // Destinations that are known but whose content is not part of the body.
 bool isSkippedDestination(QByteArrayView w)
 {
-    static const char* const names[] = {
-        "stylesheet", "info",     "header",   "headerl",    "headerr",   "headerf",   "footer",
-        "footerl",    "footerr",  "footerf",  "footnote",   "annotation", "atnid",    "atnauthor",
-        "fldinst",    "nonshppict", "pn",     "listtable",  "listoverridetable", "revtbl", "rsidtbl",
-        "filetbl",    "xmlnstbl", "template", "pgdsctbl",   "themedata", "colorschememapping",
-        "latentstyles", "datastore", "xe",    "tc",         "txe",       "objclass",  "objname",
-        "objtime",    "objalias", "objsect",  "bkmkstart",  "bkmkend",   "generator", "userprops",
-        "shpinst",    "do",       "picprop",  "blipuid",    "mmathPr",   "fchars",    "lchars",
-        "pgptbl",     "protusertbl", "wgrffmtfilter", "docvar", "private", "ftnsep", "ftnsepc",
-        "ftncn",      "aftnsep",  "aftnsepc", "aftncn",     "falt",      "panose",    "fname",
-        "keycode",    "formfield", "datafield", "ud", "upr"};
+    static const char* const names[] = {"stylesheet",
+                                        "info",
+                                        "header",
+                                        "headerl",
+                                        "headerr",
+                                        "headerf",
+                                        "footer",
+                                        "footerl",
+                                        "footerr",
+                                        "footerf",
+                                        "footnote",
+                                        "annotation",
+                                        "atnid",
+                                        "atnauthor",
+                                        "fldinst",
+                                        "nonshppict",
+                                        "pn",
+                                        "listtable",
+                                        "listoverridetable",
+                                        "revtbl",
+                                        "rsidtbl",
+                                        "filetbl",
+                                        "xmlnstbl",
+                                        "template",
+                                        "pgdsctbl",
+                                        "themedata",
+                                        "colorschememapping",
+                                        "latentstyles",
+                                        "datastore",
+                                        "xe",
+                                        "tc",
+                                        "txe",
+                                        "objclass",
+                                        "objname",
+                                        "objtime",
+                                        "objalias",
+                                        "objsect",
+                                        "bkmkstart",
+                                        "bkmkend",
+                                        "generator",
+                                        "userprops",
+                                        "shpinst",
+                                        "do",
+                                        "picprop",
+                                        "blipuid",
+                                        "mmathPr",
+                                        "fchars",
+                                        "lchars",
+                                        "pgptbl",
+                                        "protusertbl",
+                                        "wgrffmtfilter",
+                                        "docvar",
+                                        "private",
+                                        "ftnsep",
+                                        "ftnsepc",
+                                        "ftncn",
+                                        "aftnsep",
+                                        "aftnsepc",
+                                        "aftncn",
+                                        "falt",
+                                        "panose",
+                                        "fname",
+                                        "keycode",
+                                        "formfield",
+                                        "datafield",
+                                        "ud",
+                                        "upr"};
     for (const char* n : names) {
         if (w == n)
             return true;
@@ -226,8 +305,8 @@ RtfReadResult Reader::run()
         t = m_tokens.next();
         if (m_skipFallback > 0) {
             // The plain-text stand-in that follows \uN.
-            if (t.kind == Kind::HexByte || t.kind == Kind::Binary || t.kind == Kind::ControlWord
-                || (t.kind == Kind::ControlSymbol && t.symbol != '*')) {
+            if (t.kind == Kind::HexByte || t.kind == Kind::Binary || t.kind == Kind::ControlWord ||
+                (t.kind == Kind::ControlSymbol && t.symbol != '*')) {
                 --m_skipFallback;
                 continue;
             }
@@ -340,22 +419,22 @@ void Reader::endGroup()
 {
     GroupState ending = m_stack.back();
     m_stack.pop_back();
-    if (ending.dest == Dest::Picture && ending.picture >= 0
-        && (m_stack.empty() || m_stack.back().picture != ending.picture)) {
+    if (ending.dest == Dest::Picture && ending.picture >= 0 &&
+        (m_stack.empty() || m_stack.back().picture != ending.picture)) {
         finishPicture(m_pictures[ending.picture]);
-    } else if (ending.dest == Dest::Object && ending.object >= 0
-               && (m_stack.empty() || m_stack.back().object != ending.object)) {
+    } else if (ending.dest == Dest::Object && ending.object >= 0 &&
+               (m_stack.empty() || m_stack.back().object != ending.object)) {
         finishObject(m_objects[ending.object]);
-    } else if (ending.dest == Dest::ObjectData && ending.object >= 0
-               && (m_stack.empty() || m_stack.back().dest != Dest::ObjectData)) {
+    } else if (ending.dest == Dest::ObjectData && ending.object >= 0 &&
+               (m_stack.empty() || m_stack.back().dest != Dest::ObjectData)) {
         ObjectBuilder& o = m_objects[ending.object];
         if (!o.file) {
-            o.file = OlePackage::unpack(o.data, [this](const QByteArray& b) {
-                return m_decoder.decode(m_documentCodePage, b);
-            });
+            o.file = OlePackage::unpack(
+                o.data, [this](const QByteArray& b) { return m_decoder.decode(m_documentCodePage, b); });
         }
         o.data.clear();
-    } else if (ending.dest == Dest::ShapeValue && !m_stack.empty() && m_stack.back().dest == Dest::Background) {
+    } else if (ending.dest == Dest::ShapeValue && !m_stack.empty() &&
+               m_stack.back().dest == Dest::Background) {
         if (m_shapeName == QLatin1String("fillColor")) {
             bool ok = false;
             const qint64 bgr = m_shapeValue.trimmed().toLongLong(&ok);
@@ -377,8 +456,8 @@ void Reader::endGroup()
 int Reader::currentCodePage() const
 {
     const GroupState& s = m_stack.back();
-    const int font = s.dest == Dest::FontTable ? m_fontTableCurrent
-                                               : (s.chars.font < 0 ? m_defaultFont : s.chars.font);
+    const int font =
+        s.dest == Dest::FontTable ? m_fontTableCurrent : (s.chars.font < 0 ? m_defaultFont : s.chars.font);
     auto it = m_fonts.find(font);
     if (it != m_fonts.end() && it->second.codePage != 0)
         return it->second.codePage;
@@ -428,12 +507,14 @@ void Reader::handleTextBytes(QByteArrayView bytes)
             if (m_red < 0 && m_green < 0 && m_blue < 0)
                 m_colors.push_back(QColor()); // the automatic colour
             else
-                m_colors.push_back(QColor(qBound(0, m_red, 255), qBound(0, m_green, 255), qBound(0, m_blue, 255)));
+                m_colors.push_back(
+                    QColor(qBound(0, m_red, 255), qBound(0, m_green, 255), qBound(0, m_blue, 255)));
             m_red = m_green = m_blue = -1;
         }
         return;
     }
-    if (dest != Dest::Body && dest != Dest::ObjectFileName && dest != Dest::ShapeName && dest != Dest::ShapeValue)
+    if (dest != Dest::Body && dest != Dest::ObjectFileName && dest != Dest::ShapeName &&
+        dest != Dest::ShapeValue)
         return;
     const int cp = currentCodePage();
     if (!m_pendingBytes.isEmpty() && (cp != m_pendingCodePage || dest != m_pendingDest))
@@ -498,7 +579,7 @@ void Reader::appendText(const QString& text)
 {
     if (text.isEmpty())
         return;
-    const CharState& s = state().chars;
+    const CharState s = state().chars.effective();
     if (!m_run.isEmpty() && !(s == m_runState))
         flushRun();
     if (m_run.isEmpty()) {
@@ -514,8 +595,9 @@ void Reader::appendText(const QString& text)
     }
 }
 
-QTextCharFormat Reader::charFormat(const CharState& s) const
+QTextCharFormat Reader::charFormat(const CharState& state) const
 {
+    const CharState s = state.effective();
     QTextCharFormat f;
     auto font = m_fonts.find(s.font < 0 ? m_defaultFont : s.font);
     if (font != m_fonts.end() && !font->second.name.isEmpty())
@@ -702,8 +784,8 @@ void Reader::handleWord(const Tok& t, bool ignorable, bool firstInGroup)
         } else if (w == "result" && s.dest == Dest::Object) {
             // The stand-in picture: shown only when the object could not be read as a file.
             dest = m_objects[s.object].file ? Dest::Skip : Dest::Body;
-        } else if (w == "shppict" || w == "fldrslt" || w == "pntext" || w == "listtext" || w == "shprslt"
-                   || w == "field" || w == "shptxt") {
+        } else if (w == "shppict" || w == "fldrslt" || w == "pntext" || w == "listtext" || w == "shprslt" ||
+                   w == "field" || w == "shptxt") {
             dest = s.dest == Dest::Body ? Dest::Body : Dest::Skip;
         } else if (w == "background" && s.dest == Dest::Body) {
             dest = Dest::Background;
@@ -831,15 +913,26 @@ void Reader::handleWord(const Tok& t, bool ignorable, bool firstInGroup)
         s.chars.bold = on;
     } else if (w == "i") {
         s.chars.italic = on;
-    } else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "uldash" || w == "uldashd"
-               || w == "uldashdd" || w == "ulth" || w == "ulwave" || w == "ulhwave" || w == "ululdbwave"
-               || w == "ulthd" || w == "ulthdash" || w == "ulldash" || w == "ulthldash" || w == "ulthdashd"
-               || w == "ulthdashdd") {
+    } else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "uldash" || w == "uldashd" ||
+               w == "uldashdd" || w == "ulth" || w == "ulwave" || w == "ulhwave" || w == "ululdbwave" ||
+               w == "ulthd" || w == "ulthdash" || w == "ulldash" || w == "ulthldash" || w == "ulthdashd" ||
+               w == "ulthdashdd") {
         s.chars.underline = on;
     } else if (w == "ulnone") {
         s.chars.underline = false;
     } else if (w == "strike" || w == "striked") {
         s.chars.strike = on;
+    } else if (w == "dbch") {
+        s.chars.doubleByte = true;
+    } else if (w == "loch" || w == "hich") {
+        s.chars.doubleByte = false;
+    } else if (w == "afs") {
+        if (has && p > 0)
+            s.chars.associatedHalfPoints = qMin(p, 3276);
+    } else if (w == "ab") {
+        s.chars.associatedBold = on;
+    } else if (w == "ai") {
+        s.chars.associatedItalic = on;
     } else if (w == "cf") {
         s.chars.color = qMax(0, p);
     }

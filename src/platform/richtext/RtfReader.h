@@ -12,8 +12,8 @@ namespace quillora {
 struct RtfReadResult
 {
     bool ok = false;
-    QString error;                     // why the input is not a readable RTF document
-    std::optional<QColor> background;  // the body's background colour, when the document has one
+    QString error;                    // why the input is not a readable RTF document
+    std::optional<QColor> background; // the body's background colour, when the document has one
 };
 
 // Reads RTF into an empty QTextDocument. Text in any code page (\ansicpg, \fcharset, \uN),

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -26,7 +27,11 @@ public:
     QByteArray write(const RtfWriteOptions& options);
 
 private:
-    void word(const char* w) { m_body.append(w); m_delimit = true; }
+    void word(const char* w)
+    {
+        m_body.append(w);
+        m_delimit = true;
+    }
     void word(const char* w, qint64 n)
     {
         m_body.append(w).append(QByteArray::number(n));
@@ -63,38 +68,59 @@ private:
 
 void Writer::text(QStringView s, QByteArray& out, bool& delimit) const
 {
+    // Worst case 8 bytes per character ("\u-32768?"), written straight into the buffer.
+    const qsizetype start = out.size();
+    out.resize(start + s.size() * 8 + 1);
+    char* p = out.data() + start;
     for (const QChar c : s) {
         const ushort u = c.unicode();
         if (u >= 0x20 && u < 0x7f) {
             if (delimit) {
-                out.append(' ');
+                *p++ = ' ';
                 delimit = false;
             }
             if (u == '\\' || u == '{' || u == '}')
-                out.append('\\');
-            out.append(char(u));
+                *p++ = '\\';
+            *p++ = char(u);
             continue;
         }
         switch (u) {
         case '\t':
-            out.append("\\tab");
+            p = std::copy_n("\\tab", 4, p);
             delimit = true;
             break;
         case 0x2028:
-            out.append("\\line");
+            p = std::copy_n("\\line", 5, p);
             delimit = true;
             break;
         case 0x00a0:
-            out.append("\\~");
+            p = std::copy_n("\\~", 2, p);
             delimit = false;
             break;
-        default:
+        default: {
             // Signed 16-bit values, one per UTF-16 unit, with "?" as the stand-in for old readers.
-            out.append("\\u").append(QByteArray::number(u > 32767 ? int(u) - 65536 : int(u))).append('?');
+            *p++ = '\\';
+            *p++ = 'u';
+            int v = u > 32767 ? int(u) - 65536 : int(u);
+            if (v < 0) {
+                *p++ = '-';
+                v = -v;
+            }
+            char digits[6];
+            int n = 0;
+            do {
+                digits[n++] = char('0' + v % 10);
+                v /= 10;
+            } while (v > 0);
+            while (n > 0)
+                *p++ = digits[--n];
+            *p++ = '?';
             delimit = false;
             break;
         }
+        }
     }
+    out.resize(p - out.data());
 }
 
 void Writer::hex(const QByteArray& bytes)
@@ -260,7 +286,9 @@ QByteArray Writer::write(const RtfWriteOptions& options)
             if (start >= end)
                 continue;
             const QTextCharFormat format = fragment.charFormat();
-            const QString content = fragment.text().mid(start - fragment.position(), end - start);
+            const QString fragmentText = fragment.text();
+            const QStringView content =
+                QStringView(fragmentText).mid(start - fragment.position(), end - start);
             runFormat(format);
             wroteContent = true;
             if (isPicture(format) || isEmbeddedFile(format)) {

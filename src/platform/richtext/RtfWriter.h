@@ -10,8 +10,8 @@ namespace quillora {
 
 struct RtfWriteOptions
 {
-    int from = 0;  // document positions (QTextCursor positions) of the part to write
-    int to = -1;   // -1: to the end
+    int from = 0; // document positions (QTextCursor positions) of the part to write
+    int to = -1;  // -1: to the end
     std::optional<QColor> background;
 };
 

@@ -103,7 +103,10 @@ inline QString firstDifference(const Body& a, const Body& b)
         qsizetype i = 0;
         while (i < a.text.size() && i < b.text.size() && a.text[i] == b.text[i])
             ++i;
-        return QStringLiteral("text differs at %1 (lengths %2, %3)").arg(i).arg(a.text.size()).arg(b.text.size());
+        return QStringLiteral("text differs at %1 (lengths %2, %3)")
+            .arg(i)
+            .arg(a.text.size())
+            .arg(b.text.size());
     }
     if (a.alignments != b.alignments)
         return QStringLiteral("paragraph alignment differs");
@@ -112,8 +115,8 @@ inline QString firstDifference(const Body& a, const Body& b)
     for (qsizetype i = 0; i < a.runs.size(); ++i) {
         const Run& x = a.runs[i];
         const Run& y = b.runs[i];
-        if (x.text != y.text || !(x.attributes == y.attributes) || x.object != y.object || x.pixels != y.pixels
-            || x.fileBytes != y.fileBytes)
+        if (x.text != y.text || !(x.attributes == y.attributes) || x.object != y.object ||
+            x.pixels != y.pixels || x.fileBytes != y.fileBytes)
             return QStringLiteral("run %1 differs: '%2' %3 / '%4' %5")
                 .arg(i)
                 .arg(x.text.left(20), x.object, y.text.left(20), y.object);

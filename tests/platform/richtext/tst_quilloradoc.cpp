@@ -27,7 +27,8 @@ ToolRun convert(const QString& in, const QString& out)
     p.start(QStringLiteral(QUILLORA_DOC_TOOL), {QStringLiteral("convert"), in, out});
     if (!p.waitForFinished(60000))
         return {-1, QStringLiteral("did not finish")};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardError())};
 }
 
 void write(const QString& path, const QByteArray& bytes)
@@ -98,7 +99,8 @@ void QuilloraDocTest::rtfThroughHtmlKeepsTextAndPictures()
     const QString rtf = dir.filePath(QStringLiteral("a.rtf"));
     write(rtf, sampleRtf());
     QCOMPARE(convert(rtf, dir.filePath(QStringLiteral("a.html"))).exitCode, 0);
-    QCOMPARE(convert(dir.filePath(QStringLiteral("a.html")), dir.filePath(QStringLiteral("b.rtf"))).exitCode, 0);
+    QCOMPARE(convert(dir.filePath(QStringLiteral("a.html")), dir.filePath(QStringLiteral("b.rtf"))).exitCode,
+             0);
 
     QTextDocument before;
     const RtfReadResult first = readRtf(read(rtf), &before);
@@ -145,12 +147,18 @@ void QuilloraDocTest::badInputLeavesNoOutput_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("outName");
     QTest::addColumn<QString>("named"); // the file the error line must name
-    QTest::newRow("garbage rtf") << "bad.rtf" << QByteArray("\x00\x01garbage", 9) << "out.txt" << "bad.rtf";
-    QTest::newRow("truncated rtf") << "cut.rtf" << sampleRtf().chopped(10) << "out.html" << "cut.rtf";
-    QTest::newRow("missing input") << "" << QByteArray() << "out.rtf" << "missing.rtf";
-    QTest::newRow("unknown input kind") << "notes.doc" << QByteArray("plain") << "out.rtf" << "notes.doc";
-    QTest::newRow("unknown output kind") << "good.rtf" << sampleRtf() << "out.pdf" << "out.pdf";
-    QTest::newRow("output folder missing") << "good.rtf" << sampleRtf() << "no/such/folder/out.txt" << "out.txt";
+    QTest::newRow("garbage rtf") << "bad.rtf" << QByteArray("\x00\x01garbage", 9) << "out.txt"
+                                 << "bad.rtf";
+    QTest::newRow("truncated rtf") << "cut.rtf" << sampleRtf().chopped(10) << "out.html"
+                                   << "cut.rtf";
+    QTest::newRow("missing input") << "" << QByteArray() << "out.rtf"
+                                   << "missing.rtf";
+    QTest::newRow("unknown input kind") << "notes.doc" << QByteArray("plain") << "out.rtf"
+                                        << "notes.doc";
+    QTest::newRow("unknown output kind") << "good.rtf" << sampleRtf() << "out.pdf"
+                                         << "out.pdf";
+    QTest::newRow("output folder missing") << "good.rtf" << sampleRtf() << "no/such/folder/out.txt"
+                                           << "out.txt";
 }
 
 void QuilloraDocTest::badInputLeavesNoOutput()

@@ -117,8 +117,8 @@ void RichTextControlTest::positionsAfterManyLineBreaks()
     rich.setText(text + QStringLiteral("末尾"));
     const QString shown = rich.Text();
     QCOMPARE(shown.size(), text.size() + 2);
-    for (const QString& word : {QStringLiteral("行5"), QStringLiteral("行77777"), QStringLiteral("行99999\r\n末"),
-                                QStringLiteral("末尾")}) {
+    for (const QString& word : {QStringLiteral("行5"), QStringLiteral("行77777"),
+                                QStringLiteral("行99999\r\n末"), QStringLiteral("末尾")}) {
         const int at = int(shown.indexOf(word));
         QVERIFY(at >= 0);
         select(rich, at, int(word.size()));

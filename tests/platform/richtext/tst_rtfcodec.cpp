@@ -85,16 +85,22 @@ void RtfCodecTest::roundTrip_data()
     });
     QTest::newRow("every attribute") << Builder([](QTextDocument& d) {
         QTextCursor c(&d);
-        c.insertText(QStringLiteral("宋体 10.5 "), chars(QStringLiteral("宋体"), 10.5, false, false, false, false));
+        c.insertText(QStringLiteral("宋体 10.5 "),
+                     chars(QStringLiteral("宋体"), 10.5, false, false, false, false));
         c.insertText(QStringLiteral("bold "), chars(QStringLiteral("Arial"), 12, true, false, false, false));
-        c.insertText(QStringLiteral("italic "), chars(QStringLiteral("Arial"), 12, false, true, false, false));
-        c.insertText(QStringLiteral("underline "), chars(QStringLiteral("Arial"), 12, false, false, true, false));
-        c.insertText(QStringLiteral("strike "), chars(QStringLiteral("Arial"), 12, false, false, false, true));
-        c.insertText(QStringLiteral("all "), chars(QStringLiteral("Serif"), 36, true, true, true, true, Qt::red));
+        c.insertText(QStringLiteral("italic "),
+                     chars(QStringLiteral("Arial"), 12, false, true, false, false));
+        c.insertText(QStringLiteral("underline "),
+                     chars(QStringLiteral("Arial"), 12, false, false, true, false));
+        c.insertText(QStringLiteral("strike "),
+                     chars(QStringLiteral("Arial"), 12, false, false, false, true));
+        c.insertText(QStringLiteral("all "),
+                     chars(QStringLiteral("Serif"), 36, true, true, true, true, Qt::red));
         c.insertText(QStringLiteral("{braces} \\ back\tslash"),
                      chars(QStringLiteral("Serif"), 7.5, false, false, false, false, QColor(1, 2, 3)));
         newParagraph(c, Qt::AlignHCenter);
-        c.insertText(QStringLiteral("centred 😀 emoji"), chars(QStringLiteral("Sans"), 9, false, false, false, false));
+        c.insertText(QStringLiteral("centred 😀 emoji"),
+                     chars(QStringLiteral("Sans"), 9, false, false, false, false));
         newParagraph(c, Qt::AlignRight);
         c.insertText(QStringLiteral("right"), chars(QStringLiteral("Sans"), 9, false, false, false, false));
         newParagraph(c, Qt::AlignJustify);
@@ -105,16 +111,16 @@ void RtfCodecTest::roundTrip_data()
         QTextCursor c(&d);
         c.insertText(QStringLiteral("图："));
         c.insertText(QString(QChar::ObjectReplacementCharacter),
-                     pictureFormat(c.charFormat(), encoded(samplePicture(37, 21, 1), "PNG"), QStringLiteral("png"),
-                                   QSizeF(74, 42)));
+                     pictureFormat(c.charFormat(), encoded(samplePicture(37, 21, 1), "PNG"),
+                                   QStringLiteral("png"), QSizeF(74, 42)));
         c.insertText(QString(QChar::ObjectReplacementCharacter),
                      pictureFormat(chars(QStringLiteral("Arial"), 20, true, false, false, false),
                                    encoded(samplePicture(16, 16, 2), "JPEG"), QStringLiteral("jpeg"),
                                    QSizeF(16, 16)));
         newParagraph(c, Qt::AlignHCenter);
         c.insertText(QString(QChar::ObjectReplacementCharacter),
-                     pictureFormat(c.charFormat(), encoded(samplePicture(5, 5, 3), "PNG"), QStringLiteral("png"),
-                                   QSizeF(5, 5)));
+                     pictureFormat(c.charFormat(), encoded(samplePicture(5, 5, 3), "PNG"),
+                                   QStringLiteral("png"), QSizeF(5, 5)));
     });
     QTest::newRow("embedded files") << Builder([](QTextDocument& d) {
         QTextCursor c(&d);
@@ -203,7 +209,8 @@ void RtfCodecTest::otherWriters()
     // As the rich-edit control of Windows diary programs writes: GBK bytes, \uN, a metafile and
     // a PNG, the last paragraph ended by \par, and NULs after the closing brace.
     QTextDocument richEdit;
-    const RtfReadResult r = readRtf(fixture(QStringLiteral("richedit_gbk.rtf")) + QByteArray("\0\0\r\n", 4), &richEdit);
+    const RtfReadResult r =
+        readRtf(fixture(QStringLiteral("richedit_gbk.rtf")) + QByteArray("\0\0\r\n", 4), &richEdit);
     QVERIFY2(r.ok, qPrintable(r.error));
     const Body body = describe(richEdit);
     QCOMPARE(body.text, QStringLiteral("你好日记\r\n你好ok\r\n\uFFFC\r\n\uFFFC"));
@@ -232,40 +239,58 @@ void RtfCodecTest::otherWriters()
     QCOMPARE(pictureCount(word), 1);
     QCOMPARE(w.runs[0].attributes.fontName, QStringLiteral("Times New Roman"));
     QCOMPARE(w.alignments.last(), int(Qt::AlignJustify));
+
+    // As an office suite writes Chinese text: its size and weight as associated properties of
+    // double-byte characters (\dbch \afs \ab), the Latin text's as the usual ones.
+    QTextDocument office;
+    QVERIFY(readRtf(R"({\rtf1\ansi{\fonttbl{\f4\fswiss Arial;}})"
+                    R"({\hich\af4\loch\f4\fs24\b0\dbch\afs21\ab\dbch \u31895\'3f\u20307\'3f})"
+                    R"({\hich\af4\loch\f4\fs21\b bold}})",
+                    &office)
+                .ok);
+    const Body o = describe(office);
+    QCOMPARE(o.text, QStringLiteral("粗体bold"));
+    QCOMPARE(o.runs.size(), 2); // one look for both runs
+    QCOMPARE(o.runs[0].attributes.pointSize, 10.5);
+    QVERIFY(o.runs[0].attributes.bold);
 }
 
 void RtfCodecTest::codePagesAndUnicode_data()
 {
     QTest::addColumn<QByteArray>("rtf");
     QTest::addColumn<QString>("text");
-    QTest::newRow("ansicpg936") << QByteArray(R"({\rtf1\ansi\ansicpg936 \'c4\'e3\'ba\'c3})") << QStringLiteral("你好");
+    QTest::newRow("ansicpg936") << QByteArray(R"({\rtf1\ansi\ansicpg936 \'c4\'e3\'ba\'c3})")
+                                << QStringLiteral("你好");
     QTest::newRow("fcharset134 over cp1252")
-        << QByteArray(R"({\rtf1\ansi{\fonttbl{\f0\fcharset0 Arial;}{\f1\fcharset134 SimSun;}}\f1\'c8\'d5\f0\'e9})")
+        << QByteArray(
+               R"({\rtf1\ansi{\fonttbl{\f0\fcharset0 Arial;}{\f1\fcharset134 SimSun;}}\f1\'c8\'d5\f0\'e9})")
         << QStringLiteral("日é");
-    QTest::newRow("Big5") << QByteArray(R"({\rtf1\ansi{\fonttbl{\f0\fcharset136 MingLiU;}}\f0\'a4\'a4\'a4\'e5})")
+    QTest::newRow("Big5") << QByteArray(
+                                 R"({\rtf1\ansi{\fonttbl{\f0\fcharset136 MingLiU;}}\f0\'a4\'a4\'a4\'e5})")
                           << QStringLiteral("中文");
-    QTest::newRow("Shift_JIS") << QByteArray(R"({\rtf1\ansi{\fonttbl{\f0\fcharset128 MS Mincho;}}\f0\'93\'fa\'96\'7b})")
-                               << QStringLiteral("日本");
+    QTest::newRow("Shift_JIS")
+        << QByteArray(R"({\rtf1\ansi{\fonttbl{\f0\fcharset128 MS Mincho;}}\f0\'93\'fa\'96\'7b})")
+        << QStringLiteral("日本");
     QTest::newRow("cp1252") << QByteArray(R"({\rtf1\ansi\'80 caf\'e9})") << QStringLiteral("€ café");
-    QTest::newRow("uN with one-byte stand-in") << QByteArray(R"({\rtf1\uc1\u20320?\u-3?})")
-                                               << QStringLiteral("你\uFFFD");
+    QTest::newRow("uN with one-byte stand-in")
+        << QByteArray(R"({\rtf1\uc1\u20320?\u-3?})") << QStringLiteral("你\uFFFD");
     QTest::newRow("uc2 with hex stand-in")
         << QByteArray(R"({\rtf1\ansi\ansicpg936{\uc2\u26085\'c8\'d5}x})") << QStringLiteral("日x");
     QTest::newRow("uc0") << QByteArray(R"({\rtf1\uc0\u26085 x})") << QStringLiteral("日x");
     QTest::newRow("surrogate pair") << QByteArray(R"({\rtf1\u-10179?\u-8704?})") << QStringLiteral("😀");
-    QTest::newRow("stand-in stops at the group end") << QByteArray(R"({\rtf1{\uc3\u26085}abc})")
-                                                     << QStringLiteral("日abc");
+    QTest::newRow("stand-in stops at the group end")
+        << QByteArray(R"({\rtf1{\uc3\u26085}abc})") << QStringLiteral("日abc");
     QTest::newRow("symbols and escapes")
         << QByteArray(R"({\rtf1 a\~b\_c\{\}\\\tab d\emdash\lquote\rquote\ldblquote\rdblquote\bullet})")
         << QStringLiteral("a\u00a0b\u2011c{}\\\td\u2014\u2018\u2019\u201c\u201d\u2022");
-    QTest::newRow("line break and old par spelling") << QByteArray("{\\rtf1 a\\line b\\\nc}")
-                                                     << QStringLiteral("a\r\nb\r\nc");
-    QTest::newRow("unknown ignorable destination") << QByteArray(R"({\rtf1 a{\*\mystery {deep} text}b})")
-                                                   << QStringLiteral("ab");
-    QTest::newRow("field without star") << QByteArray(R"({\rtf1{\field{\fldinst PAGE}{\fldrslt 7}}})")
-                                        << QStringLiteral("7");
-    QTest::newRow("bytes after the closing brace") << QByteArray("{\\rtf1 x}\r\n\0\0garbage{", 19)
-                                                   << QStringLiteral("x");
+    QTest::newRow("line break and old par spelling")
+        << QByteArray("{\\rtf1 a\\line b\\\nc}") << QStringLiteral("a\r\nb\r\nc");
+    QTest::newRow("unknown ignorable destination")
+        << QByteArray(R"({\rtf1 a{\*\mystery {deep} text}b})") << QStringLiteral("ab");
+    QTest::newRow("field without star")
+        << QByteArray(R"({\rtf1{\field{\fldinst PAGE}{\fldrslt 7}}})") << QStringLiteral("7");
+    QTest::newRow("bytes after the closing brace")
+        << QByteArray("{\\rtf1 x}\r\n\0\0garbage{", 19) << QStringLiteral("x");
 }
 
 void RtfCodecTest::codePagesAndUnicode()
@@ -282,10 +307,14 @@ void RtfCodecTest::foreignPictures()
 {
     // A 2 x 1 device-independent bitmap, 24 bits, bottom-up: a blue and a green pixel.
     const QByteArray dib = QByteArray::fromHex("2800000002000000010000000100180000000000"
-                                               "0800000000000000000000000000000000000000") + QByteArray::fromHex("ff000000ff000000");
+                                               "0800000000000000000000000000000000000000") +
+                           QByteArray::fromHex("ff000000ff000000");
     const QByteArray png = encoded(samplePicture(3, 2), "PNG");
-    const QByteArray rtf = "{\\rtf1{\\pict\\dibitmap0\\picw2\\pich1 " + dib.toHex() + "}"
-                           "{\\pict\\pngblip\\bin" + QByteArray::number(png.size()) + " " + png + "}"
+    const QByteArray rtf = "{\\rtf1{\\pict\\dibitmap0\\picw2\\pich1 " + dib.toHex() +
+                           "}"
+                           "{\\pict\\pngblip\\bin" +
+                           QByteArray::number(png.size()) + " " + png +
+                           "}"
                            "{\\pict\\emfblip\\picw2540\\pich1270 0100}}";
     QTextDocument doc;
     const RtfReadResult result = readRtf(rtf, &doc);
@@ -313,8 +342,7 @@ void RtfCodecTest::malformedInputIsRefused_data()
     QTest::newRow("brace without rtf") << QByteArray("{\\pard x}");
     QTest::newRow("truncated by one byte") << good.chopped(1);
     QTest::newRow("truncated in the middle") << good.left(good.size() / 2);
-    QTest::newRow("truncated inside a picture")
-        << QByteArray("{\\rtf1{\\pict\\pngblip 89504e470d0a");
+    QTest::newRow("truncated inside a picture") << QByteArray("{\\rtf1{\\pict\\pngblip 89504e470d0a");
     QTest::newRow("bad hex byte") << QByteArray("{\\rtf1 \\'zz}");
     QTest::newRow("bad picture data") << QByteArray("{\\rtf1{\\pict\\pngblip 89xx}}");
     QTest::newRow("bin beyond the end") << QByteArray("{\\rtf1{\\pict\\bin999999 ab}}");
