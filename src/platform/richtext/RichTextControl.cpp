@@ -501,6 +501,18 @@ int RichTextControl::objectCharAt(const QPoint& viewportPos) const
 void RichTextControl::mousePressEvent(QMouseEvent* event)
 {
     emit mouseDown(event->button(), event->modifiers(), viewport()->mapTo(this, event->position().toPoint()));
+    // A press on a picture or file selects it, so that moving on drags it (out of a locked
+    // gallery too), as the rich-edit control behaves.
+    if (event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ShiftModifier)) {
+        const int object = objectCharAt(event->position().toPoint());
+        const QTextCursor current = textCursor();
+        if (object >= 0 && !(current.selectionStart() <= object && current.selectionEnd() > object)) {
+            QTextCursor c(document());
+            c.setPosition(object);
+            c.setPosition(object + 1, QTextCursor::KeepAnchor);
+            setTextCursor(c);
+        }
+    }
     QTextEdit::mousePressEvent(event);
 }
 

@@ -35,8 +35,9 @@ public:
     ~RichTextControl() override;
 
     // Whole content as RTF. SaveFile replaces the file only when the whole content was written
-    // (temporary file + rename). LoadFile leaves the control as it was when the file cannot be
-    // read or is not complete RTF; \a error then says why.
+    // (temporary file + rename) and carries BackColor when one was set. LoadFile leaves the
+    // control as it was when the file cannot be read or is not complete RTF (\a error says why);
+    // a file with a background colour sets BackColor, one without keeps the control's.
     bool SaveFile(const QString& path, QString* error = nullptr) const;
     bool LoadFile(const QString& path, QString* error = nullptr);
 

@@ -417,7 +417,11 @@ void RichTextControlTest::dragPictureBetweenControls()
     Shown body;
     body.rich.setText(QStringLiteral("放在这里"));
 
-    // What a drag carries is what the control makes of its selection.
+    // A press on the picture selects it, ready to be dragged; what a drag carries is what the
+    // control makes of its selection.
+    QTest::mousePress(gallery.rich.viewport(), Qt::LeftButton, {}, pointOfCharacter(gallery.rich, 0));
+    QCOMPARE(gallery.rich.SelText(), QStringLiteral("\uFFFC"));
+    QTest::mouseRelease(gallery.rich.viewport(), Qt::LeftButton, {}, pointOfCharacter(gallery.rich, 0));
     select(gallery.rich, 0, 1);
     gallery.rich.copy();
     const QMimeData* carried = QApplication::clipboard()->mimeData();
