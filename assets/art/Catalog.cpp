@@ -21,6 +21,12 @@ static const std::map<QString, StorePainter>& stores()
         {QStringLiteral("qxpic"), &paintQxpic},
         {QStringLiteral("riqiPIC"), &paintRiqiPIC},
         {QStringLiteral("zychPIC"), &paintZychPIC},
+        {QStringLiteral("Form3"), &paintForm3},
+        {QStringLiteral("button1frm"), &paintButton1frm},
+        {QStringLiteral("button2FRM"), &paintButton2FRM},
+        {QStringLiteral("lbPIC"), &paintDiaryPanels},
+        {QStringLiteral("rjlbPIC"), &paintDiaryPanels},
+        {QStringLiteral("BYpicform"), &paintBYpicform},
     };
     return table;
 }

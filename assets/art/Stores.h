@@ -13,5 +13,10 @@ QImage paintTuPM(const PictureName& name);    // picture window: gallery, backgr
 QImage paintQxpic(const PictureName& name);   // weather panel: icons, background, mode buttons
 QImage paintRiqiPIC(const PictureName& name); // date panel background
 QImage paintZychPIC(const PictureName& name); // vocabulary panel: background, buttons
+QImage paintForm3(const PictureName& name);
+QImage paintButton1frm(const PictureName& name);
+QImage paintButton2FRM(const PictureName& name);
+QImage paintDiaryPanels(const PictureName& name); // lbPIC and rjlbPIC
+QImage paintBYpicform(const PictureName& name);
 
 } // namespace quillora::art

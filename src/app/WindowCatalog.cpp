@@ -1,9 +1,12 @@
 #include "app/WindowCatalog.h"
+#include "app/PasswordPanel.h"
 #include "app/PlaceholderWindow.h"
 #include "app/SettingsStore.h"
 #include "app/SignInWindow.h"
 #include "app/context/AppContext.h"
 #include "ui/help/HelpWindow.h"
+#include "ui/main/Form1.h"
+#include "ui/panels/BYpicform.h"
 
 namespace quillora {
 
@@ -17,6 +20,12 @@ void registerAllWindows(WindowRegistry& registry)
         return new HelpWindow(ctx, HelpSettings{initial.name, initial.password, settings.productPage(),
                                                 settings.downloadPage()});
     });
+    registry.registerWindow(QString::fromLatin1(Form1::DesignerName), [](AppContext& ctx) -> QWidget* {
+        auto* form = new Form1(ctx);
+        form->setPasswordPanel(makePasswordPanel(ctx, form));
+        return form;
+    });
+    registry.registerWindow(QStringLiteral("BYpicform"), [](AppContext& ctx) -> QWidget* { return new BYpicform(ctx); });
 
     struct Placeholder
     {
@@ -26,7 +35,6 @@ void registerAllWindows(WindowRegistry& registry)
     };
     // Windows whose own code is still to come stand in with their designer name and size.
     static const Placeholder placeholders[] = {
-        {"Form1", 8920, 7230},
         {"nimyFRM", 7470, 5325},
     };
     for (const Placeholder& p : placeholders) {

@@ -155,6 +155,8 @@ QString RichTextControl::Text() const
 
 void RichTextControl::setText(const QString& text)
 {
+    // QTextEdit gives plain text the caret's current format; cleared first, the text comes in plain.
+    setCurrentCharFormat(QTextCharFormat());
     setPlainText(normalizedLineBreaks(text));
     setCurrentCharFormat(QTextCharFormat());
 }

@@ -1,0 +1,31 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace quillora {
+
+// The files of a diary folder: naming, listing and deleting.
+// (Documents themselves are written by the rich-text control, which replaces a file only when whole.)
+
+inline const QString StandardExtension = QStringLiteral(".mmi");
+
+// The standard name of an entry saved at that moment: DateTimeStamp + ".mmi".
+QString standardDiaryName(const QDateTime& moment);
+
+// The name the name box offers for the current file: its last four characters (".mmi" of a standard
+// name) dropped; a name of four characters or fewer gives "".
+QString nameWithoutLastFour(const QString& fileName);
+
+// A name the user types must be a plain file name: not empty, not "." or "..", no "/" and no NUL,
+// so the path built from it stays in the diary folder.
+bool isPlainFileName(const QString& name);
+
+// Every file of the folder, whatever its name (a custom name may begin with a dot), in name order;
+// not the folders.
+QStringList listDiaryFiles(const QString& folder);
+
+// Deletes folder + name; a name that is not a plain file name is refused.
+bool deleteDiaryFile(const QString& folder, const QString& name);
+
+} // namespace quillora

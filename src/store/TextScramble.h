@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+namespace quillora {
+
+// The reversible scramble of a diary's text: the low byte of every UTF-16 unit is XORed with a one-byte
+// key, the high byte stays, so every character keeps its block of 256 and the text stays printable.
+// Applying it twice gives the text back.
+QString scrambleText(const QString& text, quint8 key);
+
+// The key lives in the settings store (qlora / sjsj / ScrambleKeySetting) so it is not a literal of the
+// program; a missing or unusable value gives the default. 0x5C turns CR and LF into 'Q' and 'V' and no
+// digit, space or lowercase letter into a control character.
+inline constexpr quint8 DefaultScrambleKey = 0x5C;
+inline const QString ScrambleKeySetting = QStringLiteral("jmkey");
+// The stored text read leniently as a number; 0 or above 255 gives the default key.
+quint8 scrambleKeyFromSetting(const QString& stored);
+
+// The status line after a conversion.
+QString scrambleDoneMessage();
+
+} // namespace quillora

@@ -1,0 +1,174 @@
+#pragma once
+#include "store/Categories.h"
+#include "ui/window/SkinnedWindow.h"
+
+#include <QPointer>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTimer;
+
+namespace quillora {
+
+class AppContext;
+class CategoryPanel;
+class ListPanel;
+class PictureButton;
+class RichTextControl;
+
+// The main diary window: the body, the title area with the date and weekday, the status line, the
+// column of eight buttons, the naming area, the four circular buttons, the toolbar of nine icons, the
+// status area, the slot of the tool panels and the two panels laid over the body.
+class Form1 : public SkinnedWindow
+{
+    Q_OBJECT
+public:
+    static constexpr const char* DesignerName = "Form1";
+
+    explicit Form1(AppContext& ctx);
+    ~Form1() override;
+
+    // The eleven tool panels that share one slot, in the order YNch hides them.
+    enum class ToolPanel {
+        Colour,
+        Password,
+        Music,
+        Category,
+        Weather,
+        Vocabulary,
+        Interface,
+        Date,
+        Picture,
+        WebSearch,
+        Transfer
+    };
+    static constexpr int ToolPanelCount = 11;
+    // Hangs a tool panel of another part of the program into the slot (it becomes a child, hidden).
+    void setToolPanel(ToolPanel which, QWidget* panel);
+    QWidget* toolPanel(ToolPanel which) const;
+    void setPasswordPanel(QWidget* panel) { setToolPanel(ToolPanel::Password, panel); }
+    // The rule every opener follows: YNch, place the panel at 3860, 5640 and show it.
+    void openToolPanel(ToolPanel which);
+
+    // --- the window's procedures ---
+    // Saves the body into <program folder> + folder under the current naming rule; false when nothing
+    // was written (the reason is in the status line).
+    bool Cunpan(const QString& folder);
+    // Reads the selected entry of the list into the body; false when nothing was read.
+    bool Duqu(const QString& folder);
+    void Liebiao(const QString& folder);
+    void xslB();
+    void YNch();
+    // The one-second timer.
+    void Timer1Tick();
+
+    // The current document was changed since it was last saved or read: any edit counts.
+    bool isChanged() const;
+    // True when the load found another copy running; that copy came forward and this one ends.
+    bool isSecondCopy() const { return m_secondCopy; }
+
+    // --- the values of the window ---
+    QString CategoryPath;
+    int CategoryIndex = 0;
+    QString SkinCode = QStringLiteral("01");
+    int ButtonScheme = 0;
+    int SavedLength = 0;
+    int ChangeMark = 0;
+    QString CurrentFileName() const;
+
+    // --- controls ---
+    RichTextControl* Rich1;
+    PictureButton* Label7;                 // date and time
+    QLabel* Label61;                       // weekday
+    QLabel* Label2;                        // status line
+    PictureButton* Picture2;               // 输入日记
+    PictureButton* Picture10;              // 网上日记
+    PictureButton* Picture3;               // 保存日记
+    PictureButton* Picture4;               // 日记列表
+    PictureButton* Picture5;               // 插入图形
+    PictureButton* Picture6;               // 密码设置
+    PictureButton* Picture7;               // 使用说明
+    PictureButton* Picture8;               // 退出日记
+    PictureButton* Picture75;              // to the font-bar editor
+    PictureButton* Picture78;              // to the transparent editor
+    QRadioButton* Option1;                 // StandardName
+    QRadioButton* Option2;                 // CustomName
+    QLineEdit* Text6;                      // NameBox
+    PictureButton* Image28;                // interface
+    PictureButton* Image26;                // scramble
+    PictureButton* Image27;                // new document
+    PictureButton* Image25;                // hide
+    std::array<PictureButton*, 9> toolbar; // Image1 .. Image6, Image7, Image8, Image36
+    PictureButton* Picture12;              // hide mode: below the task bar
+    PictureButton* Picture9;               // hide mode: the character
+    QLabel* Shape6;
+    QLabel* Shape9;
+    PictureButton* Label80; // keep on top
+    PictureButton* Label81; // send to back
+    QLabel* Shape8;
+    QLabel* Shape7;
+    QLabel* Label31;        // character count
+    QLabel* Label32;        // selection count
+    QLabel* Label33;        // CurrentFileName
+    PictureButton* Label34; // category name of the status area
+    QLabel* Label35;        // document count
+    ListPanel* lbPIC;
+    CategoryPanel* rjlbPIC;
+    QTimer* Timer1;
+
+    // A second copy's main window never shows.
+    void setVisible(bool visible) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void buildTitleAndStatus();
+    void buildColumn();
+    void buildNamingArea();
+    void buildToolButtons();
+    void buildStatusArea();
+    void connectControls();
+    void load();
+
+    // Names file (categories)
+    void readNames();
+    void applyNames();
+    void applySkin();
+    void applyButtonScheme();
+    QString categoryFolder(int index) const;
+    void selectCategory(int index);
+    void renameCategory();
+
+    // Documents
+    void save();
+    void showList();
+    void openByDoubleClick();
+    void openByButton();
+    void deleteSelected();
+    void closeList();
+    void newDocument(bool keepCurrentFileName);
+    void nameFromCurrentFile();
+    void changeNotice();
+    void exitDiary();
+    void takeBodyAsSaved();
+    bool saveIfChanged();
+    void appendPlainToBody(const QString& text);
+    void appendBodyToSpareBox3();
+    void scramble();
+    void setCurrentFileName(const QString& name);
+    void status(const QString& text);
+
+    AppContext& m_ctx;
+    std::array<QPointer<QWidget>, ToolPanelCount> m_toolPanels;
+    QString m_namesText;
+    int m_namesLines = 0;
+    bool m_namesRead = false;
+    bool m_secondCopy = false;
+    bool m_closing = false;
+};
+
+} // namespace quillora

@@ -1,0 +1,218 @@
+// The main window's diary documents: save, read, the list's open and delete, new document, the naming
+// rules, change tracking and the exit.
+#include "app/context/AppContext.h"
+#include "platform/richtext/RichTextControl.h"
+#include "store/DiaryFiles.h"
+#include "store/TextScramble.h"
+#include "ui/main/Form1.h"
+#include "ui/main/ListPanel.h"
+#include "ui/panels/BYpicform.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTextDocument>
+
+namespace quillora {
+
+namespace {
+const QString NotSavedPrefix = QStringLiteral("日记未能存盘：");
+} // namespace
+
+bool Form1::isChanged() const
+{
+    return Rich1->document()->isModified();
+}
+
+void Form1::takeBodyAsSaved()
+{
+    const int length = int(Rich1->Text().size());
+    ChangeMark = length;
+    SavedLength = length;
+    Label31->setText(QString::number(length));
+    Rich1->document()->setModified(false);
+}
+
+bool Form1::Cunpan(const QString& folder)
+{
+    const bool standard = Option1->isChecked();
+    const QString name = standard ? standardDiaryName(m_ctx.clock().now()) : Text6->text();
+    if (!isPlainFileName(name)) {
+        status(NotSavedPrefix + QStringLiteral("自定存盘文件名不能为空，也不能含有“/”。"));
+        return false;
+    }
+    QString error;
+    if (!Rich1->SaveFile(QDir(m_ctx.layout().absolute(folder)).filePath(name), &error)) {
+        status(NotSavedPrefix + error);
+        return false;
+    }
+    setCurrentFileName(name);
+    if (standard)
+        Text6->setText(name);
+    lbPIC->refresh();
+    return true;
+}
+
+bool Form1::Duqu(const QString& folder)
+{
+    const QString name = lbPIC->selectedName();
+    if (name.isEmpty())
+        return false;
+    // The control keeps the body as it was when the file cannot be read.
+    QString error;
+    if (!Rich1->LoadFile(QDir(m_ctx.layout().absolute(folder)).filePath(name), &error)) {
+        status(QStringLiteral("无法打开“%1”：%2").arg(name, error));
+        return false;
+    }
+    lbPIC->hide();
+    Rich1->show();
+    return true;
+}
+
+void Form1::appendBodyToSpareBox3()
+{
+    if (!Option2->isChecked() || Text6->text() + StandardExtension == CurrentFileName())
+        return;
+    if (auto* spare = m_ctx.windows().get<BYpicform>())
+        spare->appendToBox3(QStringLiteral("\r\n") + Rich1->Text());
+}
+
+void Form1::save()
+{
+    if (!Cunpan(CategoryPath))
+        return; // the status line says why; the entry stays marked as changed
+    status(QStringLiteral("文件已存盘"));
+    takeBodyAsSaved();
+    appendBodyToSpareBox3();
+    Option2->setChecked(true);
+}
+
+bool Form1::saveIfChanged()
+{
+    if (!isChanged())
+        return true;
+    if (!Cunpan(CategoryPath))
+        return false;
+    takeBodyAsSaved();
+    return true;
+}
+
+void Form1::openByDoubleClick()
+{
+    const QString name = lbPIC->selectedName();
+    if (name.isEmpty())
+        return;
+    if (!saveIfChanged()) {
+        status(Label2->text() + QStringLiteral("（所选日记没有打开）"));
+        return;
+    }
+    lbPIC->select(name); // the save re-read the list
+    if (!Duqu(CategoryPath))
+        return;
+    setCurrentFileName(name);
+    Text6->setText(name);
+    takeBodyAsSaved();
+    status(QStringLiteral("列表内文件已打开。"));
+    closeList();
+    Option2->setChecked(true);
+}
+
+void Form1::openByButton()
+{
+    const QString name = lbPIC->selectedName();
+    if (isChanged()) {
+        if (!saveIfChanged()) {
+            status(Label2->text() + QStringLiteral("（所选日记没有打开）"));
+            return;
+        }
+        appendBodyToSpareBox3();
+        lbPIC->select(name);
+    }
+    if (!name.isEmpty() && !Duqu(CategoryPath))
+        return; // unreadable: body, current name and name box stay as they were
+    setCurrentFileName(name);
+    Text6->setText(name);
+    takeBodyAsSaved();
+    status(QStringLiteral("列表内文件已打开。"));
+    lbPIC->hide();
+    Rich1->setFocus();
+}
+
+void Form1::deleteSelected()
+{
+    const QString name = lbPIC->selectedName();
+    if (!name.isEmpty()) {
+        deleteDiaryFile(lbPIC->folder(), name);
+        // The body and the name box stay, so a later save writes the entry again.
+        if (name == CurrentFileName())
+            setCurrentFileName(QString());
+    }
+    lbPIC->refresh();
+    lbPIC->clearSelectionLabels();
+    Label35->setText(QString::number(lbPIC->count()));
+}
+
+void Form1::newDocument(bool keepCurrentFileName)
+{
+    Rich1->setText(QString());
+    Rich1->setFocus();
+    Rich1->setSelStart(0);
+    Text6->clear();
+    ChangeMark = 0;
+    Label31->setText(QStringLiteral("0"));
+    if (!keepCurrentFileName)
+        setCurrentFileName(QString());
+    Rich1->document()->setModified(false);
+}
+
+void Form1::nameFromCurrentFile()
+{
+    if (Option2->isChecked())
+        Text6->setText(nameWithoutLastFour(CurrentFileName()));
+    if (!Text6->text().isEmpty()) {
+        Rich1->setFocus();
+        Rich1->setSelStart(int(Rich1->Text().size()));
+    } else {
+        Text6->setText(QStringLiteral("没打开任何日记文件。"));
+    }
+}
+
+void Form1::changeNotice()
+{
+    if (Rich1->isVisible()) {
+        Label31->setText(QString::number(Rich1->Text().size()));
+        Label32->setText(QString::number(Rich1->SelLength()));
+    }
+    if (isChanged())
+        status(QStringLiteral("内容已更改，注意存盘！"));
+}
+
+void Form1::appendPlainToBody(const QString& text)
+{
+    Rich1->setText(Rich1->Text() + text);
+    Rich1->setSelStart(int(Rich1->Text().size()));
+    Rich1->document()->setModified(true);
+}
+
+void Form1::scramble()
+{
+    const quint8 key = scrambleKeyFromSetting(
+        m_ctx.settings().read(QStringLiteral("qlora"), QStringLiteral("sjsj"), ScrambleKeySetting));
+    Rich1->setText(scrambleText(Rich1->Text(), key));
+    Rich1->document()->setModified(true);
+    status(scrambleDoneMessage());
+}
+
+void Form1::exitDiary()
+{
+    if (!saveIfChanged()) {
+        dialogs().message(QStringLiteral("当前日记未能存盘，为免丢失内容，软件没有退出。") +
+                          QStringLiteral("\r\n") + Label2->text());
+        return;
+    }
+    close();
+    m_ctx.endProgram();
+}
+
+} // namespace quillora

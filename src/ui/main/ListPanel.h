@@ -1,0 +1,57 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+
+namespace quillora {
+
+class PictureButton;
+class PictureStore;
+
+// lbPIC: the diary list laid over the body. It lists every file of one folder; a click selects,
+// a double-click or the open button opens, the delete button deletes, the close button closes.
+class ListPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    ListPanel(QWidget* parent, PictureStore& pictures);
+
+    // Points the list at a folder (absolute) and reads it again.
+    void setFolder(const QString& folder);
+    // Reads the folder again; the selected entry stays selected while it is there.
+    void refresh();
+    // Selects the entry of that name, as a click does.
+    void select(const QString& name);
+    const QString& folder() const { return m_folder; }
+    int count() const;
+    QString selectedName() const; // "" when nothing is selected
+    int selectedIndex() const;    // -1 when nothing is selected
+    // The list number and selected name labels emptied.
+    void clearSelectionLabels();
+
+    QListWidget* File1;
+    QLabel* Label41;          // list number
+    QLabel* Label42;          // selected name
+    PictureButton* Picture14; // open
+    PictureButton* Picture15; // delete
+    PictureButton* Picture16; // close
+
+signals:
+    void openRequested();      // the open button
+    void entryDoubleClicked(); // a double-click on an entry
+    void deleteRequested();
+    void closeRequested();
+    void listNumberClicked(const QString& number);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void entryClicked();
+    QPixmap m_face;
+    QString m_folder;
+};
+
+} // namespace quillora

@@ -1,0 +1,100 @@
+#include "ui/panels/BYpicform.h"
+#include "app/context/AppContext.h"
+#include "art/Style.h"
+#include "platform/richtext/RichTextControl.h"
+#include "ui/window/HandCursor.h"
+#include "ui/window/PictureButton.h"
+#include "ui/window/Twips.h"
+
+#include <QPlainTextEdit>
+
+namespace quillora {
+
+BYpicform::BYpicform(AppContext& ctx)
+    : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs(),
+                    Options{true, false, true}),
+      m_ctx(ctx)
+{
+    setSizeTw(4950, 4665);
+    setFace(QStringLiteral("BYpicform/Face"));
+
+    const int columns[] = {240, 1815, 3405};
+    QPlainTextEdit** spare[] = {&Text15, &Text16, &Text14};
+    const char* spareNames[] = {"Text15", "Text16", "Text14"};
+    RichTextControl** rich[] = {&Rich1, &Rich2, &Rich3};
+    PictureButton** buttons[] = {&Picture75, &Picture76, &Picture77, &Picture78, &Picture79, &Picture80};
+    for (int i = 0; i < 3; ++i) {
+        auto* box = new QPlainTextEdit(this);
+        box->setObjectName(QString::fromLatin1(spareNames[i]));
+        box->setFont(art::uiFont(9));
+        placeTw(box, columns[i], 660, 1455, 735);
+        *spare[i] = box;
+
+        auto* free = new RichTextControl(this);
+        free->setObjectName(QStringLiteral("Rich%1").arg(i + 1));
+        free->setFont(art::uiFont(9));
+        placeTw(free, columns[i], 2100, 1455, 2520);
+        *rich[i] = free;
+
+        const auto makeButton = [this](int number, const QString& picture, int x) {
+            auto* b = new PictureButton(this, QStringLiteral("Picture%1").arg(number));
+            PressLook(b, pictures(), picture);
+            b->resize(b->normalPicture().size());
+            moveTw(b, x, 1420);
+            hand(b);
+            return b;
+        };
+        *buttons[2 * i] = makeButton(75 + 2 * i, QStringLiteral("BYpicform/Import"), columns[i]);
+        *buttons[2 * i + 1] = makeButton(76 + 2 * i, QStringLiteral("BYpicform/Export"), columns[i] + 735);
+        connect(*buttons[2 * i], &PictureButton::clicked, this, [this, box] { importInto(box); });
+        connect(*buttons[2 * i + 1], &PictureButton::clicked, this, [this, box] { exportFrom(box); });
+    }
+
+    Picture1 = new PictureButton(this, QStringLiteral("Picture1"));
+    PressLook(Picture1, pictures(), QStringLiteral("BYpicform/Close"));
+    Picture1->resize(Picture1->normalPicture().size());
+    moveTw(Picture1, 4620, 40);
+    Picture1->setToolTip(QStringLiteral("关闭"));
+    hand(Picture1);
+    connect(Picture1, &PictureButton::clicked, this, &QWidget::hide);
+}
+
+RichTextControl* BYpicform::diaryBody() const
+{
+    // The panel serves the main window; it reaches its body by the designer names.
+    if (!m_ctx.windows().isLoaded(QStringLiteral("Form1")))
+        return nullptr;
+    QWidget* main = m_ctx.windows().window(QStringLiteral("Form1"));
+    return main ? main->findChild<RichTextControl*>(QStringLiteral("Rich1")) : nullptr;
+}
+
+QString BYpicform::boxText(const QPlainTextEdit* box)
+{
+    return box->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+void BYpicform::importInto(QPlainTextEdit* box)
+{
+    if (RichTextControl* body = diaryBody())
+        box->setPlainText(body->Text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void BYpicform::exportFrom(const QPlainTextEdit* box)
+{
+    if (RichTextControl* body = diaryBody())
+        AppendToSelection(body, boxText(box));
+}
+
+void BYpicform::appendToBox3(const QString& text)
+{
+    QTextCursor end(Text14->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void AppendToSelection(RichTextControl* body, const QString& text)
+{
+    body->setSelText(body->SelText() + text);
+}
+
+} // namespace quillora

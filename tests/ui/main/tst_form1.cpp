@@ -1,0 +1,473 @@
+// The main window driven as a person does: typing, clicking the column buttons, the list, the
+// category panel and the naming area, then checking the window and the diary folders.
+#include "TestContext.h"
+#include "platform/richtext/RichTextControl.h"
+#include "store/TextFile.h"
+#include "store/TextUtil.h"
+#include "ui/main/CategoryPanel.h"
+#include "ui/main/Form1.h"
+#include "ui/main/ListPanel.h"
+#include "ui/panels/BYpicform.h"
+#include "ui/window/PictureButton.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace quillora;
+
+namespace {
+
+const QDateTime Moment(QDate(2010, 9, 2), QTime(18, 42, 6)); // a Thursday
+const QString StandardName = QStringLiteral("2010年09月02日18时42分06秒.mmi");
+const QString Folder0 = QStringLiteral("user/userb/c0301a/");
+
+void click(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// A real diary document with that text, written by the rich-text control.
+void writeEntry(const QString& path, const QString& text)
+{
+    RichTextControl writer;
+    writer.setText(text);
+    QVERIFY(writer.SaveFile(path));
+}
+
+QString entryText(const QString& path)
+{
+    RichTextControl reader;
+    return reader.LoadFile(path) ? reader.Text() : QStringLiteral("<unreadable>");
+}
+
+} // namespace
+
+class Form1Test : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::TestContext> env;
+    Form1* w = nullptr;
+
+    Form1* load()
+    {
+        w = env->ctx().windows().get<Form1>();
+        w->show();
+        return w;
+    }
+    QStringList filesIn(const QString& relative) const
+    {
+        return QDir(env->path(relative)).entryList(QDir::Files | QDir::Hidden);
+    }
+    void type(const QString& text)
+    {
+        w->Rich1->setFocus();
+        QTest::keyClicks(w->Rich1, text);
+    }
+    void doubleClickEntry(const QString& name)
+    {
+        QListWidget* list = w->lbPIC->File1;
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        QVERIFY2(!found.isEmpty(), qPrintable(name));
+        const QPoint at = list->visualItemRect(found.first()).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    void clickEntry(const QString& name)
+    {
+        QListWidget* list = w->lbPIC->File1;
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        QVERIFY2(!found.isEmpty(), qPrintable(name));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    }
+    void moveOverBareSurface() { QTest::mouseMove(w, QPoint(5, w->height() - 5)); }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<test::TestContext>();
+        env->clock().set(Moment);
+        env->ctx().state().signInMode = QStringLiteral("userb");
+    }
+    void cleanup()
+    {
+        w = nullptr;
+        env.reset();
+    }
+
+    void loadShowsCategoryZeroAndTheDay()
+    {
+        test::writeBytes(env->path(Folder0 + QStringLiteral("old entry")), "x");
+        load();
+        QCOMPARE(w->CategoryPath, QStringLiteral("/user/userb/c0301a/"));
+        QCOMPARE(w->Label35->text(), QStringLiteral("1"));
+        QCOMPARE(w->Label61->text(), QStringLiteral("星期四"));
+        QCOMPARE(w->Label7->text(), QStringLiteral("2010年09月02日18时42分06秒"));
+        QVERIFY(w->Option1->isChecked());
+        QCOMPARE(w->transparency().level(), 10);
+        QCOMPARE(env->ctx().state().hideMode, 1);
+        QCOMPARE(w->Label34->text(), QStringLiteral("正常日记"));
+        QVERIFY(env->singleInstance().claimed);
+
+        // Past midnight the clock follows, the weekday stays.
+        env->clock().set(QDateTime(QDate(2010, 9, 3), QTime(0, 0, 1)));
+        w->ChangeMark = 7;
+        w->Timer1Tick();
+        QCOMPARE(w->Label7->text(), QStringLiteral("2010年09月03日00时00分01秒"));
+        QCOMPARE(w->Label61->text(), QStringLiteral("星期四"));
+        QCOMPARE(w->SavedLength, 7);
+    }
+
+    void firstSaveNamesByTheMomentAndSecondSaveOverwrites()
+    {
+        load();
+        type(QStringLiteral("Sunny day."));
+        click(w->Picture3);
+        QCOMPARE(filesIn(Folder0), QStringList{StandardName});
+        QCOMPARE(w->Label2->text(), QStringLiteral("文件已存盘"));
+        QVERIFY(w->Option2->isChecked());
+        QCOMPARE(w->Text6->text(), StandardName);
+        QCOMPARE(w->CurrentFileName(), StandardName);
+        QCOMPARE(w->lbPIC->File1->count(), 1);
+        QVERIFY(!w->isChanged());
+        auto* spare = env->ctx().windows().get<BYpicform>();
+        QVERIFY(spare->Text14->toPlainText().isEmpty());
+
+        env->clock().advance(60);
+        type(QStringLiteral(" Rain later."));
+        click(w->Picture3);
+        QCOMPARE(filesIn(Folder0), QStringList{StandardName});
+        QCOMPARE(entryText(env->path(Folder0 + StandardName)), QStringLiteral("Sunny day. Rain later."));
+        QCOMPARE(spare->Text14->toPlainText(), QStringLiteral("\nSunny day. Rain later."));
+    }
+
+    void customNameWithoutExtensionIsListed()
+    {
+        load();
+        type(QStringLiteral("A note."));
+        click(w->Option2);
+        w->Text6->setText(QStringLiteral("我的随笔"));
+        click(w->Picture3);
+        QCOMPARE(filesIn(Folder0), QStringList{QStringLiteral("我的随笔")});
+        click(w->Picture4);
+        QVERIFY(w->lbPIC->isVisible() && !w->Rich1->isVisible());
+        QCOMPARE(w->lbPIC->File1->item(0)->text(), QStringLiteral("我的随笔"));
+        QCOMPARE(w->Label35->text(), QStringLiteral("1"));
+    }
+
+    void refusedOrFailedSaveNeverSaysSaved_data()
+    {
+        QTest::addColumn<QString>("customName");
+        QTest::addColumn<bool>("removeFolder");
+        QTest::newRow("empty custom name") << QString() << false;
+        QTest::newRow("custom name climbs out") << QStringLiteral("../../uib.txt") << false;
+        QTest::newRow("custom name with a folder") << QStringLiteral("a/b") << false;
+        QTest::newRow("category folder gone") << QString() << true;
+    }
+    void refusedOrFailedSaveNeverSaysSaved()
+    {
+        QFETCH(QString, customName);
+        QFETCH(bool, removeFolder);
+        load();
+        const QByteArray names = test::fileBytes(env->path(QStringLiteral("user/uib.txt")));
+        type(QStringLiteral("Keep me."));
+        if (removeFolder) {
+            QVERIFY(QDir(env->path(Folder0)).removeRecursively());
+        } else {
+            click(w->Option2);
+            w->Text6->setText(customName);
+        }
+        click(w->Picture3);
+        QVERIFY2(w->Label2->text().startsWith(QStringLiteral("日记未能存盘：")),
+                 qPrintable(w->Label2->text()));
+        QVERIFY(w->isChanged());
+        QCOMPARE(w->CurrentFileName(), QString());
+        QCOMPARE(w->Option1->isChecked(), removeFolder);
+        QVERIFY(filesIn(Folder0).isEmpty());
+        QCOMPARE(test::fileBytes(env->path(QStringLiteral("user/uib.txt"))), names);
+        QVERIFY(env->ctx().windows().get<BYpicform>()->Text14->toPlainText().isEmpty());
+    }
+
+    void exitWritesOnlyAChangedEntry()
+    {
+        load();
+        click(w->Picture8);
+        QVERIFY(filesIn(Folder0).isEmpty());
+        QVERIFY(!w->isVisible());
+        QVERIFY(env->midi().commands.contains(QStringLiteral("stop midi")));
+        QVERIFY(env->midi().commands.contains(QStringLiteral("close midi")));
+
+        w->show();
+        type(QStringLiteral("Last words."));
+        click(w->Picture8);
+        QCOMPARE(filesIn(Folder0), QStringList{StandardName});
+        QVERIFY(env->dialogs().messages.isEmpty());
+    }
+
+    void exitStaysWhenTheChangedEntryCannotBeSaved()
+    {
+        load();
+        type(QStringLiteral("Unsaved."));
+        QVERIFY(QDir(env->path(Folder0)).removeRecursively());
+        click(w->Picture8);
+        QVERIFY(w->isVisible());
+        QCOMPARE(env->dialogs().messages.size(), 1);
+        QVERIFY(env->dialogs().messages[0].text.contains(QStringLiteral("没有退出")));
+        QVERIFY(w->isChanged());
+    }
+
+    void openingAnotherEntrySavesTheChangedOneFirst()
+    {
+        load();
+        type(QStringLiteral("First."));
+        click(w->Picture3);
+        writeEntry(env->path(Folder0 + QStringLiteral("other")), QStringLiteral("Other entry."));
+        type(QStringLiteral(" More."));
+        click(w->Picture4);
+        doubleClickEntry(QStringLiteral("other"));
+
+        QCOMPARE(entryText(env->path(Folder0 + StandardName)), QStringLiteral("First. More."));
+        QCOMPARE(w->Rich1->Text(), QStringLiteral("Other entry."));
+        QCOMPARE(w->CurrentFileName(), QStringLiteral("other"));
+        QCOMPARE(w->Text6->text(), QStringLiteral("other"));
+        QCOMPARE(w->Label2->text(), QStringLiteral("列表内文件已打开。"));
+        QVERIFY(w->Rich1->isVisible() && !w->lbPIC->isVisible());
+        QVERIFY(w->Option2->isChecked());
+        QVERIFY(!w->isChanged());
+    }
+
+    void anEditOfTheSameLengthIsAChange()
+    {
+        load();
+        type(QStringLiteral("cat"));
+        click(w->Picture3);
+        writeEntry(env->path(Folder0 + QStringLiteral("other")), QStringLiteral("Other."));
+        // Replace the last character: the length stays.
+        w->Rich1->setSelStart(2);
+        w->Rich1->setSelLength(1);
+        QTest::keyClicks(w->Rich1, QStringLiteral("r"));
+        QCOMPARE(w->Rich1->Text(), QStringLiteral("car"));
+        moveOverBareSurface();
+        QCOMPARE(w->Label2->text(), QStringLiteral("内容已更改，注意存盘！"));
+
+        click(w->Picture4);
+        clickEntry(QStringLiteral("other"));
+        click(w->lbPIC->Picture14);
+        QCOMPARE(entryText(env->path(Folder0 + StandardName)), QStringLiteral("car"));
+        QCOMPARE(w->Rich1->Text(), QStringLiteral("Other."));
+        // the open button, with CustomName chosen, also hands the saved text to spare box 3
+        QCOMPARE(env->ctx().windows().get<BYpicform>()->Text14->toPlainText(), QStringLiteral("\ncar"));
+    }
+
+    void anUnreadableEntryLeavesEverythingAsItWas()
+    {
+        load();
+        type(QStringLiteral("Mine."));
+        click(w->Picture3);
+        test::writeBytes(env->path(Folder0 + QStringLiteral("broken")), "this is no rich text");
+        click(w->Picture4);
+        doubleClickEntry(QStringLiteral("broken"));
+        QCOMPARE(w->Rich1->Text(), QStringLiteral("Mine."));
+        QCOMPARE(w->CurrentFileName(), StandardName);
+        QCOMPARE(w->Text6->text(), StandardName);
+        QVERIFY(w->Label2->text().startsWith(QStringLiteral("无法打开“broken”")));
+
+        click(w->lbPIC->Picture14); // the open button, same file still selected
+        QCOMPARE(w->Rich1->Text(), QStringLiteral("Mine."));
+        QCOMPARE(w->CurrentFileName(), StandardName);
+        // a later save still goes to the entry's own file, never over the unreadable one
+        click(w->Picture2);
+        type(QStringLiteral("!"));
+        click(w->Picture3);
+        QCOMPARE(test::fileBytes(env->path(Folder0 + QStringLiteral("broken"))),
+                 QByteArray("this is no rich text"));
+    }
+
+    void openButtonWithNothingSelected()
+    {
+        load();
+        click(w->Picture4);
+        click(w->lbPIC->Picture14);
+        QCOMPARE(w->CurrentFileName(), QString());
+        QCOMPARE(w->Label2->text(), QStringLiteral("列表内文件已打开。"));
+        QVERIFY(!w->lbPIC->isVisible() && !w->Rich1->isVisible()); // until 输入日记
+        click(w->Picture2);
+        QVERIFY(w->Rich1->isVisible());
+    }
+
+    void deleteRemovesTheSelectedFile()
+    {
+        writeEntry(env->path(Folder0 + QStringLiteral("a")), QStringLiteral("A"));
+        writeEntry(env->path(Folder0 + QStringLiteral("b")), QStringLiteral("B"));
+        load();
+        click(w->Picture4);
+        doubleClickEntry(QStringLiteral("a"));
+        click(w->Picture4);
+        clickEntry(QStringLiteral("a"));
+        QCOMPARE(w->lbPIC->Label42->text(), QStringLiteral("a"));
+        QCOMPARE(w->lbPIC->Label41->text(), QStringLiteral("0"));
+        click(w->lbPIC->Picture15);
+        QCOMPARE(filesIn(Folder0), QStringList{QStringLiteral("b")});
+        QVERIFY(w->lbPIC->Label41->text().isEmpty() && w->lbPIC->Label42->text().isEmpty());
+        QCOMPARE(w->Label35->text(), QStringLiteral("1"));
+        // the deleted entry was the current one: only its name goes, the body and the name box stay
+        QCOMPARE(w->CurrentFileName(), QString());
+        QCOMPARE(w->Text6->text(), QStringLiteral("a"));
+        QCOMPARE(w->Rich1->Text(), QStringLiteral("A"));
+    }
+
+    void newDocumentAndNameFromTheCurrentFile()
+    {
+        load();
+        QTest::mouseDClick(w->Text6, Qt::LeftButton);
+        QCOMPARE(w->Text6->text(), QStringLiteral("没打开任何日记文件。"));
+
+        type(QStringLiteral("Entry."));
+        click(w->Picture3);
+        QTest::mouseDClick(w->Text6, Qt::LeftButton);
+        QCOMPARE(w->Text6->text(), QStringLiteral("2010年09月02日18时42分06秒"));
+
+        QTest::mouseDClick(w->Option2, Qt::LeftButton); // clears and restarts, keeps the current name
+        QCOMPARE(w->Rich1->Text(), QString());
+        QVERIFY(w->Text6->text().isEmpty());
+        QCOMPARE(w->CurrentFileName(), StandardName);
+        click(w->Image27);
+        QCOMPARE(w->CurrentFileName(), QString());
+        QVERIFY(!w->isChanged());
+    }
+
+    void oldNamesFileIsUpgradedOnce()
+    {
+        test::writeBytes(env->path(QStringLiteral("user/uib.txt")), "05\r\n2\r\n");
+        load();
+        QCOMPARE(env->dialogs().messages.size(), 1);
+        QVERIFY(env->dialogs().messages[0].text.startsWith(QStringLiteral("您原来的设置文件为旧版本")));
+        const QString text = readTextFile(env->path(QStringLiteral("user/uib.txt"))).text;
+        QVERIFY(text.startsWith(QStringLiteral("05\r\n2\r\n正常日记\r\n")));
+        QCOMPARE(w->SkinCode, QStringLiteral("05"));
+        QCOMPARE(w->ButtonScheme, 2);
+
+        env->ctx().windows().unload(QStringLiteral("Form1"));
+        load();
+        QCOMPARE(env->dialogs().messages.size(), 1);
+    }
+
+    void renameKeepsTheFolder()
+    {
+        load();
+        click(w->toolbar[6]); // 进行18种类型日记的选择与输入。
+        QVERIFY(w->rjlbPIC->isVisible());
+        click(w->rjlbPIC->LZBXa[11]);
+        QCOMPARE(w->CategoryPath, QStringLiteral("/user/userb/c0312a/"));
+        QCOMPARE(w->rjlbPIC->Label46->text(), QStringLiteral("11"));
+        QCOMPARE(w->rjlbPIC->Shape1->geometry(), w->rjlbPIC->LZBXa[11]->geometry());
+
+        const QByteArray before = test::fileBytes(env->path(QStringLiteral("user/uib.txt")));
+        w->rjlbPIC->Text7->setText(QStringLiteral("剪"));
+        click(w->rjlbPIC->Picture17);
+        QCOMPARE(test::fileBytes(env->path(QStringLiteral("user/uib.txt"))), before);
+
+        w->rjlbPIC->Text7->setText(QStringLiteral("剪报集"));
+        click(w->rjlbPIC->Picture17);
+        QCOMPARE(w->Label2->text(), QStringLiteral("日记类型方案已保存"));
+        QCOMPARE(w->rjlbPIC->Label43->text(), QStringLiteral("剪报集"));
+        QCOMPARE(w->CategoryPath, QStringLiteral("/user/userb/c0312a/"));
+        const QString text = readTextFile(env->path(QStringLiteral("user/uib.txt"))).text;
+        QCOMPARE(lineCount(text), 22);
+        QCOMPARE(TB_GetLine(text, 13), QStringLiteral("剪报集"));
+
+        // the next load reads the new name back
+        env->ctx().windows().unload(QStringLiteral("Form1"));
+        load();
+        QCOMPARE(w->rjlbPIC->LZBXa[11]->text(), QStringLiteral("剪报集"));
+        QCOMPARE(w->Label34->text(), QStringLiteral("正常日记")); // until 转至正常界面中。
+    }
+
+    void categoryThreeListsItsFolderOverTheBody()
+    {
+        writeEntry(env->path(QStringLiteral("user/userb/c0302a/心事")), QStringLiteral("..."));
+        load();
+        click(w->toolbar[6]);
+        click(w->rjlbPIC->LZBXa[3]);
+        QCOMPARE(w->CategoryPath, QStringLiteral("/user/userb/c0302a/"));
+        QCOMPARE(w->rjlbPIC->Label45->text(), QStringLiteral("/user/userb/c0302a/"));
+        QCOMPARE(w->rjlbPIC->Label45->toolTip(), QStringLiteral("/user/userb/c0302a/"));
+        QCOMPARE(w->rjlbPIC->Label43->text(), QStringLiteral("感情心理"));
+        QVERIFY(w->lbPIC->isVisible() && !w->Rich1->isVisible());
+        QCOMPARE(w->lbPIC->pos(), w->Rich1->pos());
+        QCOMPARE(w->lbPIC->File1->item(0)->text(), QStringLiteral("心事"));
+        QCOMPARE(w->Label35->text(), QStringLiteral("1"));
+
+        click(w->toolbar[1]); // 转至正常界面中。
+        QVERIFY(!w->rjlbPIC->isVisible());
+        QCOMPARE(w->Label34->text(), QStringLiteral("感情心理"));
+    }
+
+    void oneToolPanelAtATimeAndTheListStays()
+    {
+        load();
+        auto* password = new QWidget;
+        password->setObjectName(QStringLiteral("ksszPIC"));
+        w->setPasswordPanel(password);
+        click(w->Picture4);
+        click(w->toolbar[6]);
+        QVERIFY(w->rjlbPIC->isVisible());
+        click(w->Picture6);
+        QVERIFY(password->isVisible() && !w->rjlbPIC->isVisible());
+        QCOMPARE(password->pos(), QPoint(3860 / 15, 5640 / 15));
+        QVERIFY(w->lbPIC->isVisible());
+    }
+
+    void scrambleTwiceGivesTheTextBack()
+    {
+        load();
+        type(QStringLiteral("abc"));
+        w->Rich1->setSelStart(0);
+        w->Rich1->setSelLength(3);
+        w->Rich1->setSelBold(true);
+        click(w->Image26);
+        QCOMPARE(w->Rich1->Text().size(), 3);
+        QVERIFY(w->Rich1->Text() != QStringLiteral("abc"));
+        QCOMPARE(w->Label2->text(),
+                 QStringLiteral("转换完毕，在乱码时保存可彻底加密您的日记！任何非登录用户再也无法打开。"));
+        QVERIFY(w->isChanged()); // the scrambled text is what a silent save stores
+        click(w->Image26);
+        QCOMPARE(w->Rich1->Text(), QStringLiteral("abc"));
+        w->Rich1->setSelStart(0);
+        w->Rich1->setSelLength(3);
+        QCOMPARE(w->Rich1->SelBold(), std::optional<bool>(false));
+    }
+
+    void categoryNameIsAppendedAsPlainText()
+    {
+        load();
+        type(QStringLiteral("Day"));
+        w->Rich1->setSelStart(0);
+        w->Rich1->setSelLength(3);
+        w->Rich1->setSelBold(true);
+        click(w->Label34);
+        QCOMPARE(w->Rich1->Text(), QStringLiteral("Day正常日记"));
+        QCOMPARE(w->Rich1->SelStart(), 7);
+        w->Rich1->setSelStart(0);
+        w->Rich1->setSelLength(3);
+        QCOMPARE(w->Rich1->SelBold(), std::optional<bool>(false));
+    }
+
+    void aSecondCopyBringsTheFirstForwardAndEnds()
+    {
+        env->singleInstance().otherCopy = true;
+        load();
+        QVERIFY(w->isSecondCopy());
+        QCOMPARE(env->singleInstance().raiseRequests, 1);
+        QVERIFY(!env->singleInstance().claimed);
+        QVERIFY(!w->isVisible());
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "tst_form1.moc"
