@@ -31,8 +31,11 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial)
     font.setItalic(initial.italic);
     font.setUnderline(initial.underline);
     font.setStrikeOut(initial.strikeOut);
+    QFontDialog::FontDialogOptions options;
+    if (initial.flags & FontChoice::TrueTypeOnly)
+        options |= QFontDialog::ScalableFonts; // the outline fonts, as close as fontconfig gets
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, m_parent);
+    const QFont chosen = QFontDialog::getFont(&ok, font, m_parent, QString(), options);
     if (!ok)
         return std::nullopt;
     FontChoice c;
@@ -43,6 +46,7 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial)
     c.underline = chosen.underline();
     c.strikeOut = chosen.strikeOut();
     c.color = initial.color; // Qt's font dialog has no colour; the colour passes through unchanged
+    c.flags = initial.flags;
     return c;
 }
 

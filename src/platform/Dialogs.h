@@ -14,6 +14,11 @@ enum class MessageIcon { None, Information, Warning, Critical };
 // What the font dialog shows and gives back: the face, the size in points and the effects.
 struct FontChoice
 {
+    static constexpr int ScreenFonts = 0x1;
+    static constexpr int PrinterFonts = 0x2;
+    static constexpr int Effects = 0x100;
+    static constexpr int TrueTypeOnly = 0x40000;
+
     QString name;
     double pointSize = 9.0;
     bool bold = false;
@@ -21,6 +26,9 @@ struct FontChoice
     bool underline = false;
     bool strikeOut = false;
     QColor color = Qt::black;
+    // The font dialog's flags, as the windows set them before showing it (screen and printer fonts,
+    // effects, TrueType only ...). The dialog honours what it can and gives them back unchanged.
+    int flags = 0;
     bool operator==(const FontChoice&) const = default;
 };
 

@@ -5,7 +5,10 @@
 #include "store/DateTimeStamp.h"
 #include "ui/main/CategoryPanel.h"
 #include "ui/main/Controls.h"
+#include "ui/main/DatePanel.h"
 #include "ui/main/ListPanel.h"
+#include "ui/main/PicturePanel.h"
+#include "ui/main/VocabularyPanel.h"
 #include "ui/window/HandCursor.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/Twips.h"
@@ -47,7 +50,9 @@ Form1::Form1(AppContext& ctx)
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1Tick);
 
+    buildWritingTools();
     connectControls();
+    connectWritingTools();
     load();
 }
 
@@ -238,6 +243,8 @@ void Form1::load()
     m_ctx.state().hideMode = 1;
     // 7. Category 0 of the signed-in user's tree.
     Liebiao(categoryFolder(0));
+    // 8. The vocabulary list.
+    zychPIC->readList();
     // 9., 10.
     for (PictureButton* b : {Picture2, Picture10, Picture3, Picture4, Picture5})
         b->show();
@@ -255,6 +262,9 @@ void Form1::load()
     // 17. The spare-text window waits hidden at 20, 20.
     if (QWidget* spare = m_ctx.windows().window(QStringLiteral("BYpicform")))
         moveTw(spare, 20, 20);
+    // 18., 19.
+    tuPM->fillGallery();
+    riqiPIC->fillList();
 }
 
 void Form1::Timer1Tick()

@@ -14,9 +14,14 @@ namespace quillora {
 
 class AppContext;
 class CategoryPanel;
+class DatePanel;
+class EditCommandSet;
 class ListPanel;
+class PicturePanel;
 class PictureButton;
 class RichTextControl;
+class VocabularyPanel;
+class WeatherPanel;
 
 // The main diary window: the body, the title area with the date and weekday, the status line, the
 // column of eight buttons, the naming area, the four circular buttons, the toolbar of nine icons, the
@@ -118,6 +123,15 @@ public:
     CategoryPanel* rjlbPIC;
     QTimer* Timer1;
 
+    // --- writing tools ---
+    EditCommandSet* editCommands; // the menu "编辑" over the body, with Rich2 and Picture81
+    RichTextControl* Rich3;       // the weather icons' scratch control, never shown
+    QLabel* Picture70;            // holds the picture of "添加图片文件", never shown
+    PicturePanel* tuPM;
+    WeatherPanel* qxpic;
+    DatePanel* riqiPIC;
+    VocabularyPanel* zychPIC;
+
     // A second copy's main window never shows.
     void setVisible(bool visible) override;
 
@@ -132,7 +146,15 @@ private:
     void buildToolButtons();
     void buildStatusArea();
     void connectControls();
+    void buildWritingTools();
+    void connectWritingTools();
     void load();
+
+    // Writing tools
+    void insertDateEntry(const QString& entry);
+    void insertWeatherIcon(int index);
+    void addPictureFile();
+    void insertVocabularyEntry(const QString& text);
 
     // Names file (categories)
     void readNames();

@@ -1,0 +1,62 @@
+#include "ui/main/PicturePanel.h"
+#include "art/NumberedSets.h"
+#include "platform/richtext/RichTextControl.h"
+#include "ui/main/Controls.h"
+#include "ui/window/PictureButton.h"
+#include "ui/window/PictureStore.h"
+#include "ui/window/Twips.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPainter>
+
+namespace quillora {
+
+PicturePanel::PicturePanel(QWidget* parent, PictureStore& pictures) : QWidget(parent), m_pictures(pictures)
+{
+    setObjectName(QStringLiteral("tuPM"));
+    m_face = pictures.picture(QStringLiteral("tuPM/Background"));
+    resize(sizeTw(4935, 1470));
+
+    RichtuPM = new RichTextControl(this);
+    RichtuPM->setObjectName(QStringLiteral("RichtuPM"));
+    RichtuPM->setToolTip(QStringLiteral("可以拖动里面的图片到编辑窗口所需位置"));
+    RichtuPM->setFrameShape(QFrame::NoFrame);
+    RichtuPM->setBackColor(QColor(250, 252, 255));
+    placeTw(RichtuPM, 60, 75, 4065, 1320);
+
+    const auto button = [&](const char* name, int x, int y, const char* tip) {
+        const QString designer = QString::fromLatin1(name);
+        return makePictureButton(this, pictures, designer, QStringLiteral("tuPM/") + designer, x, y,
+                                 QString::fromUtf8(tip));
+    };
+    Picture76 = button("Picture76", 4215, 135, "添加图片文件");
+    Picture77 = button("Picture77", 4560, 135, "关闭图片窗口");
+    Picture80 = button("Picture80", 4215, 840, "增加透明");
+    Picture79 = button("Picture79", 4560, 840, "减小透明");
+    connect(Picture76, &PictureButton::clicked, this, &PicturePanel::addPictureFileClicked);
+    connect(Picture77, &PictureButton::clicked, this, &QWidget::hide);
+    connect(Picture80, &PictureButton::clicked, this, &PicturePanel::moreTransparentClicked);
+    connect(Picture79, &PictureButton::clicked, this, &PicturePanel::lessTransparentClicked);
+}
+
+void PicturePanel::fillGallery()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (int i = 0; i < art::GalleryCount; ++i) {
+        clipboard->clear();
+        clipboard->setImage(m_pictures.picture(art::galleryPictureName(i)).toImage());
+        RichtuPM->moveCursor(QTextCursor::End);
+        RichtuPM->pasteBitmap();
+    }
+    RichtuPM->setLocked(true);
+    RichtuPM->moveCursor(QTextCursor::Start);
+}
+
+void PicturePanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawPixmap(rect(), m_face);
+}
+
+} // namespace quillora

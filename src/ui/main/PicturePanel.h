@@ -1,0 +1,43 @@
+#pragma once
+#include <QPixmap>
+#include <QWidget>
+
+namespace quillora {
+
+class PictureButton;
+class PictureStore;
+class RichTextControl;
+
+// tuPM: the picture window. A locked gallery of 103 small pictures that the user drags into the diary,
+// a button that adds a picture file, one that closes the panel, and the main window's two transparency
+// buttons.
+class PicturePanel : public QWidget
+{
+    Q_OBJECT
+public:
+    PicturePanel(QWidget* parent, PictureStore& pictures);
+
+    // Puts the gallery pictures into RichtuPM one by one over the clipboard, as the body pastes a
+    // bitmap, then locks it. Done once, when the main window loads.
+    void fillGallery();
+
+    RichTextControl* RichtuPM;
+    PictureButton* Picture76; // 添加图片文件
+    PictureButton* Picture77; // 关闭图片窗口
+    PictureButton* Picture80; // 增加透明
+    PictureButton* Picture79; // 减小透明
+
+signals:
+    void addPictureFileClicked();
+    void moreTransparentClicked();
+    void lessTransparentClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PictureStore& m_pictures;
+    QPixmap m_face;
+};
+
+} // namespace quillora

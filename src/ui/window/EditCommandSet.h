@@ -1,0 +1,92 @@
+#pragma once
+#include "platform/Dialogs.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace quillora {
+
+class RichTextControl;
+class SkinnedWindow;
+
+// The right-button menu "编辑" of every window with a rich-text body, and the commands behind it.
+// A window makes one, hands it its body and chooses the layout of its menu; the set adds the hidden
+// scratch control Rich2 and the hidden holding picture box to the window, and keeps the font-and-colour
+// dialog's values (CommonDialog1) and the file dialog's folder (CommonDialog2) for the window's life.
+class EditCommandSet : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Layout {
+        Flat,        // one list, no size steps (the anonymous editors)
+        Main,        // "文字快捷设置" and "添加" submenus, with the size steps (the main window)
+        FontBar,     // flat, then "添加" and "透明度" submenus (the font-bar editor)
+        Transparent, // flat, then the "插入" submenu (the transparent editor)
+    };
+
+    struct Setup
+    {
+        Layout layout = Layout::Flat;
+        QString holdingBoxName = QStringLiteral("Picture81");
+        QString programFolder; // where the templates 1.bmp, Doc1.doc and 1.xls are
+    };
+
+    EditCommandSet(SkinnedWindow* window, RichTextControl* body, Setup setup);
+
+    QMenu* menu() const { return m_menu; }
+    // The item with that caption (submenus searched too), or null.
+    QAction* action(const QString& caption) const;
+    // Pops the menu up with its top-left corner at the pointer (screen pixels).
+    void popup(const QPoint& globalPos);
+
+    RichTextControl* body() const { return m_body; }
+    RichTextControl* Rich2; // the scratch control, empty between commands
+    QLabel* holdingBox;     // Picture81 or Picture38, never shown
+
+    // --- the commands, also for the windows' own command lists ---
+    void fontDialog();
+    void colourDialog();
+    void toggleBold();
+    void toggleItalic();
+    void toggleUnderline();
+    void align(int alignment); // 0 left, 1 right, 2 centre
+    void stepFontSize(int points);
+    void selectAll();
+    void copy();
+    void cut();
+    void paste();
+    void pastePicture();
+    // "添加图片": the chosen picture file, through the holding box, as a static picture.
+    void insertPictureFile(QLabel* holdingBox, bool emptyClipboardFirst = true);
+    void insertAttachment();
+    // "添加画笔", "添加Word", "添加Excel": a copy of the template in the program folder.
+    void insertTemplate(const QString& fileName);
+    void moreTransparent();
+    void lessTransparent();
+
+    // The font-and-colour dialog's values (name, size, styles, colour, flags), kept between uses.
+    FontChoice CommonDialog1;
+    QString lastFileFolder; // CommonDialog2 opens where the last file was chosen
+
+    static constexpr int FontDialogFlags = 0x40103;
+
+private:
+    void buildMenu();
+    QAction* add(QMenu* menu, const QString& caption, void (EditCommandSet::*command)());
+    template <typename F> QAction* add(QMenu* menu, const QString& caption, F command);
+    void addStyleEntries(QMenu* menu, bool withSizeSteps);
+    void addInsertEntries(QMenu* menu);
+    QString chooseFile(const QString& filter, int filterIndex);
+
+    SkinnedWindow* m_window;
+    RichTextControl* m_body;
+    Setup m_setup;
+    QMenu* m_menu;
+};
+
+} // namespace quillora
