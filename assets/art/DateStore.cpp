@@ -3,7 +3,8 @@
 #include "art/Stores.h"
 
 // riqiPIC: the date panel of the main window. Its background holds the date list (List3) at
-// 120, 105 (3360 x 1260 twips) and shows a calendar page with its caption on the right.
+// 120, 105 (4230 x 1260 twips, wide enough for its longest entry) and shows a calendar page with its
+// caption on the right.
 namespace quillora::art {
 
 using namespace palette;
@@ -17,7 +18,7 @@ static QImage datePanelBackground()
     // the bed of the list
     p.setPen(QPen(tint.base.darker(140), 1));
     p.setBrush(QColor(255, 255, 255, 70));
-    p.drawRoundedRect(QRectF(5.5, 4.5, 228, 88), 3, 3);
+    p.drawRoundedRect(QRectF(5.5, 4.5, 285, 88), 3, 3);
     p.end();
 
     // a calendar page: two rings, a red header, today's "日"
@@ -33,8 +34,9 @@ static QImage datePanelBackground()
         s.text(QRectF(6, 24, 48, 30), QStringLiteral("日"), darkRed, 22);
     }
     QPainter q(&img);
-    q.drawImage(QPointF(250, 6), page);
-    drawCaption(q, QRectF(236, 70, 90, 20), QStringLiteral("日期与时间"), QColor(255, 255, 255), 9, true);
+    q.drawImage(QRectF(293, 8, 34, 34), page);
+    drawCaption(q, QRectF(291, 48, 38, 18), QStringLiteral("日期"), QColor(255, 255, 255), 9, true);
+    drawCaption(q, QRectF(291, 66, 38, 18), QStringLiteral("时间"), QColor(255, 255, 255), 9, true);
     return img;
 }
 

@@ -5,10 +5,19 @@
 #include "app/context/AppContext.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/Form1.h"
+#include "platform/richtext/RichTextControl.h"
+#include "ui/main/DatePanel.h"
 #include "ui/main/ListPanel.h"
+#include "ui/main/PicturePanel.h"
+#include "ui/main/VocabularyPanel.h"
+#include "ui/main/WeatherPanel.h"
+#include "ui/window/EditCommandSet.h"
 #include "ui/window/PictureButton.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QEventLoop>
@@ -29,6 +38,18 @@ Form1* signedInMainWindow(AppContext& ctx)
             f.write("{\\rtf1\\ansi x}");
     }
     return ctx.windows().get<Form1>();
+}
+
+// One of the main window's tool panels, open in its slot, shown on its own.
+QWidget* toolPanel(AppContext& ctx, Form1::ToolPanel which, const std::function<void(Form1*)>& prepare = {})
+{
+    Form1* w = signedInMainWindow(ctx);
+    if (!w)
+        return nullptr;
+    w->openToolPanel(which);
+    if (prepare)
+        prepare(w);
+    return w->toolPanel(which);
 }
 
 } // namespace
@@ -93,6 +114,40 @@ std::vector<Snapshot> extraSnapshots()
                          if (w)
                              w->toolbar[6]->clicked();
                          return w;
+                     }});
+    shots.push_back(
+        {QStringLiteral("tuPM"), [](AppContext& ctx) { return toolPanel(ctx, Form1::ToolPanel::Picture); }});
+    shots.push_back({QStringLiteral("riqiPIC"), [](AppContext& ctx) {
+                         return toolPanel(ctx, Form1::ToolPanel::Date,
+                                          [](Form1* w) { w->riqiPIC->List3->setCurrentRow(2); });
+                     }});
+    shots.push_back({QStringLiteral("qxpic-icons"),
+                     [](AppContext& ctx) { return toolPanel(ctx, Form1::ToolPanel::Weather); }});
+    shots.push_back({QStringLiteral("qxpic-words"), [](AppContext& ctx) {
+                         return toolPanel(ctx, Form1::ToolPanel::Weather,
+                                          [](Form1* w) { emit w->qxpic->Picture27->clicked(); });
+                     }});
+    shots.push_back({QStringLiteral("zychPIC"), [](AppContext& ctx) {
+                         QFile tool(ctx.layout().vocabularyFile());
+                         if (tool.open(QIODevice::WriteOnly))
+                             tool.write("\xbd\xf1\xcc\xec\xcc\xec\xc6\xf8\xc7\xe7\xc0\xca\r\n"
+                                        "\xd0\xc4\xc7\xe9\xb2\xbb\xb4\xed\r\n"
+                                        "a quiet evening\r\n\r\n"); // 今天天气晴朗, 心情不错 (GBK)
+                         tool.close();
+                         return toolPanel(ctx, Form1::ToolPanel::Vocabulary, [](Form1* w) {
+                             w->zychPIC->Text1->setText(QStringLiteral("散步"));
+                             w->zychPIC->List2->setCurrentRow(1);
+                         });
+                     }});
+    shots.push_back({QStringLiteral("Form1-editmenu"), [](AppContext& ctx) -> QWidget* {
+                         Form1* w = signedInMainWindow(ctx);
+                         if (!w)
+                             return nullptr;
+                         w->show();
+                         QMenu* menu = w->editCommands->menu();
+                         menu->popup(w->Rich1->mapToGlobal(QPoint(40, 30)));
+                         QCoreApplication::processEvents();
+                         return menu;
                      }});
     return shots;
 }

@@ -24,9 +24,11 @@ DatePanel::DatePanel(QWidget* parent, PictureStore& pictures) : QWidget(parent)
     List3->setStyleSheet(QStringLiteral(
         "QListWidget { background: rgba(255, 252, 244, 235); color: rgb(92, 52, 12); border-radius: 3px;"
         " padding: 2px; }"
-        "QListWidget::item { padding: 1px 4px; }"
+        "QListWidget::item { height: 16px; padding: 0 2px; }"
         "QListWidget::item:selected { background: rgb(206, 150, 84); color: white; }"));
-    placeTw(List3, 120, 105, 3360, 1260);
+    List3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List3->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    placeTw(List3, 120, 105, 4230, 1260);
     connect(List3, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { emit entryClicked(item->text()); });
 }

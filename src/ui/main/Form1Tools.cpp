@@ -50,7 +50,8 @@ void Form1::connectWritingTools()
     connect(tuPM, &PicturePanel::lessTransparentClicked, this, [this] { transparency().less(); });
 
     connect(riqiPIC, &DatePanel::entryClicked, this, &Form1::insertDateEntry);
-    connect(qxpic, &WeatherPanel::wordDropped, this, [this](const QString& word) { AppendToSelection(Rich1, word); });
+    connect(qxpic, &WeatherPanel::wordDropped, this,
+            [this](const QString& word) { AppendToSelection(Rich1, word); });
     connect(qxpic, &WeatherPanel::iconDropped, this, &Form1::insertWeatherIcon);
 
     connect(zychPIC, &VocabularyPanel::entryChosen, this, &Form1::insertVocabularyEntry);

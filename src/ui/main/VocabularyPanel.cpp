@@ -30,18 +30,20 @@ VocabularyPanel::VocabularyPanel(QWidget* parent, PictureStore& pictures, QStrin
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(art::uiFont(9));
-    Text1->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid rgb(90, 140, "
-                                        "125); border-radius: 2px; padding: 0 3px; }")
-                             .arg(LightBlue, DarkGreen));
+    Text1->setStyleSheet(
+        QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid rgb(90, 140, "
+                       "125); border-radius: 2px; padding: 0 3px; }")
+            .arg(LightBlue, DarkGreen));
     placeTw(Text1, 120, 120, 2400, 300);
 
     List2 = new QListWidget(this);
     List2->setObjectName(QStringLiteral("List2"));
     List2->setFont(art::uiFont(9));
-    List2->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: %2; border: 1px solid rgb(90, 140, "
-                                        "125); border-radius: 2px; }"
-                                        "QListWidget::item:selected { background: rgb(70, 138, 120); color: white; }")
-                             .arg(LightBlue, DarkGreen));
+    List2->setStyleSheet(
+        QStringLiteral("QListWidget { background: %1; color: %2; border: 1px solid rgb(90, 140, "
+                       "125); border-radius: 2px; }"
+                       "QListWidget::item:selected { background: rgb(70, 138, 120); color: white; }")
+            .arg(LightBlue, DarkGreen));
     List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List2->setTextElideMode(Qt::ElideRight);
     placeTw(List2, 120, 480, 2400, 870);
@@ -115,7 +117,8 @@ void VocabularyPanel::saveList()
     if (m_unreadable) {
         // The file holds something this list does not: say so once before replacing it.
         m_unreadable = false;
-        emit status(QStringLiteral("词汇箱文件 tool.txt 无法读取，未保存；再按“保存工具箱”将用当前列表覆盖它"));
+        emit status(
+            QStringLiteral("词汇箱文件 tool.txt 无法读取，未保存；再按“保存工具箱”将用当前列表覆盖它"));
         return;
     }
     QString error;

@@ -16,12 +16,13 @@ namespace quillora {
 namespace {
 
 const char* const IconNames[WeatherPanel::IconCount] = {
-    "天气晴", "晴转多云", "多云", "多云转晴", "雾",   "热",   "有雾", "炎热",   "小雪", "乌云", "细雨",
-    "多云有小雪", "大风", "雨加雪", "暴风雪", "大雪", "雨", "雪", "雷阵雨", "大晴天", "阵雨", "冰雹"};
+    "天气晴",     "晴转多云", "多云",   "多云转晴", "雾",   "热", "有雾", "炎热",   "小雪",   "乌云", "细雨",
+    "多云有小雪", "大风",     "雨加雪", "暴风雪",   "大雪", "雨", "雪",   "雷阵雨", "大晴天", "阵雨", "冰雹"};
 
 const char* const Words[WeatherPanel::WordCount] = {
-    "晴", "阴", "雪", "雹", "风", "扬沙", "沙尘", "冰", "雨", "雾", "云", "零", "上", "下", "摄氏", "华氏", "温度",
-    "度", "气温", "冷", "热", "寒", "温", "大", "中", "小", "加", "多", "少", "转", "暴", "天气", "有"};
+    "晴", "阴", "雪", "雹",   "风",   "扬沙", "沙尘", "冰",   "雨", "雾",   "云",
+    "零", "上", "下", "摄氏", "华氏", "温度", "度",   "气温", "冷", "热",   "寒",
+    "温", "大", "中", "小",   "加",   "多",   "少",   "转",   "暴", "天气", "有"};
 
 // The rows as they are shown, left to right, by word index.
 const std::vector<int> WordRows[3] = {
@@ -53,10 +54,10 @@ WeatherPanel::WeatherPanel(QWidget* parent, PictureStore& pictures) : QWidget(pa
     m_face = pictures.picture(QStringLiteral("qxpic/Background"));
     resize(sizeTw(4935, 1470));
 
-    Picture27 = makePictureButton(this, pictures, QStringLiteral("Picture27"), QStringLiteral("qxpic/Picture27"),
-                                  60, 120, QStringLiteral("文字"));
-    Picture28 = makePictureButton(this, pictures, QStringLiteral("Picture28"), QStringLiteral("qxpic/Picture28"),
-                                  60, 750, QStringLiteral("图标"));
+    Picture27 = makePictureButton(this, pictures, QStringLiteral("Picture27"),
+                                  QStringLiteral("qxpic/Picture27"), 60, 120, QStringLiteral("文字"));
+    Picture28 = makePictureButton(this, pictures, QStringLiteral("Picture28"),
+                                  QStringLiteral("qxpic/Picture28"), 60, 750, QStringLiteral("图标"));
     connect(Picture27, &PictureButton::clicked, this, [this] { showWords(true); });
     connect(Picture28, &PictureButton::clicked, this, [this] { showWords(false); });
 
@@ -103,7 +104,7 @@ void WeatherPanel::buildWords(PictureStore& pictures)
         std::vector<int> widths;
         int used = 0;
         for (int index : order) {
-            widths.push_back(metrics.horizontalAdvance(word(index)) + 8);
+            widths.push_back(metrics.horizontalAdvance(word(index)) + 5);
             used += widths.back();
         }
         const int rowWidth = px(AreaRight - AreaLeft);

@@ -32,9 +32,9 @@ public:
 
     bool isShowingWords() const;
 
-    PictureButton* Picture27; // words
-    PictureButton* Picture28; // icons
-    QLabel* Label55;          // hint line
+    PictureButton* Picture27;                      // words
+    PictureButton* Picture28;                      // icons
+    QLabel* Label55;                               // hint line
     std::array<PressDropButton*, IconCount> icons; // Picture29 .. Picture50
     std::array<PressDropButton*, WordCount> Label70;
 

@@ -17,6 +17,7 @@ struct ClipboardPictureSteps
 // Puts the first character that a paste into the (hidden, empty) scratch control produces into the body
 // at the caret, carried over the clipboard as RTF, so a picture always arrives as a static picture.
 // The scratch control ends empty. Returns true when something was inserted.
-bool InsertClipboardPicture(RichTextControl* body, RichTextControl* scratch, ClipboardPictureSteps steps = {});
+bool InsertClipboardPicture(RichTextControl* body, RichTextControl* scratch,
+                            ClipboardPictureSteps steps = {});
 
 } // namespace quillora

@@ -317,16 +317,18 @@ void EditCommandSet::insertPictureFile(QLabel* box, bool emptyClipboardFirst)
         clipboard->setImage(image);
     // 5., 6., 7.
     m_body->setFocus();
-    InsertClipboardPicture(m_body, Rich2, {.textAsRtf = false, .ordinaryPaste = false, .emptyClipboard = true});
+    InsertClipboardPicture(m_body, Rich2,
+                           {.textAsRtf = false, .ordinaryPaste = false, .emptyClipboard = true});
     m_body->setFocus();
 }
 
 void EditCommandSet::insertAttachment()
 {
-    const QString path = chooseFile(QStringLiteral("Microsoft Word (*.DOC)|*.doc|Microsoft Excel (*.xls)|*.xls|"
-                                                   "Windows 3.1 Write|*.wri|BMP image|*.bmp|GIF image|*.gif|"
-                                                   "JPG image|*.jpg|All files|*.*"),
-                                    7);
+    const QString path =
+        chooseFile(QStringLiteral("Microsoft Word (*.DOC)|*.doc|Microsoft Excel (*.xls)|*.xls|"
+                                  "Windows 3.1 Write|*.wri|BMP image|*.bmp|GIF image|*.gif|"
+                                  "JPG image|*.jpg|All files|*.*"),
+                   7);
     if (!path.isEmpty())
         m_body->addObject(path);
 }

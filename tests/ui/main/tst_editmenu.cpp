@@ -140,7 +140,8 @@ private:
     {
         for (const char* name : {"1.bmp", "Doc1.doc", "1.xls"}) {
             const QString file = QString::fromLatin1(name);
-            QVERIFY(QFile::copy(QStringLiteral(QUILLORA_TEMPLATES) + QLatin1Char('/') + file, env->path(file)));
+            QVERIFY(
+                QFile::copy(QStringLiteral(QUILLORA_TEMPLATES) + QLatin1Char('/') + file, env->path(file)));
         }
     }
 
@@ -186,11 +187,13 @@ private slots:
             }
             items << item;
         }
-        QCOMPARE(items, (QStringList{
-                            "字体综合设置", "文字颜色设置",
-                            "文字快捷设置(文字加粗,文字斜体,文字下划线,文字左对齐,文字右对齐,文字居中,文字放大,文字缩小)",
-                            "全部选择", "复制", "剪切", "粘贴", "粘贴图片",
-                            "添加(添加图片,添加附件,添加画笔,添加Word,添加Excel)", "退出"}));
+        QCOMPARE(
+            items,
+            (QStringList{
+                "字体综合设置", "文字颜色设置",
+                "文字快捷设置(文字加粗,文字斜体,文字下划线,文字左对齐,文字右对齐,文字居中,文字放大,文字缩小)",
+                "全部选择", "复制", "剪切", "粘贴", "粘贴图片",
+                "添加(添加图片,添加附件,添加画笔,添加Word,添加Excel)", "退出"}));
         menu()->hide();
 
         // "退出" only closes the menu.
@@ -354,7 +357,8 @@ private slots:
     {
         setBody(QStringLiteral("<>"));
         select(1, 0);
-        const QString rtf = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 plain {\\b strong}}");
+        const QString rtf =
+            QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 plain {\\b strong}}");
         clipboard()->setText(rtf);
         choose({QStringLiteral("粘贴图片")});
         QCOMPARE(w->Rich1->Text(), QStringLiteral("<plain strong>"));
@@ -463,7 +467,8 @@ private slots:
         const QString size = QString::number(xls.size());
         const QStringList expected{
             QStringLiteral("file 1.xls ") + size, QStringLiteral("file 1.xls ") + size,
-            QStringLiteral("file Doc1.doc %1").arg(test::fileBytes(env->path(QStringLiteral("Doc1.doc"))).size()),
+            QStringLiteral("file Doc1.doc %1")
+                .arg(test::fileBytes(env->path(QStringLiteral("Doc1.doc"))).size()),
             QStringLiteral("file 1.bmp %1").arg(test::fileBytes(env->path(QStringLiteral("1.bmp"))).size())};
         QCOMPARE(objectsOf(w->Rich1->document()), expected);
         QCOMPARE(test::fileBytes(env->path(QStringLiteral("1.xls"))), xls);

@@ -80,7 +80,8 @@ private:
     }
     void clickEntry(QListWidget* list, int row)
     {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
     }
 
     void doubleClickEntry(QListWidget* list, int row)
@@ -105,8 +106,10 @@ private slots:
     void toolbarOpensEachPanelInTheSlot()
     {
         load();
-        const std::pair<PictureButton*, QWidget*> openers[] = {
-            {w->toolbar[2], w->qxpic}, {w->toolbar[3], w->riqiPIC}, {w->toolbar[4], w->zychPIC}, {w->Picture5, w->tuPM}};
+        const std::pair<PictureButton*, QWidget*> openers[] = {{w->toolbar[2], w->qxpic},
+                                                               {w->toolbar[3], w->riqiPIC},
+                                                               {w->toolbar[4], w->zychPIC},
+                                                               {w->Picture5, w->tuPM}};
         for (const auto& [button, panel] : openers) {
             click(button);
             QVERIFY2(panel->isVisible(), qPrintable(panel->objectName()));
@@ -134,7 +137,8 @@ private slots:
         load();
         click(w->toolbar[3]);
         QCOMPARE(w->riqiPIC->List3->count(), 5);
-        QCOMPARE(w->riqiPIC->List3->item(4)->text(), QStringLiteral("插入当前具体日期:XXXX年XX月XX日XX时XX分XX秒"));
+        QCOMPARE(w->riqiPIC->List3->item(4)->text(),
+                 QStringLiteral("插入当前具体日期:XXXX年XX月XX日XX时XX分XX秒"));
         setBody(QStringLiteral("今天是 晴"), 4, 1); // "晴" selected stays, the date follows it
         clickEntry(w->riqiPIC->List3, row);
         QCOMPARE(w->Rich1->Text(), QStringLiteral("今天是 晴") + inserted);
@@ -159,7 +163,8 @@ private slots:
         load();
         click(w->toolbar[2]);
         WeatherPanel* panel = w->qxpic;
-        QVERIFY(panel->icons[0]->isVisible() && panel->Label55->isVisible() && !panel->Label70[0]->isVisible());
+        QVERIFY(panel->icons[0]->isVisible() && panel->Label55->isVisible() &&
+                !panel->Label70[0]->isVisible());
         click(panel->Picture27);
         for (int i = 0; i < WeatherPanel::WordCount; ++i)
             QVERIFY(panel->Label70[size_t(i)]->isVisible());
@@ -173,7 +178,7 @@ private slots:
         QCOMPARE(w->Rich1->SelLength(), 0);
         QCOMPARE(w->Rich1->SelStart(), 5);
 
-        pressAndRelease(panel->Label70[31]); // 天气
+        pressAndRelease(panel->Label70[31]);                 // 天气
         pressAndDrop(panel->Label70[0], panel->Label70[16]); // 晴 carried onto 温度
         pressAndDrop(panel->Label70[2], panel->Picture27);   // dropped on nothing that acts
         QCOMPARE(w->Rich1->Text(), QStringLiteral("下午 晴雨天气温度"));
@@ -183,7 +188,8 @@ private slots:
         click(w->toolbar[2]);
         QVERIFY(panel->Label70[0]->isVisible());
         click(panel->Picture28);
-        QVERIFY(panel->icons[21]->isVisible() && panel->Label55->isVisible() && !panel->Label70[0]->isVisible());
+        QVERIFY(panel->icons[21]->isVisible() && panel->Label55->isVisible() &&
+                !panel->Label70[0]->isVisible());
     }
 
     void weatherIconsGoInAsPicturesAndNameThemselves()
@@ -220,13 +226,14 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("count");
-        QTest::newRow("written by the program") << QByteArray("e1\r\ne2\r\ne3\r\n\r\n") << QStringList{"e1", "e2", "e3"}
-                                                << "3";
+        QTest::newRow("written by the program")
+            << QByteArray("e1\r\ne2\r\ne3\r\n\r\n") << QStringList{"e1", "e2", "e3"} << "3";
         QTest::newRow("one closing line break") << QByteArray("e1\r\ne2\r\n") << QStringList{"e1"} << "1";
         QTest::newRow("no closing line break") << QByteArray("e1\r\ne2\r\ne3") << QStringList{"e1"} << "1";
-        QTest::newRow("empty line inside") << QByteArray("e1\r\n\r\ne3\r\n\r\n") << QStringList{"e1", "e3"} << "3";
-        QTest::newRow("GBK text") << QByteArray("\xc7\xe7\xc0\xca\r\n\r\n") << QStringList{QStringLiteral("晴朗")}
-                                  << "1";
+        QTest::newRow("empty line inside")
+            << QByteArray("e1\r\n\r\ne3\r\n\r\n") << QStringList{"e1", "e3"} << "3";
+        QTest::newRow("GBK text") << QByteArray("\xc7\xe7\xc0\xca\r\n\r\n")
+                                  << QStringList{QStringLiteral("晴朗")} << "1";
         QTest::newRow("empty file") << QByteArray() << QStringList{} << "0";
     }
     void vocabularyFileIsReadAsItAlwaysWas()
@@ -274,7 +281,8 @@ private slots:
 
     void vocabularyEntryGoesAfterTheSelection()
     {
-        test::writeBytes(env->path(ToolFile), "e1\r\n\xd0\xc4\xc7\xe9\xb2\xbb\xb4\xed\r\n\r\n"); // 心情不错 in GBK
+        test::writeBytes(env->path(ToolFile),
+                         "e1\r\n\xd0\xc4\xc7\xe9\xb2\xbb\xb4\xed\r\n\r\n"); // 心情不错 in GBK
         load();
         click(w->toolbar[4]);
         QListWidget* list = w->zychPIC->List2;

@@ -26,9 +26,9 @@ QStringList layoutOf(const QMenu* menu)
     return items;
 }
 
-const QStringList FlatHead{"字体综合设置", "文字颜色设置", "文字加粗", "文字斜体", "文字下划线", "文字左对齐",
-                           "文字右对齐",   "文字居中",     "全部选择", "复制",     "剪切",       "粘贴",
-                           "粘贴图片"};
+const QStringList FlatHead{"字体综合设置", "文字颜色设置", "文字加粗", "文字斜体", "文字下划线",
+                           "文字左对齐",   "文字右对齐",   "文字居中", "全部选择", "复制",
+                           "剪切",         "粘贴",         "粘贴图片"};
 const QString InsertItems = QStringLiteral("添加图片,添加附件,添加画笔,添加Word,添加Excel");
 
 } // namespace
@@ -54,11 +54,12 @@ private slots:
         QTest::addColumn<int>("layout");
         QTest::addColumn<QString>("holdingBox");
         QTest::addColumn<QStringList>("items");
-        QTest::newRow("anonymous editors") << int(EditCommandSet::Layout::Flat) << "Picture38"
-                                           << FlatHead + InsertItems.split(QLatin1Char(',')) + QStringList{"退出"};
-        QTest::newRow("font-bar editor") << int(EditCommandSet::Layout::FontBar) << "Picture81"
-                                         << FlatHead + QStringList{"添加(" + InsertItems + ")",
-                                                                   "透明度(增加透明度,减小透明度)", "退出"};
+        QTest::newRow("anonymous editors")
+            << int(EditCommandSet::Layout::Flat) << "Picture38"
+            << FlatHead + InsertItems.split(QLatin1Char(',')) + QStringList{"退出"};
+        QTest::newRow("font-bar editor")
+            << int(EditCommandSet::Layout::FontBar) << "Picture81"
+            << FlatHead + QStringList{"添加(" + InsertItems + ")", "透明度(增加透明度,减小透明度)", "退出"};
         QTest::newRow("transparent editor") << int(EditCommandSet::Layout::Transparent) << "Picture81"
                                             << FlatHead + QStringList{"插入(" + InsertItems + ")", "退出"};
     }
@@ -90,8 +91,9 @@ private slots:
     {
         auto w = editorWindow();
         auto* body = new RichTextControl(w.get());
-        auto* set = new EditCommandSet(w.get(), body, {EditCommandSet::Layout::FontBar, QStringLiteral("Picture81"),
-                                                       m_env.programFolder()});
+        auto* set = new EditCommandSet(
+            w.get(), body,
+            {EditCommandSet::Layout::FontBar, QStringLiteral("Picture81"), m_env.programFolder()});
         w->transparency().setAtLoad(10);
         QAction* more = set->action(QStringLiteral("增加透明度"));
         QAction* less = set->action(QStringLiteral("减小透明度"));
