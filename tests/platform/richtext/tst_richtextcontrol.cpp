@@ -168,6 +168,15 @@ void RichTextControlTest::attributesOverSelections()
     select(rich, 2, 1);
     QCOMPARE(rich.SelBold(), std::optional<bool>(false));
     QCOMPARE(rich.SelItalic(), std::optional<bool>(true));
+
+    // Setting Text drops every format, the caret's too.
+    rich.setSelStart(0);
+    rich.setSelBold(true);
+    rich.setText(QStringLiteral("纯文本"));
+    select(rich, 0, 3);
+    QCOMPARE(rich.SelBold(), std::optional<bool>(false));
+    QCOMPARE(rich.SelAlignment(), std::optional<int>(0));
+    QCOMPARE(rich.SelFontName(), std::optional<QString>(rich.document()->defaultFont().family()));
 }
 
 void RichTextControlTest::mixedSelectionsHaveNoSingleValue()
