@@ -10,6 +10,14 @@
 #include <cstdint>
 #include <cstdlib>
 
+// The picture of an embedded file is drawn with a font; fontconfig keeps its caches for the
+// life of the process and never frees them, which the leak checker would report on any input
+// that happens to draw text first.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
