@@ -101,7 +101,6 @@ struct PictureBuilder
     int scaley = 100;
     QByteArray bytes;
     int nibble = -1;
-    int owner = -1; // object this picture is the result of, if any
 };
 
 struct ObjectBuilder
@@ -110,7 +109,6 @@ struct ObjectBuilder
     int nibble = -1;
     QString fileName;
     std::optional<OlePackage::File> file;
-    bool resolved = false;
 };
 
 int hexValue(char c)
