@@ -1,4 +1,5 @@
 #include "platform/richtext/RichTextControl.h"
+#include "platform/AtomicFile.h"
 
 #include "platform/richtext/DocumentHtml.h"
 #include "platform/richtext/ObjectRenderer.h"
@@ -18,7 +19,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -106,9 +106,9 @@ void RichTextControl::onCursorMoved()
 bool RichTextControl::SaveFile(const QString& path, QString* error) const
 {
     const QByteArray rtf = writeRtf(document(), {0, -1, m_backColor});
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size() || !file.commit()) {
-        setError(error, file.errorString());
+    QString why;
+    if (!writeFileAtomically(path, rtf, &why)) {
+        setError(error, why);
         return false;
     }
     return true;

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace quillora;
 using namespace quillora::test;
 
@@ -64,6 +67,7 @@ private slots:
     void mixedSelectionsHaveNoSingleValue();
     void fontSizeSteps();
     void saveAndLoadKeepTheBody();
+    void saveCutShortKeepsTheOldEntry();
     void loadFailureLeavesTheControlAsItWas_data();
     void loadFailureLeavesTheControlAsItWas();
     void selectionAsRtf();
@@ -221,6 +225,32 @@ void RichTextControlTest::fontSizeSteps()
     QCOMPARE(rich.SelFontSize(), std::optional<double>(11.5));
     rich.setSelFontSize(*rich.SelFontSize() - 1);
     QCOMPARE(rich.SelFontSize(), std::optional<double>(10.5));
+}
+
+void RichTextControlTest::saveCutShortKeepsTheOldEntry()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("entry.mmi"));
+    RichTextControl rich;
+    rich.setText(QStringLiteral("昨天的日记"));
+    QVERIFY(rich.SaveFile(path));
+    const QByteArray before = readAll(path);
+
+    // The disk fills up halfway through the next save (a file size limit stands in for it).
+    rich.setText(QString(20000, QLatin1Char('x')));
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString error;
+    const bool ok = rich.SaveFile(path, &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    QVERIFY(!ok);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readAll(path), before);
 }
 
 void RichTextControlTest::saveAndLoadKeepTheBody()
