@@ -34,7 +34,9 @@ bool sizeAcceptable(QSize size)
 
 } // namespace
 
-QSize naturalSize(const QByteArray& bytes)
+// Reads the picture's header and, when asked, its pixels; nothing for an unknown kind or a picture
+// too large to hold.
+static QImage readPicture(const QByteArray& bytes, QSize* size, bool pixels)
 {
     const QByteArray format = formatOf(bytes);
     if (format.isEmpty())
@@ -43,22 +45,24 @@ QSize naturalSize(const QByteArray& bytes)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
-    const QSize size = reader.size();
-    return sizeAcceptable(size) ? size : QSize();
+    const QSize natural = reader.size();
+    if (!sizeAcceptable(natural))
+        return {};
+    if (size)
+        *size = natural;
+    return pixels ? reader.read() : QImage();
+}
+
+QSize naturalSize(const QByteArray& bytes)
+{
+    QSize size;
+    readPicture(bytes, &size, false);
+    return size;
 }
 
 QImage decode(const QByteArray& bytes)
 {
-    const QByteArray format = formatOf(bytes);
-    if (format.isEmpty())
-        return {};
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    if (!sizeAcceptable(reader.size()))
-        return {};
-    return reader.read();
+    return readPicture(bytes, nullptr, true);
 }
 
 std::optional<QByteArray> dibToPng(const QByteArray& dib)

@@ -111,17 +111,6 @@ struct ObjectBuilder
     std::optional<OlePackage::File> file;
 };
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // Appends hex digits to \a out; white space is allowed between them. False on other characters.
 bool appendHex(QByteArrayView text, QByteArray& out, int& nibble)
 {

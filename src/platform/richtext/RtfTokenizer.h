@@ -4,6 +4,9 @@
 
 namespace quillora {
 
+// The value of a hexadecimal digit, or -1 for any other character.
+int hexValue(char c);
+
 // Splits RTF bytes into tokens. It never reads past the end of its input and never allocates:
 // every token refers to the input it was given.
 class RtfTokenizer
