@@ -259,8 +259,10 @@ void SignInWindow::userSignIn()
     if (m_ctx.windows().isLoaded(main))
         m_ctx.windows().unload(main);
     hide();
-    if (QWidget* form1 = m_ctx.windows().window(main))
+    if (QWidget* form1 = m_ctx.windows().window(main)) {
         form1->show();
+        form1->activateWindow();
+    }
 }
 
 void SignInWindow::anonymousSignIn()

@@ -6,6 +6,8 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QTextEdit>
+#include <QApplication>
 
 using namespace quillora;
 using namespace quillora::test;
@@ -170,8 +172,13 @@ private slots:
         QCOMPARE(f.tc.ctx().state().signInMode, QString("userb"));
         QVERIFY(!f.dglu->isVisible());
         QVERIFY(windows.isLoaded("DGLU"));
-        QVERIFY(windows.window("Form1")->isVisible());
+        QWidget* form1 = windows.window("Form1");
+        QVERIFY(form1->isVisible());
         QVERIFY(!f.tc.ctx().pictures().isLoaded("QDJM"));
+        // The user can write at once: typing goes into the body.
+        QTRY_VERIFY(form1->findChild<QWidget*>("Rich1")->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), "today");
+        QCOMPARE(form1->findChild<QTextEdit*>("Rich1")->toPlainText(), QString("today"));
     }
 
     void anonymousSignInOpensTheChooser()

@@ -265,6 +265,8 @@ void Form1::load()
     // 18., 19.
     tuPM->fillGallery();
     riqiPIC->fillList();
+    // The caret waits in the body, so the user can start writing at once.
+    Rich1->setFocus();
 }
 
 void Form1::Timer1Tick()
