@@ -17,13 +17,9 @@ QImage face()
     p.setRenderHint(QPainter::Antialiasing);
     QFont title(QStringLiteral("DejaVu Serif"));
     title.setPixelSize(26);
-    title.setItalic(true);
     title.setBold(true);
-    p.setFont(title);
-    p.setPen(QColor(0, 0, 0, 80));
-    p.drawText(QRectF(97, 13, 200, 36), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Quillora"));
-    p.setPen(QColor(255, 255, 255));
-    p.drawText(QRectF(96, 12, 200, 36), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Quillora"));
+    drawWordmark(p, QRectF(96, 12, 200, 36), title, Qt::AlignRight | Qt::AlignVCenter, QColor(255, 255, 255),
+                 QColor(0, 0, 0, 80));
     drawCaption(p, QRectF(302, 12, 200, 36), QStringLiteral("使用帮助"), QColor(255, 255, 255), 15, true,
                 Qt::AlignLeft | Qt::AlignVCenter);
     p.setPen(QPen(QColor(255, 255, 255, 90), 1));

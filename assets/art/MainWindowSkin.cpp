@@ -88,13 +88,8 @@ QImage mainWindowSkin(const QString& code)
     p.setPen(QPen(c.accent.darker(140), 1));
     p.drawLine(QPointF(0, 44.5), QPointF(size.width(), 44.5));
     {
-        QFont title = uiFont(15, true);
-        title.setItalic(true);
-        p.setFont(title);
-        p.setPen(QColor(0, 0, 0, 70));
-        p.drawText(QRectF(17, 1, 200, 42), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Quillora"));
-        p.setPen(QColor(255, 255, 255));
-        p.drawText(QRectF(16, 0, 200, 42), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Quillora"));
+        drawWordmark(p, QRectF(16, 0, 200, 42), uiFont(15, true), Qt::AlignLeft | Qt::AlignVCenter,
+                     QColor(255, 255, 255), QColor(0, 0, 0, 70));
         drawCaption(p, QRectF(122, 4, 120, 38), QStringLiteral("个人日记"), QColor(255, 255, 255), 10.5, true,
                     Qt::AlignLeft | Qt::AlignVCenter);
     }

@@ -27,6 +27,19 @@ void drawCaption(QPainter& p, const QRectF& rect, const QString& text, const QCo
     p.restore();
 }
 
+void drawWordmark(QPainter& p, const QRectF& rect, QFont font, int alignment, const QColor& ink,
+                  const QColor& shadow, double shadowOffset)
+{
+    p.save();
+    font.setItalic(true);
+    p.setFont(font);
+    p.setPen(shadow);
+    p.drawText(rect.translated(shadowOffset, shadowOffset), alignment, QStringLiteral("Quillora"));
+    p.setPen(ink);
+    p.drawText(rect, alignment, QStringLiteral("Quillora"));
+    p.restore();
+}
+
 QImage button(QSize size, const QString& caption, const Tint& tint, ButtonState state)
 {
     QImage img = canvas(size);

@@ -33,4 +33,9 @@ QImage handCursor();
 void drawCaption(QPainter& p, const QRectF& rect, const QString& text, const QColor& colour,
                  double pointSize = 9.0, bool bold = false, int alignment = 0x0084 /* Qt::AlignCenter */);
 
+// The product's name as the windows' titles show it: the font's italic, with a shadow offset down
+// and to the right.
+void drawWordmark(QPainter& p, const QRectF& rect, QFont font, int alignment, const QColor& ink,
+                  const QColor& shadow, double shadowOffset = 1.0);
+
 } // namespace quillora::art

@@ -47,14 +47,11 @@ void furniture(QPainter& p, bool lightBackdrop)
     // Title inside the track of the large dot; the restore image sits on its ribbon.
     QFont title(QStringLiteral("DejaVu Serif"));
     title.setPixelSize(44);
-    title.setItalic(true);
     title.setBold(true);
-    p.setFont(title);
     // On a light scene the title is dark ink with a light shadow, on a dark one the other way round.
-    p.setPen(lightBackdrop ? QColor(255, 255, 255, 160) : QColor(0, 0, 0, 90));
-    p.drawText(QRectF(72 + 1.5, 66 + 1.5, 356, 60), Qt::AlignCenter, QStringLiteral("Quillora"));
-    p.setPen(lightBackdrop ? QColor(40, 52, 86) : QColor(255, 255, 255, 235));
-    p.drawText(QRectF(72, 66, 356, 60), Qt::AlignCenter, QStringLiteral("Quillora"));
+    drawWordmark(p, QRectF(72, 66, 356, 60), title, Qt::AlignCenter,
+                 lightBackdrop ? QColor(40, 52, 86) : QColor(255, 255, 255, 235),
+                 lightBackdrop ? QColor(255, 255, 255, 160) : QColor(0, 0, 0, 90), 1.5);
     const QRectF ribbon(216, 133, 85, 26);
     p.setPen(QPen(QColor(255, 255, 255, 120), 1));
     p.setBrush(QColor(150, 40, 40, 200));
