@@ -116,6 +116,9 @@ int FluidSynthMidiDevice::send(const QString& command)
         fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
         fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
         engine->settings = new_fluid_settings();
+        // The pieces are mixed to peak near -17 dBFS at FluidSynth's default gain of 0.2, which sounds faint
+        // beside other programs; 0.6 brings them to about -8 dBFS without clipping.
+        fluid_settings_setnum(engine->settings, "synth.gain", 0.6);
         engine->synth = new_fluid_synth(engine->settings);
         if (!engine->synth || fluid_synth_sfload(engine->synth, font.toLocal8Bit().constData(), 1) == FLUID_FAILED)
             return NoDevice;
