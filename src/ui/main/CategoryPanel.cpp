@@ -8,15 +8,11 @@
 
 #include <QFrame>
 #include <QLineEdit>
-#include <QPainter>
 
 namespace quillora {
 
-CategoryPanel::CategoryPanel(QWidget* parent, PictureStore& pictures) : QWidget(parent)
+CategoryPanel::CategoryPanel(QWidget* parent, PictureStore& pictures) : FacedPanel(parent, QStringLiteral("rjlbPIC"), pictures.picture(QStringLiteral("rjlbPIC/Face")), sizeTw(4935, 1470))
 {
-    setObjectName(QStringLiteral("rjlbPIC"));
-    m_face = pictures.picture(QStringLiteral("rjlbPIC/Face"));
-    resize(sizeTw(4935, 1470));
 
     Label43 = makeLabel(this, QStringLiteral("Label43"), 1320, 60, 1160, 255, Qt::white,
                         Qt::AlignLeft | Qt::AlignVCenter);
@@ -92,12 +88,6 @@ void CategoryPanel::setPath(const QString& path)
 {
     Label45->setText(path);
     Label45->setToolTip(path);
-}
-
-void CategoryPanel::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.drawPixmap(rect(), m_face);
 }
 
 } // namespace quillora

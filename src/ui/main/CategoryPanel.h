@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/window/FacedPanel.h"
 #include "store/Categories.h"
 
 #include <QWidget>
@@ -15,7 +16,7 @@ class PictureStore;
 
 // rjlbPIC: the eighteen category labels with the selection frame, the header with the current
 // category's name, the path of its folder, the index display and the rename box with its button.
-class CategoryPanel : public QWidget
+class CategoryPanel : public FacedPanel
 {
     Q_OBJECT
 public:
@@ -40,12 +41,6 @@ public:
 signals:
     void categoryClicked(int index);
     void renameClicked();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QPixmap m_face;
 };
 
 } // namespace quillora

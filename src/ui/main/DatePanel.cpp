@@ -6,15 +6,11 @@
 #include "ui/window/Twips.h"
 
 #include <QListWidget>
-#include <QPainter>
 
 namespace quillora {
 
-DatePanel::DatePanel(QWidget* parent, PictureStore& pictures) : QWidget(parent)
+DatePanel::DatePanel(QWidget* parent, PictureStore& pictures) : FacedPanel(parent, QStringLiteral("riqiPIC"), pictures.picture(QStringLiteral("riqiPIC/Background")), sizeTw(4935, 1470))
 {
-    setObjectName(QStringLiteral("riqiPIC"));
-    m_face = pictures.picture(QStringLiteral("riqiPIC/Background"));
-    resize(sizeTw(4935, 1470));
 
     List3 = new QListWidget(this);
     List3->setObjectName(QStringLiteral("List3"));
@@ -36,12 +32,6 @@ DatePanel::DatePanel(QWidget* parent, PictureStore& pictures) : QWidget(parent)
 void DatePanel::fillList()
 {
     List3->addItems(dateListEntries());
-}
-
-void DatePanel::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.drawPixmap(rect(), m_face);
 }
 
 } // namespace quillora

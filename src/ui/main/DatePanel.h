@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/window/FacedPanel.h"
 #include <QPixmap>
 #include <QWidget>
 
@@ -10,7 +11,7 @@ class PictureStore;
 
 // riqiPIC: the date panel, one list of five insert commands (the weekday, the year, the month, the day,
 // the whole date and time). A click on an entry asks the main window to insert its text.
-class DatePanel : public QWidget
+class DatePanel : public FacedPanel
 {
     Q_OBJECT
 public:
@@ -23,12 +24,6 @@ public:
 
 signals:
     void entryClicked(const QString& entry);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QPixmap m_face;
 };
 
 } // namespace quillora

@@ -10,15 +10,11 @@
 #include <QEvent>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace quillora {
 
-ListPanel::ListPanel(QWidget* parent, PictureStore& pictures) : QWidget(parent)
+ListPanel::ListPanel(QWidget* parent, PictureStore& pictures) : FacedPanel(parent, QStringLiteral("lbPIC"), pictures.picture(QStringLiteral("lbPIC/Face")), sizeTw(6180, 3435))
 {
-    setObjectName(QStringLiteral("lbPIC"));
-    m_face = pictures.picture(QStringLiteral("lbPIC/Face"));
-    resize(sizeTw(6180, 3435));
 
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));
@@ -118,12 +114,6 @@ bool ListPanel::eventFilter(QObject* watched, QEvent* event)
             emit listNumberClicked(Label41->text());
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void ListPanel::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.drawPixmap(rect(), m_face);
 }
 
 } // namespace quillora

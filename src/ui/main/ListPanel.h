@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/window/FacedPanel.h"
 #include <QWidget>
 
 class QLabel;
@@ -11,7 +12,7 @@ class PictureStore;
 
 // lbPIC: the diary list laid over the body. It lists every file of one folder; a click selects,
 // a double-click or the open button opens, the delete button deletes, the close button closes.
-class ListPanel : public QWidget
+class ListPanel : public FacedPanel
 {
     Q_OBJECT
 public:
@@ -45,12 +46,10 @@ signals:
     void listNumberClicked(const QString& number);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void entryClicked();
-    QPixmap m_face;
     QString m_folder;
 };
 

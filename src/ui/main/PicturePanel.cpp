@@ -8,15 +8,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPainter>
 
 namespace quillora {
 
-PicturePanel::PicturePanel(QWidget* parent, PictureStore& pictures) : QWidget(parent), m_pictures(pictures)
+PicturePanel::PicturePanel(QWidget* parent, PictureStore& pictures) : FacedPanel(parent, QStringLiteral("tuPM"), pictures.picture(QStringLiteral("tuPM/Background")), sizeTw(4935, 1470)), m_pictures(pictures)
 {
-    setObjectName(QStringLiteral("tuPM"));
-    m_face = pictures.picture(QStringLiteral("tuPM/Background"));
-    resize(sizeTw(4935, 1470));
 
     RichtuPM = new RichTextControl(this);
     RichtuPM->setObjectName(QStringLiteral("RichtuPM"));
@@ -51,12 +47,6 @@ void PicturePanel::fillGallery()
     }
     RichtuPM->setLocked(true);
     RichtuPM->moveCursor(QTextCursor::Start);
-}
-
-void PicturePanel::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.drawPixmap(rect(), m_face);
 }
 
 } // namespace quillora

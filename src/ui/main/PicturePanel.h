@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/window/FacedPanel.h"
 #include <QPixmap>
 #include <QWidget>
 
@@ -11,7 +12,7 @@ class RichTextControl;
 // tuPM: the picture window. A locked gallery of 103 small pictures that the user drags into the diary,
 // a button that adds a picture file, one that closes the panel, and the main window's two transparency
 // buttons.
-class PicturePanel : public QWidget
+class PicturePanel : public FacedPanel
 {
     Q_OBJECT
 public:
@@ -32,12 +33,8 @@ signals:
     void moreTransparentClicked();
     void lessTransparentClicked();
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     PictureStore& m_pictures;
-    QPixmap m_face;
 };
 
 } // namespace quillora

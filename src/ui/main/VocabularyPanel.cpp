@@ -9,7 +9,6 @@
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 
 namespace quillora {
 
@@ -21,11 +20,8 @@ const QString DarkGreen = QStringLiteral("rgb(0, 64, 0)");
 } // namespace
 
 VocabularyPanel::VocabularyPanel(QWidget* parent, PictureStore& pictures, QString listFile)
-    : QWidget(parent), m_listFile(std::move(listFile))
+    : FacedPanel(parent, QStringLiteral("zychPIC"), pictures.picture(QStringLiteral("zychPIC/Background")), sizeTw(4935, 1470)), m_listFile(std::move(listFile))
 {
-    setObjectName(QStringLiteral("zychPIC"));
-    m_face = pictures.picture(QStringLiteral("zychPIC/Background"));
-    resize(sizeTw(4935, 1470));
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -126,12 +122,6 @@ void VocabularyPanel::saveList()
         emit status(QStringLiteral("词汇箱未能保存：%1").arg(error));
     if (List2->count() > 0)
         List2->setCurrentRow(List2->count() - 1);
-}
-
-void VocabularyPanel::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.drawPixmap(rect(), m_face);
 }
 
 } // namespace quillora

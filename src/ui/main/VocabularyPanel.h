@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/window/FacedPanel.h"
 #include <QPixmap>
 #include <QWidget>
 
@@ -14,7 +15,7 @@ class PressDropButton;
 // zychPIC: the vocabulary toolbox, the user's own list of words and sentences kept in tool.txt. New
 // entries are typed into Text1 and added to List2; entries are deleted and the list saved with the
 // three buttons; a double-click on an entry asks the main window to put it into the diary.
-class VocabularyPanel : public QWidget
+class VocabularyPanel : public FacedPanel
 {
     Q_OBJECT
 public:
@@ -42,14 +43,10 @@ signals:
     void entryChosen(const QString& text);
     void status(const QString& text);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     PressDropButton* makeButton(PictureStore& pictures, const QString& name, int y);
 
     QString m_listFile;
-    QPixmap m_face;
     int m_count = 0;
     bool m_unreadable = false; // the file is there but could not be read
 };

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPainter>
 
 namespace quillora {
 
@@ -48,11 +47,8 @@ QString WeatherPanel::word(int index)
     return index >= 0 && index < WordCount ? QString::fromUtf8(Words[index]) : QString();
 }
 
-WeatherPanel::WeatherPanel(QWidget* parent, PictureStore& pictures) : QWidget(parent)
+WeatherPanel::WeatherPanel(QWidget* parent, PictureStore& pictures) : FacedPanel(parent, QStringLiteral("qxpic"), pictures.picture(QStringLiteral("qxpic/Background")), sizeTw(4935, 1470))
 {
-    setObjectName(QStringLiteral("qxpic"));
-    m_face = pictures.picture(QStringLiteral("qxpic/Background"));
-    resize(sizeTw(4935, 1470));
 
     Picture27 = makePictureButton(this, pictures, QStringLiteral("Picture27"),
                                   QStringLiteral("qxpic/Picture27"), 60, 120, QStringLiteral("文字"));
@@ -155,12 +151,6 @@ bool WeatherPanel::eventFilter(QObject* watched, QEvent* event)
             Label55->setText(icon->toolTip());
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void WeatherPanel::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.drawPixmap(rect(), m_face);
 }
 
 } // namespace quillora

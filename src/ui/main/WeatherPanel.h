@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/window/FacedPanel.h"
 #include <QPixmap>
 #include <QWidget>
 #include <array>
@@ -15,7 +16,7 @@ class PressDropButton;
 // words in three coloured rows that go in as text; two mode buttons switch between them, and a hint
 // line names the icon last pointed at. Icons and words are press-and-drop buttons: what runs is the
 // one under the pointer when the mouse button is released.
-class WeatherPanel : public QWidget
+class WeatherPanel : public FacedPanel
 {
     Q_OBJECT
 public:
@@ -43,7 +44,6 @@ signals:
     void wordDropped(const QString& word);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -51,7 +51,6 @@ private:
     void buildWords(PictureStore& pictures);
     void showWords(bool words);
 
-    QPixmap m_face;
 };
 
 } // namespace quillora
