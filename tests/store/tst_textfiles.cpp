@@ -12,9 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace quillora;
 
 class TextFilesTest : public QObject
@@ -122,14 +119,12 @@ void TextFilesTest::failedRewriteLeavesTheOldFileWhole()
     const QByteArray before = test::fileBytes(path);
 
     // A file size limit makes the write stop midway, as a full disk would (also for root).
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 256;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const TextFileResult r = writeTextFile(path, QString(4000, QLatin1Char('x')));
-    setrlimit(RLIMIT_FSIZE, &saved);
+    TextFileResult r;
+    {
+        test::FileSizeLimit limit(256);
+        QVERIFY(limit.isActive());
+        r = writeTextFile(path, QString(4000, QLatin1Char('x')));
+    }
 
     QVERIFY(!r.ok);
     QVERIFY(!r.error.isEmpty());

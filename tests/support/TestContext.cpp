@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace quillora::test {
 
 TestContext::TestContext(bool registerWindows)
@@ -18,6 +21,26 @@ TestContext::TestContext(bool registerWindows)
 }
 
 TestContext::~TestContext() = default;
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN); // a failed write, not a killed process
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return;
+    m_savedCurrent = limit.rlim_cur;
+    limit.rlim_cur = rlim_t(bytes);
+    m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{};
+    if (!m_active || getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return;
+    limit.rlim_cur = rlim_t(m_savedCurrent);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
 
 QByteArray fileBytes(const QString& path)
 {

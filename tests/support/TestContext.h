@@ -30,6 +30,22 @@ private:
     std::unique_ptr<AppContext> m_ctx;
 };
 
+// While it lives, no file of this process may grow past the given size: a write beyond it fails the way
+// a full disk does (also for root, who ignores permissions). The old limit comes back at the end.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool isActive() const { return m_active; }
+
+private:
+    unsigned long long m_savedCurrent = 0;
+    bool m_active = false;
+};
+
 // Bytes of a file, or an empty array when it cannot be read.
 QByteArray fileBytes(const QString& path);
 // Writes bytes to a file, making its folder; fails the test when it cannot.

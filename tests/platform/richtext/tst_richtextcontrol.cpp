@@ -1,6 +1,7 @@
 // The body control as the editors use it: typed text and positions, attributes over selections,
 // files, RTF of the selection, pictures, embedded files, paste, drag and drop, and its events.
 #include "RichTextTestUtil.h"
+#include "TestContext.h"
 #include "platform/ShellOpen.h"
 #include "platform/richtext/RichTextControl.h"
 
@@ -11,9 +12,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace quillora;
 using namespace quillora::test;
@@ -238,15 +236,13 @@ void RichTextControlTest::saveCutShortKeepsTheOldEntry()
 
     // The disk fills up halfway through the next save (a file size limit stands in for it).
     rich.setText(QString(20000, QLatin1Char('x')));
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     QString error;
-    const bool ok = rich.SaveFile(path, &error);
-    setrlimit(RLIMIT_FSIZE, &saved);
+    bool ok = true;
+    {
+        test::FileSizeLimit limit(4096);
+        QVERIFY(limit.isActive());
+        ok = rich.SaveFile(path, &error);
+    }
 
     QVERIFY(!ok);
     QVERIFY(!error.isEmpty());
