@@ -16,9 +16,7 @@ static QImage datePanelBackground()
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // the bed of the list
-    p.setPen(QPen(tint.base.darker(140), 1));
-    p.setBrush(QColor(255, 255, 255, 70));
-    p.drawRoundedRect(QRectF(5.5, 4.5, 285, 88), 3, 3);
+    drawWell(p, QRectF(5.5, 4.5, 285, 88), tint, 70);
     p.end();
 
     // a calendar page: two rings, a red header, today's "日"

@@ -40,9 +40,7 @@ static QImage pictureWindowBackground()
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // a sunken bed for the gallery box
-    p.setPen(QPen(pictureWindowTint().base.darker(140), 1));
-    p.setBrush(QColor(255, 255, 255, 60));
-    p.drawRoundedRect(QRectF(2.5, 3.5, 276, 92), 3, 3);
+    drawWell(p, QRectF(2.5, 3.5, 276, 92), pictureWindowTint());
     // the button column: a quiet well, with the captions of its two pairs
     p.setPen(QPen(QColor(255, 255, 255, 90), 1));
     p.setBrush(QColor(0, 0, 0, 22));

@@ -27,6 +27,16 @@ void drawCaption(QPainter& p, const QRectF& rect, const QString& text, const QCo
     p.restore();
 }
 
+void drawWell(QPainter& p, const QRectF& rect, const Tint& panelTint, int whiteAlpha)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(panelTint.base.darker(140), 1));
+    p.setBrush(QColor(255, 255, 255, whiteAlpha));
+    p.drawRoundedRect(rect, 3, 3);
+    p.restore();
+}
+
 void drawWordmark(QPainter& p, const QRectF& rect, QFont font, int alignment, const QColor& ink,
                   const QColor& shadow, double shadowOffset)
 {

@@ -33,6 +33,9 @@ QImage handCursor();
 void drawCaption(QPainter& p, const QRectF& rect, const QString& text, const QColor& colour,
                  double pointSize = 9.0, bool bold = false, int alignment = 0x0084 /* Qt::AlignCenter */);
 
+// The light, rounded bed a panel's list or gallery lies in, framed a shade darker than the panel.
+void drawWell(QPainter& p, const QRectF& rect, const Tint& panelTint, int whiteAlpha = 60);
+
 // The product's name as the windows' titles show it: the font's italic, with a shadow offset down
 // and to the right.
 void drawWordmark(QPainter& p, const QRectF& rect, QFont font, int alignment, const QColor& ink,

@@ -19,9 +19,7 @@ static QImage vocabularyBackground()
     QImage img = panel(QSize(329, 98), QString(), vocabularyTint);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(vocabularyTint.base.darker(140), 1));
-    p.setBrush(QColor(255, 255, 255, 60));
-    p.drawRoundedRect(QRectF(5.5, 5.5, 164, 87), 3, 3);
+    drawWell(p, QRectF(5.5, 5.5, 164, 87), vocabularyTint);
     p.end();
 
     // an open book in the corner: the toolbox's own sign
