@@ -1,7 +1,7 @@
 #include "store/DataLayout.h"
 #include "store/Categories.h"
+#include "store/NamesFile.h"
 #include "store/TextFile.h"
-#include "store/TextUtil.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,15 +29,6 @@ QString DataLayout::relativeDiaryFolder(const QString& tree, const QString& code
     return QStringLiteral("/user/%1/%2/").arg(tree, code);
 }
 
-QString DataLayout::defaultNamesText()
-{
-    // The form the rename writer gives: skin, scheme, then each name followed by a line break.
-    QString text = QStringLiteral("01") + CrLf + QStringLiteral("0") + CrLf;
-    for (const QString& name : defaultCategoryNames())
-        text += name + CrLf;
-    return text;
-}
-
 QStringList DataLayout::ensure() const
 {
     QStringList failed;
@@ -58,7 +49,7 @@ QStringList DataLayout::ensure() const
             failed << path;
     };
     makeFile(startScreenFile(), QStringLiteral("1"));
-    makeFile(namesFile(), defaultNamesText());
+    makeFile(namesFile(), namesFileText(CategoryNames::defaults(), SchemeStyle::Plain));
     makeFile(vocabularyFile(), QString());
     return failed;
 }

@@ -25,9 +25,6 @@ public:
     // could not create (empty when all is in place).
     QStringList ensure() const;
 
-    // What a fresh names file holds: skin "01", scheme "0" and the eighteen default names.
-    static QString defaultNamesText();
-
 private:
     QString m_programFolder; // without a trailing "/"
 };
