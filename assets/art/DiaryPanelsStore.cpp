@@ -1,5 +1,6 @@
 #include "art/Painters.h"
 #include "art/Stores.h"
+#include "platform/Twips.h"
 
 #include <QHash>
 #include <QPainter>
@@ -8,16 +9,6 @@
 namespace quillora::art {
 
 namespace {
-
-QSize sizeTw(int w, int h)
-{
-    return {int(std::lround(w / 15.0)), int(std::lround(h / 15.0))};
-}
-
-QRectF tw(double x, double y, double w, double h)
-{
-    return {x / 15.0, y / 15.0, w / 15.0, h / 15.0};
-}
 
 ButtonState stateOf(const PictureName& name)
 {
@@ -35,14 +26,14 @@ QImage listPanel()
     QImage img = panel(sizeTw(6180, 3435), QStringLiteral("日记列表选择控制面板"), tints::classicBlue());
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    leftCaption(p, tw(3900, 40, 1020, 255), QStringLiteral("列表编号"));
-    leftCaption(p, tw(120, 2760, 750, 255), QStringLiteral("所选标题"));
-    leftCaption(p, tw(60, 3060, 760, 300), QStringLiteral("操作控制"));
+    leftCaption(p, rectTwF(3900, 40, 1020, 255), QStringLiteral("列表编号"));
+    leftCaption(p, rectTwF(120, 2760, 750, 255), QStringLiteral("所选标题"));
+    leftCaption(p, rectTwF(60, 3060, 760, 300), QStringLiteral("操作控制"));
     // the sunken fields of the two labels
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 40));
-    p.drawRoundedRect(tw(4920, 70, 1140, 230), 3, 3);
-    p.drawRoundedRect(tw(860, 2760, 5200, 255), 3, 3);
+    p.drawRoundedRect(rectTwF(4920, 70, 1140, 230), 3, 3);
+    p.drawRoundedRect(rectTwF(860, 2760, 5200, 255), 3, 3);
     return img;
 }
 
@@ -52,18 +43,18 @@ QImage categoryPanel()
     QImage img = panel(sizeTw(4935, 1470), QString(), tints::classicBlue());
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient strip(0, 0, 0, tw(0, 0, 0, 330).height());
+    QLinearGradient strip(0, 0, 0, rectTwF(0, 0, 0, 330).height());
     strip.setColorAt(0, tints::classicBlue().base.darker(115));
     strip.setColorAt(1, tints::classicBlue().base.darker(135));
-    p.fillRect(tw(0, 0, 4935, 330), strip);
-    drawCaption(p, tw(120, 40, 1200, 255), QStringLiteral("日记类别选择"), Qt::white, 9.0, true,
+    p.fillRect(rectTwF(0, 0, 4935, 330), strip);
+    drawCaption(p, rectTwF(120, 40, 1200, 255), QStringLiteral("日记类别选择"), Qt::white, 9.0, true,
                 Qt::AlignLeft | Qt::AlignVCenter);
-    leftCaption(p, tw(120, 1140, 1300, 270), QStringLiteral("日记类别修改"));
-    leftCaption(p, tw(1440, 1140, 480, 270), QStringLiteral("序号"));
+    leftCaption(p, rectTwF(120, 1140, 1300, 270), QStringLiteral("日记类别修改"));
+    leftCaption(p, rectTwF(1440, 1140, 480, 270), QStringLiteral("序号"));
     // a quiet well under the eighteen category labels
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 34));
-    p.drawRoundedRect(tw(60, 360, 4815, 700), 4, 4);
+    p.drawRoundedRect(rectTwF(60, 360, 4815, 700), 4, 4);
     p.setPen(QPen(QColor(255, 255, 255, 120), 1));
     p.drawRect(QRectF(3.5, 3.5, img.width() - 7.0, img.height() - 7.0));
     return img;
@@ -106,8 +97,8 @@ QImage paintBYpicform(const PictureName& name)
         const char* free[] = {"全能箱一", "全能箱二", "全能箱三"};
         const int x[] = {240, 1815, 3405};
         for (int i = 0; i < 3; ++i) {
-            leftCaption(p, tw(x[i], 390, 1455, 255), QString::fromUtf8(spare[i]));
-            leftCaption(p, tw(x[i], 1830, 1455, 255), QString::fromUtf8(free[i]));
+            leftCaption(p, rectTwF(x[i], 390, 1455, 255), QString::fromUtf8(spare[i]));
+            leftCaption(p, rectTwF(x[i], 1830, 1455, 255), QString::fromUtf8(free[i]));
         }
         return img;
     }

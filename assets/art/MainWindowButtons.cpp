@@ -1,6 +1,7 @@
 #include "art/Icons.h"
 #include "art/Painters.h"
 #include "art/Stores.h"
+#include "platform/Twips.h"
 
 #include <QHash>
 #include <QPainter>
@@ -9,11 +10,6 @@
 namespace quillora::art {
 
 namespace {
-
-QSize sizeTw(int w, int h)
-{
-    return {int(std::lround(w / 15.0)), int(std::lround(h / 15.0))};
-}
 
 ButtonState stateOf(const PictureName& name)
 {

@@ -1,6 +1,7 @@
 #include "art/Painters.h"
 #include "art/Skins.h"
 #include "art/Stores.h"
+#include "platform/Twips.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,12 +11,6 @@
 namespace quillora::art {
 
 namespace {
-
-// The face is laid out in twips, as the window is; 15 twips make a pixel.
-QRectF tw(double x, double y, double w, double h)
-{
-    return {x / 15.0, y / 15.0, w / 15.0, h / 15.0};
-}
 
 void insetFrame(QPainter& p, const QRectF& r, const SkinColours& c, double radius = 4)
 {
@@ -29,7 +24,7 @@ void insetFrame(QPainter& p, const QRectF& r, const SkinColours& c, double radiu
 
 void caption(QPainter& p, double x, double y, double w, const QString& text, const SkinColours& c)
 {
-    drawCaption(p, tw(x, y, w, 255), text, c.caption, 9.0, false, Qt::AlignLeft | Qt::AlignVCenter);
+    drawCaption(p, rectTwF(x, y, w, 255), text, c.caption, 9.0, false, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 } // namespace
@@ -63,7 +58,7 @@ SkinColours skinColours(const QString& code)
 QImage mainWindowSkin(const QString& code)
 {
     const SkinColours c = skinColours(code);
-    const QSize size(std::lround(8920 / 15.0), std::lround(7230 / 15.0));
+    const QSize size = sizeTw(8920, 7230);
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -96,20 +91,20 @@ QImage mainWindowSkin(const QString& code)
     // the date and weekday sit in a light inset on the strip
     {
         QPainterPath inset;
-        inset.addRoundedRect(tw(4215, 330, 4440, 315), 7, 7);
+        inset.addRoundedRect(rectTwF(4215, 330, 4440, 315), 7, 7);
         p.fillPath(inset, c.ground.lighter(112));
         p.setPen(QPen(c.accent.darker(130), 1));
         p.drawPath(inset);
     }
 
     // status line, body, button column, naming area, toolbar and status area
-    insetFrame(p, tw(240, 760, 8415, 255), c, 6);
-    insetFrame(p, tw(120, 1210, 6280, 3540), c, 3);
-    insetFrame(p, tw(6630, 1260, 2085, 4200), c, 6);
-    insetFrame(p, tw(180, 4880, 3540, 620), c, 6);
-    insetFrame(p, tw(3900, 4880, 2520, 635), c, 6);
-    insetFrame(p, tw(150, 5600, 3660, 1530), c, 6);
-    insetFrame(p, tw(4780, 5600, 3935, 1530), c, 6);
+    insetFrame(p, rectTwF(240, 760, 8415, 255), c, 6);
+    insetFrame(p, rectTwF(120, 1210, 6280, 3540), c, 3);
+    insetFrame(p, rectTwF(6630, 1260, 2085, 4200), c, 6);
+    insetFrame(p, rectTwF(180, 4880, 3540, 620), c, 6);
+    insetFrame(p, rectTwF(3900, 4880, 2520, 635), c, 6);
+    insetFrame(p, rectTwF(150, 5600, 3660, 1530), c, 6);
+    insetFrame(p, rectTwF(4780, 5600, 3935, 1530), c, 6);
 
     caption(p, 240, 5640, 1400, QStringLiteral("操作功能一览"), c);
     caption(p, 4860, 5660, 900, QStringLiteral("转移方式"), c);

@@ -1,4 +1,5 @@
 #include "platform/richtext/RtfReader.h"
+#include "platform/Twips.h"
 
 #include "platform/richtext/OlePackage.h"
 #include "platform/richtext/PictureData.h"
@@ -667,8 +668,8 @@ void Reader::finishPicture(PictureBuilder& p)
     double w = 0;
     double h = 0;
     if (p.goalw > 0 && p.goalh > 0) {
-        w = p.goalw / 15.0;
-        h = p.goalh / 15.0;
+        w = p.goalw / double(TwipsPerPixel);
+        h = p.goalh / double(TwipsPerPixel);
     } else if (bitmap && natural.isValid()) {
         w = natural.width();
         h = natural.height();

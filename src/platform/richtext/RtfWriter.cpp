@@ -1,4 +1,5 @@
 #include "platform/richtext/RtfWriter.h"
+#include "platform/Twips.h"
 
 #include "platform/richtext/ObjectRenderer.h"
 #include "platform/richtext/OlePackage.h"
@@ -210,8 +211,8 @@ void Writer::pictureGroup(const QByteArray& bytes, const QString& kind, QSize na
         word("\\picw", picw);
         word("\\pich", pich);
     }
-    word("\\picwgoal", std::lround(display.width() * 15));
-    word("\\pichgoal", std::lround(display.height() * 15));
+    word("\\picwgoal", std::lround(twips(display.width())));
+    word("\\pichgoal", std::lround(twips(display.height())));
     hex(bytes);
     raw("}");
 }
@@ -237,8 +238,8 @@ void Writer::embeddedFile(const QTextCharFormat& format)
     raw("{\\object");
     word("\\objemb");
     raw("{\\*\\objclass Package}");
-    word("\\objw", qint64(size.width()) * 15);
-    word("\\objh", qint64(size.height()) * 15);
+    word("\\objw", qint64(size.width()) * TwipsPerPixel);
+    word("\\objh", qint64(size.height()) * TwipsPerPixel);
     raw("{\\*\\objdata");
     QStringEncoder gbk("GBK");
     hex(OlePackage::pack({name, bytes}, [&gbk](const QString& s) {
