@@ -1,6 +1,6 @@
 // Saving and opening a large entry in the main window: 1 MB of text and 20 pictures.
 #include "app/Startup.h"
-#include "app/context/AppContext.h"
+#include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"

@@ -4,10 +4,10 @@
 set -euo pipefail
 
 common=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libsodium-dev
-        libfluidsynth-dev timgm6mb-soundfont fonts-wqy-microhei)
+        libfluidsynth-dev timgm6mb-soundfont fonts-wqy-microhei ccache)
 case "${1:-test}" in
     run)  wanted=("${common[@]}" xvfb xauth) ;;
-    test) wanted=("${common[@]}" xvfb xauth) ;;
+    test) wanted=("${common[@]}" xvfb xauth clang-format git) ;;
     fuzz) wanted=("${common[@]}" clang libclang-rt-14-dev) ;;
     bench) wanted=("${common[@]}" libbenchmark-dev) ;;
     *) echo "deps.sh: unknown set '$1'" >&2; exit 2 ;;

@@ -88,10 +88,11 @@ QImage advert()
     p.drawLine(QPointF(104, 130), QPointF(98, 142));
     drawCaption(p, QRectF(160, 30, 220, 30), QStringLiteral("墨笺速记"), QColor(255, 240, 210), 16, true,
                 Qt::AlignLeft | Qt::AlignVCenter);
-    drawCaption(p, QRectF(160, 62, 220, 20), QStringLiteral("Veltrino软件工作室 又一力作"), QColor(240, 220, 200), 9,
-                false, Qt::AlignLeft | Qt::AlignVCenter);
-    const QString lines[] = {QStringLiteral("· 随手记下灵感、备忘与待办"), QStringLiteral("· 桌面便笺，一键贴在最前面"),
-                             QStringLiteral("· 与日记共用词汇工具箱"), QStringLiteral("· 小巧免费，无需安装")};
+    drawCaption(p, QRectF(160, 62, 220, 20), QStringLiteral("Veltrino软件工作室 又一力作"),
+                QColor(240, 220, 200), 9, false, Qt::AlignLeft | Qt::AlignVCenter);
+    const QString lines[] = {
+        QStringLiteral("· 随手记下灵感、备忘与待办"), QStringLiteral("· 桌面便笺，一键贴在最前面"),
+        QStringLiteral("· 与日记共用词汇工具箱"), QStringLiteral("· 小巧免费，无需安装")};
     for (int i = 0; i < 4; ++i)
         drawCaption(p, QRectF(160, 96 + i * 20, 220, 20), lines[i], QColor(255, 255, 255), 9, false,
                     Qt::AlignLeft | Qt::AlignVCenter);
@@ -111,11 +112,11 @@ QImage paintBUTTON3FRm(const PictureName& name)
     else if (!name.state.isEmpty())
         return {};
     static const std::map<QString, const char16_t*> topics{
-        {QStringLiteral("Picture3"), u"制作花絮"},   {QStringLiteral("Picture10"), u"软件简介"},
-        {QStringLiteral("Picture2"), u"登陆简介"},   {QStringLiteral("Picture4"), u"操作说明"},
-        {QStringLiteral("Picture8"), u"音乐控制"},   {QStringLiteral("Picture9"), u"时间键入"},
+        {QStringLiteral("Picture3"), u"制作花絮"},    {QStringLiteral("Picture10"), u"软件简介"},
+        {QStringLiteral("Picture2"), u"登陆简介"},    {QStringLiteral("Picture4"), u"操作说明"},
+        {QStringLiteral("Picture8"), u"音乐控制"},    {QStringLiteral("Picture9"), u"时间键入"},
         {QStringLiteral("Picture11"), u"中英文键入"}, {QStringLiteral("Picture12"), u"词汇工具箱"},
-        {QStringLiteral("Picture16"), u"精品软件"},  {QStringLiteral("Picture1"), u"退出帮助"},
+        {QStringLiteral("Picture16"), u"精品软件"},   {QStringLiteral("Picture1"), u"退出帮助"},
     };
     if (const auto it = topics.find(name.item); it != topics.end()) {
         const Tint tint = name.item == QLatin1String("Picture1")    ? tints::plum()

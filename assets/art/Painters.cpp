@@ -162,28 +162,12 @@ QImage handCursor()
     // Drawn pixel by pixel, as a cursor is: 'X' outline, '.' fill, blank transparent.
     // The index finger points up; its tip is the hot spot at column 5, row 0.
     static const char* const rows[] = {
-        "     XX",
-        "    X..X",
-        "    X..X",
-        "    X..X",
-        "    X..X",
-        "    X..XXX",
-        "    X..X..XXX",
-        "    X..X..X..XX",
-        "    X..X..X..X.X",
-        " XX X..X..X..X..X",
-        "X..XX...........X",
-        "X...X...........X",
-        " X..............X",
-        "  X.............X",
-        "  X............X",
-        "   X...........X",
-        "   X..........X",
-        "    X.........X",
-        "    X.........X",
-        "     X.......X",
-        "     X.......X",
-        "     XXXXXXXXX",
+        "     XX",           "    X..X",          "    X..X",          "    X..X",
+        "    X..X",          "    X..XXX",        "    X..X..XXX",     "    X..X..X..XX",
+        "    X..X..X..X.X",  " XX X..X..X..X..X", "X..XX...........X", "X...X...........X",
+        " X..............X", "  X.............X", "  X............X",  "   X...........X",
+        "   X..........X",   "    X.........X",   "    X.........X",   "     X.......X",
+        "     X.......X",    "     XXXXXXXXX",
     };
     QImage img = canvas(QSize(32, 32));
     int y = 0;

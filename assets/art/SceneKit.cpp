@@ -24,7 +24,8 @@ double wander(double x, int seed, double scale)
         const int i = int(std::floor(t));
         const double f = t - i;
         const double s = f * f * (3 - 2 * f);
-        value += amplitude * (hashUnit(i, seed + octave * 101) * (1 - s) + hashUnit(i + 1, seed + octave * 101) * s);
+        value += amplitude *
+                 (hashUnit(i, seed + octave * 101) * (1 - s) + hashUnit(i + 1, seed + octave * 101) * s);
         total += amplitude;
         amplitude *= 0.45;
     }
@@ -39,7 +40,8 @@ void sky(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom)
     p.fillRect(r, g);
 }
 
-void ridge(QPainter& p, QSizeF size, double baseY, double amplitude, double scale, int seed, const QColor& fill)
+void ridge(QPainter& p, QSizeF size, double baseY, double amplitude, double scale, int seed,
+           const QColor& fill)
 {
     QPainterPath path;
     path.moveTo(0, size.height());

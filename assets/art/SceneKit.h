@@ -16,7 +16,8 @@ void sky(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom);
 // the bottom of the picture.
 void ridge(QPainter& p, QSizeF size, double baseY, double amplitude, double scale, int seed,
            const QColor& fill);
-void stars(QPainter& p, const QRectF& area, int count, int seed, const QColor& colour, double maxRadius = 1.3);
+void stars(QPainter& p, const QRectF& area, int count, int seed, const QColor& colour,
+           double maxRadius = 1.3);
 void glow(QPainter& p, QPointF centre, double radius, const QColor& core, const QColor& halo);
 void water(QPainter& p, const QRectF& area, const QColor& top, const QColor& bottom, int seed);
 void fog(QPainter& p, const QRectF& band, const QColor& colour);

@@ -52,8 +52,8 @@ void dinosaurs(QPainter& p, QSize s)
     // a long-necked dinosaur walking left
     QPainterPath dino;
     dino.moveTo(150, 262);
-    dino.cubicTo(160, 232, 220, 228, 240, 250);         // back
-    dino.cubicTo(262, 262, 290, 268, 312, 270);         // tail
+    dino.cubicTo(160, 232, 220, 228, 240, 250); // back
+    dino.cubicTo(262, 262, 290, 268, 312, 270); // tail
     dino.cubicTo(288, 272, 262, 270, 242, 266);
     dino.lineTo(240, 290);
     dino.lineTo(230, 290);
@@ -62,8 +62,8 @@ void dinosaurs(QPainter& p, QSize s)
     dino.lineTo(172, 290);
     dino.lineTo(162, 290);
     dino.lineTo(160, 266);
-    dino.cubicTo(140, 250, 128, 200, 110, 186);          // neck
-    dino.cubicTo(104, 182, 96, 186, 100, 190);          // head
+    dino.cubicTo(140, 250, 128, 200, 110, 186); // neck
+    dino.cubicTo(104, 182, 96, 186, 100, 190);  // head
     dino.cubicTo(116, 198, 130, 236, 150, 262);
     p.fillPath(dino, QColor(46, 24, 18));
     // ferns
@@ -318,7 +318,8 @@ void dreamland(QPainter& p, QSize s)
         for (double x = 0; x <= 500; x += 5)
             curtain.lineTo(x, 40 + band * 30 + 30 * std::sin(x / 60.0 + band));
         for (double x = 500; x >= 0; x -= 5)
-            curtain.lineTo(x, 100 + band * 30 + 30 * std::sin(x / 60.0 + band) + 20 * wander(x, 131 + band, 50));
+            curtain.lineTo(x,
+                           100 + band * 30 + 30 * std::sin(x / 60.0 + band) + 20 * wander(x, 131 + band, 50));
         curtain.closeSubpath();
         QLinearGradient g(0, 40, 0, 180);
         g.setColorAt(0, QColor(120, 255, 200, 90));
@@ -347,20 +348,48 @@ void paintStartScene(QPainter& p, QSize size, int number)
 {
     p.save();
     switch (number) {
-    case 1: standard(p, size); break;
-    case 2: quietDots(p, size); break;
-    case 4: dinosaurs(p, size); break;
-    case 5: predators(p, size); break;
-    case 6: dominion(p, size); break;
-    case 7: galaxy(p, size); break;
-    case 8: waterWorld(p, size); break;
-    case 9: starSea(p, size); break;
-    case 10: sketchbook(p, size); break;
-    case 11: coldStone(p, size); break;
-    case 12: beach(p, size); break;
-    case 13: greenHills(p, size); break;
-    case 14: dreamland(p, size); break;
-    default: standard(p, size); break; // 3 picks a zodiac picture; its slot shows the standard one
+    case 1:
+        standard(p, size);
+        break;
+    case 2:
+        quietDots(p, size);
+        break;
+    case 4:
+        dinosaurs(p, size);
+        break;
+    case 5:
+        predators(p, size);
+        break;
+    case 6:
+        dominion(p, size);
+        break;
+    case 7:
+        galaxy(p, size);
+        break;
+    case 8:
+        waterWorld(p, size);
+        break;
+    case 9:
+        starSea(p, size);
+        break;
+    case 10:
+        sketchbook(p, size);
+        break;
+    case 11:
+        coldStone(p, size);
+        break;
+    case 12:
+        beach(p, size);
+        break;
+    case 13:
+        greenHills(p, size);
+        break;
+    case 14:
+        dreamland(p, size);
+        break;
+    default:
+        standard(p, size);
+        break; // 3 picks a zodiac picture; its slot shows the standard one
     }
     p.restore();
 }
@@ -385,7 +414,10 @@ void paintZodiacScene(QPainter& p, QSize size, int sign)
         {u'♌', u"狮子座", 40, {{0.1, 0.7}, {0.3, 0.6}, {0.55, 0.65}, {0.7, 0.4}, {0.6, 0.2}, {0.8, 0.15}}},
         {u'♍', u"处女座", 100, {{0.1, 0.3}, {0.3, 0.4}, {0.5, 0.45}, {0.65, 0.7}, {0.85, 0.6}}},
         {u'♎', u"天秤座", 140, {{0.2, 0.7}, {0.4, 0.3}, {0.6, 0.3}, {0.8, 0.7}}},
-        {u'♏', u"天蝎座", 350, {{0.1, 0.2}, {0.25, 0.35}, {0.4, 0.5}, {0.55, 0.75}, {0.75, 0.85}, {0.9, 0.65}}},
+        {u'♏',
+         u"天蝎座",
+         350,
+         {{0.1, 0.2}, {0.25, 0.35}, {0.4, 0.5}, {0.55, 0.75}, {0.75, 0.85}, {0.9, 0.65}}},
         {u'♐', u"射手座", 280, {{0.1, 0.8}, {0.35, 0.55}, {0.55, 0.45}, {0.7, 0.2}, {0.85, 0.4}}},
         {u'♑', u"摩羯座", 230, {{0.1, 0.3}, {0.4, 0.75}, {0.6, 0.8}, {0.9, 0.35}, {0.5, 0.4}}},
     };

@@ -29,7 +29,8 @@ void quillEmblem(QPainter& p, QPointF centre, double radius)
     QPainterPath feather;
     const QPointF tip = centre + QPointF(-radius * 0.45, radius * 0.55);
     feather.moveTo(tip);
-    feather.cubicTo(centre + QPointF(-radius * 0.1, -radius * 0.1), centre + QPointF(radius * 0.2, -radius * 0.6),
+    feather.cubicTo(centre + QPointF(-radius * 0.1, -radius * 0.1),
+                    centre + QPointF(radius * 0.2, -radius * 0.6),
                     centre + QPointF(radius * 0.55, -radius * 0.6));
     feather.cubicTo(centre + QPointF(radius * 0.4, -radius * 0.1), centre + QPointF(0, radius * 0.2), tip);
     p.setBrush(QColor(255, 255, 255, 210));
@@ -68,8 +69,8 @@ void furniture(QPainter& p, bool lightBackdrop)
     p.setFont(brand);
     p.setPen(QColor(255, 255, 255, 230));
     p.drawText(QRectF(80, 208, 128, 26), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Veltrino"));
-    drawCaption(p, QRectF(80, 232, 128, 22), QStringLiteral("软件工作室"), QColor(236, 240, 255), 10,
-                false, Qt::AlignLeft | Qt::AlignVCenter);
+    drawCaption(p, QRectF(80, 232, 128, 22), QStringLiteral("软件工作室"), QColor(236, 240, 255), 10, false,
+                Qt::AlignLeft | Qt::AlignVCenter);
 
     // The sign-in area: captions 用户 and 密码 beside the two boxes.
     glass(p, QRectF(289, 180, 194, 110));

@@ -11,19 +11,38 @@ Tint Tint::fromHue(int hue, int saturation, int value)
 }
 
 namespace tints {
-Tint classicBlue() { return Tint{QColor(62, 104, 176)}; }
-Tint jade() { return Tint{QColor(46, 128, 104)}; }
-Tint amber() { return Tint{QColor(176, 112, 30)}; }
-Tint plum() { return Tint{QColor(128, 62, 120)}; }
-Tint ink() { return Tint{QColor(64, 64, 70)}; }
-Tint dusk() { return Tint{QColor(92, 78, 140)}; }
+Tint classicBlue()
+{
+    return Tint{QColor(62, 104, 176)};
+}
+Tint jade()
+{
+    return Tint{QColor(46, 128, 104)};
+}
+Tint amber()
+{
+    return Tint{QColor(176, 112, 30)};
+}
+Tint plum()
+{
+    return Tint{QColor(128, 62, 120)};
+}
+Tint ink()
+{
+    return Tint{QColor(64, 64, 70)};
+}
+Tint dusk()
+{
+    return Tint{QColor(92, 78, 140)};
+}
 } // namespace tints
 
 QString uiFontFamily()
 {
     static const QString family = [] {
         const QStringList families = QFontDatabase::families();
-        for (const char* wanted : {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Noto Sans SC", "Source Han Sans SC"}) {
+        for (const char* wanted :
+             {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Noto Sans SC", "Source Han Sans SC"}) {
             if (families.contains(QString::fromLatin1(wanted)))
                 return QString::fromLatin1(wanted);
         }

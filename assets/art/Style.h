@@ -8,7 +8,7 @@ namespace quillora::art {
 // The one visual language of the program: a base hue from which every tint is derived.
 struct Tint
 {
-    QColor base;                     // the button or panel fill at its middle
+    QColor base; // the button or panel fill at its middle
     QColor text = QColor(255, 255, 255);
 
     QColor light() const { return base.lighter(125); }
@@ -19,7 +19,7 @@ struct Tint
 
 // Named tints used across windows.
 namespace tints {
-Tint classicBlue();   // buttons of the sign-in family
+Tint classicBlue(); // buttons of the sign-in family
 Tint jade();
 Tint amber();
 Tint plum();

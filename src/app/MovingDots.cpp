@@ -76,11 +76,24 @@ void MovingDots::timer1Tick()
             if (left < t.x0 && top == t.y1)
                 phase = 4;
             switch (phase) {
-            case 1: left += Step; top = t.y0; break;
-            case 2: top += Step; left = t.x1; break;
-            case 3: left -= Step; top = t.y1; break;
-            case 4: top -= Step; left = t.x0; break;
-            default: break;
+            case 1:
+                left += Step;
+                top = t.y0;
+                break;
+            case 2:
+                top += Step;
+                left = t.x1;
+                break;
+            case 3:
+                left -= Step;
+                top = t.y1;
+                break;
+            case 4:
+                top -= Step;
+                left = t.x0;
+                break;
+            default:
+                break;
             }
         } else {
             if (left <= t.x0 && top == t.y0)
@@ -92,11 +105,24 @@ void MovingDots::timer1Tick()
             if (left == t.x1 && top < t.y0)
                 phase = 4;
             switch (phase) {
-            case 1: top += Step; left = t.x0; break;
-            case 2: left += Step; top = t.y1; break;
-            case 3: top -= Step; left = t.x1; break;
-            case 4: left -= Step; top = t.y0; break;
-            default: break;
+            case 1:
+                top += Step;
+                left = t.x0;
+                break;
+            case 2:
+                left += Step;
+                top = t.y1;
+                break;
+            case 3:
+                top -= Step;
+                left = t.x1;
+                break;
+            case 4:
+                left -= Step;
+                top = t.y0;
+                break;
+            default:
+                break;
             }
         }
         place(i);

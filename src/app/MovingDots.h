@@ -19,7 +19,7 @@ class MovingDots : public QObject
     Q_OBJECT
 public:
     static constexpr int Count = 5;
-    static constexpr int Step = 40;       // twips per tick
+    static constexpr int Step = 40; // twips per tick
     static constexpr int IntervalMs = 100;
 
     struct Track

@@ -1,6 +1,6 @@
 #include "app/PasswordPanel.h"
 #include "app/PasswordHash.h"
-#include "app/context/AppContext.h"
+#include "context/AppContext.h"
 #include "ui/window/HandCursor.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/Twips.h"

@@ -33,8 +33,8 @@ private:
 
     AppContext& m_ctx;
     SettingsStore m_settings;
-    std::array<QLineEdit*, 5> Text{};          // Text[1]..Text[4]
-    std::array<PictureButton*, 5> Picture{};   // their 确认输入 buttons
+    std::array<QLineEdit*, 5> Text{};        // Text[1]..Text[4]
+    std::array<PictureButton*, 5> Picture{}; // their 确认输入 buttons
 };
 
 // The panel as the main window hosts it, parented to that window.

@@ -1,9 +1,8 @@
 #include "app/PlaceholderWindow.h"
-#include "app/context/AppContext.h"
 #include "art/Painters.h"
+#include "context/AppContext.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/Twips.h"
-
 
 namespace quillora {
 
@@ -18,8 +17,8 @@ PlaceholderWindow::PlaceholderWindow(AppContext& ctx, const QString& designerNam
         QPixmap::fromImage(art::button(buttonSize, QStringLiteral("退出"), art::tints::classicBlue())),
         QPixmap::fromImage(art::button(buttonSize, QStringLiteral("退出"), art::tints::classicBlue(),
                                        art::ButtonState::Pressed)));
-    close->setGeometry(QRect(QPoint(width() - buttonSize.width() - 16, height() - buttonSize.height() - 16),
-                             buttonSize));
+    close->setGeometry(
+        QRect(QPoint(width() - buttonSize.width() - 16, height() - buttonSize.height() - 16), buttonSize));
     hand(close);
     connect(close, &PictureButton::clicked, this, [&ctx] { ctx.endProgram(); });
     centreOn(ctx.screen().size());

@@ -1,6 +1,6 @@
 #include "app/SettingsStore.h"
 #include "app/PasswordHash.h"
-#include "app/context/AppContext.h"
+#include "context/AppContext.h"
 #include "platform/SettingsBackend.h"
 
 namespace quillora {
@@ -75,7 +75,8 @@ void SettingsStore::loadCredentials(ProgramState& state)
     state.userPassword = read(PasswordKey);
 }
 
-void SettingsStore::storeChangedCredentials(ProgramState& state, const QString& newName, const QString& newPassword)
+void SettingsStore::storeChangedCredentials(ProgramState& state, const QString& newName,
+                                            const QString& newPassword)
 {
     state.userPassword = hashPassword(newPassword);
     state.userName = newName;

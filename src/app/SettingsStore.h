@@ -34,8 +34,8 @@ public:
     Credentials initialCredentials() const;
     Credentials anonymousCredentials() const;
     QString makerSite() const;
-    QString productPage() const;   // the maker's page about its other program (help window)
-    QString downloadPage() const;  // and where to download it
+    QString productPage() const;  // the maker's page about its other program (help window)
+    QString downloadPage() const; // and where to download it
 
     // The first-run initialisation and the loading of UserName and the password hash into state.
     // A store that has never run, or whose name or password is empty, gets the initial credentials,

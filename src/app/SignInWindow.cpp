@@ -3,7 +3,7 @@
 #include "app/MovingDots.h"
 #include "app/PasswordCheck.h"
 #include "app/StartScreens.h"
-#include "app/context/AppContext.h"
+#include "context/AppContext.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/Twips.h"
@@ -31,9 +31,9 @@ struct Choice
 };
 // The two rows of start-screen buttons; 15 is 保存界面.
 const Choice Choices[] = {
-    {2, u"标准界面", 1420, 4830}, {3, u"星座换肤", 2250, 4830}, {4, u"恐龙世纪", 3075, 4830},
-    {5, u"弱肉强食", 3885, 4830}, {6, u"雄霸天下", 4710, 4830}, {7, u"银河传说", 5520, 4830},
-    {15, u"保存界面", 6380, 4830}, {8, u"水之世界", 1420, 4550}, {9, u"星海观景", 2247, 4550},
+    {2, u"标准界面", 1420, 4830},  {3, u"星座换肤", 2250, 4830},  {4, u"恐龙世纪", 3075, 4830},
+    {5, u"弱肉强食", 3885, 4830},  {6, u"雄霸天下", 4710, 4830},  {7, u"银河传说", 5520, 4830},
+    {15, u"保存界面", 6380, 4830}, {8, u"水之世界", 1420, 4550},  {9, u"星海观景", 2247, 4550},
     {10, u"达芬克斯", 3074, 4550}, {11, u"石之寒意", 3901, 4550}, {12, u"旅游胜地", 4728, 4550},
     {13, u"青山绿水", 5555, 4550}, {14, u"梦境神迹", 6380, 4550},
 };
@@ -56,11 +56,11 @@ SignInWindow::SignInWindow(AppContext& ctx)
     // The load, in its order.
     transparency().setAtLoad(10);
     centreOn(ctx.screen().size());
-    for (QWidget* control : {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Picture2),
-                             static_cast<QWidget*>(Picture3), static_cast<QWidget*>(Picture4),
-                             static_cast<QWidget*>(Picture5), static_cast<QWidget*>(Picture6),
-                             static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
-                             static_cast<QWidget*>(Label3), static_cast<QWidget*>(Image1)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Picture2), static_cast<QWidget*>(Picture3),
+          static_cast<QWidget*>(Picture4), static_cast<QWidget*>(Picture5), static_cast<QWidget*>(Picture6),
+          static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
+          static_cast<QWidget*>(Image1)})
         hand(control);
     for (PictureButton* choice : Image) {
         if (choice)
@@ -95,17 +95,20 @@ void SignInWindow::buildSignInArea()
         QPalette pal = box->palette();
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
             pal.setColor(group, QPalette::Base, BoxColour);
-            pal.setColor(group, QPalette::Text, group == QPalette::Disabled ? QColor(226, 232, 248) : Qt::white);
+            pal.setColor(group, QPalette::Text,
+                         group == QPalette::Disabled ? QColor(226, 232, 248) : Qt::white);
         }
         box->setPalette(pal);
         placeTw(box, 5040, y, 1335, 270);
         box->installEventFilter(this);
         return box;
     };
-    Text1 = makeBox(QStringLiteral("Text1"),
-                    2880, QStringLiteral("匿名登录用户名为：%1，初始用户登录名称为%2").arg(m_anonymous.name, m_initial.name));
+    Text1 = makeBox(
+        QStringLiteral("Text1"), 2880,
+        QStringLiteral("匿名登录用户名为：%1，初始用户登录名称为%2").arg(m_anonymous.name, m_initial.name));
     Text2 = makeBox(QStringLiteral("Text2"), 3300,
-                    QStringLiteral("匿名登录密码：%1，初始用户登录密码为%2").arg(m_anonymous.password, m_initial.password));
+                    QStringLiteral("匿名登录密码：%1，初始用户登录密码为%2")
+                        .arg(m_anonymous.password, m_initial.password));
     Text2->setEchoMode(QLineEdit::Password);
     Text2->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText);
 
@@ -131,11 +134,14 @@ void SignInWindow::buildSignInArea()
         PANDUAN();
     });
 
-    Picture1 = pictureButton(QStringLiteral("Picture1"), 4680, 3600, 1080, 270, QStringLiteral("使用匿名登录该软件"));
+    Picture1 = pictureButton(QStringLiteral("Picture1"), 4680, 3600, 1080, 270,
+                             QStringLiteral("使用匿名登录该软件"));
     Picture2 = pictureButton(QStringLiteral("Picture2"), 6060, 3600, 1080, 270,
                              QStringLiteral("使用用户名和密码登录该软件"));
-    Picture3 = pictureButton(QStringLiteral("Picture3"), 4680, 3960, 1080, 270, QStringLiteral("查看登录帮助"));
-    Picture4 = pictureButton(QStringLiteral("Picture4"), 6060, 3960, 1080, 270, QStringLiteral("退出Quillora软件"));
+    Picture3 =
+        pictureButton(QStringLiteral("Picture3"), 4680, 3960, 1080, 270, QStringLiteral("查看登录帮助"));
+    Picture4 =
+        pictureButton(QStringLiteral("Picture4"), 6060, 3960, 1080, 270, QStringLiteral("退出Quillora软件"));
     Picture2->setEnabled(false);
     connect(Picture1, &PictureButton::clicked, this, &SignInWindow::anonymousSignIn);
     connect(Picture2, &PictureButton::clicked, this, &SignInWindow::userSignIn);
@@ -155,7 +161,8 @@ void SignInWindow::buildSignInArea()
     Label3 = new PictureButton(this, QStringLiteral("Label3"));
     placeTw(Label3, 360, 3000, 2775, 975);
     Label3->setToolTip(QStringLiteral("欢迎来到“Veltrino软件工作室”，本工作室的发展离不开用户们的大力支持"));
-    connect(Label3, &PictureButton::clicked, this, [this] { m_ctx.shell().open(QUrl(m_settings.makerSite())); });
+    connect(Label3, &PictureButton::clicked, this,
+            [this] { m_ctx.shell().open(QUrl(m_settings.makerSite())); });
 }
 
 void SignInWindow::buildMusicButtons()
@@ -163,8 +170,9 @@ void SignInWindow::buildMusicButtons()
     Picture5 = pictureButton(QStringLiteral("Picture5"), 280, 4800, 510, 270, QStringLiteral("播放背景音乐"));
     Picture6 = pictureButton(QStringLiteral("Picture6"), 820, 4800, 510, 270, QStringLiteral("停止背景音乐"));
     connect(Picture5, &PictureButton::clicked, this, [this] {
-        m_ctx.music().start(5, QStringLiteral("尽量把软件解压到文件名在7个字符以内而且是拼音或英文的文件夹中，"
-                                              "否则播放可能有影响。"));
+        m_ctx.music().start(5,
+                            QStringLiteral("尽量把软件解压到文件名在7个字符以内而且是拼音或英文的文件夹中，"
+                                           "否则播放可能有影响。"));
     });
     connect(Picture6, &PictureButton::clicked, this, [this] { m_ctx.music().stop(); });
 }
@@ -181,9 +189,10 @@ void SignInWindow::buildStartChoices()
 
     for (const Choice& c : Choices) {
         const QString label = QString::fromUtf16(c.label);
-        PictureButton* button = pictureButton(QStringLiteral("Image%1").arg(c.number), c.x, c.y, 855, 270,
-                                              c.number == 15 ? QStringLiteral("将您所选取的启动界面保存为默认")
-                                                             : QStringLiteral("启动界面：%1").arg(label));
+        PictureButton* button =
+            pictureButton(QStringLiteral("Image%1").arg(c.number), c.x, c.y, 855, 270,
+                          c.number == 15 ? QStringLiteral("将您所选取的启动界面保存为默认")
+                                         : QStringLiteral("启动界面：%1").arg(label));
         Image[c.number] = button;
         const int number = c.number;
         connect(button, &PictureButton::clicked, this, [this, number] {

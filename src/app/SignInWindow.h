@@ -53,22 +53,22 @@ private:
     Credentials m_initial;
     Credentials m_anonymous;
 
-    QLineEdit* Text1 = nullptr;       // name box
-    QLineEdit* Text2 = nullptr;       // password box
-    PictureButton* Label1 = nullptr;  // fill in the initial name
-    PictureButton* Label2 = nullptr;  // fill in the initial password
-    PictureButton* Label3 = nullptr;  // the logo link
+    QLineEdit* Text1 = nullptr;        // name box
+    QLineEdit* Text2 = nullptr;        // password box
+    PictureButton* Label1 = nullptr;   // fill in the initial name
+    PictureButton* Label2 = nullptr;   // fill in the initial password
+    PictureButton* Label3 = nullptr;   // the logo link
     PictureButton* Picture1 = nullptr; // 匿名登录
     PictureButton* Picture2 = nullptr; // 用户登录
     PictureButton* Picture3 = nullptr; // 登陆帮助
     PictureButton* Picture4 = nullptr; // 退出软件
     PictureButton* Picture5 = nullptr; // music: play
     PictureButton* Picture6 = nullptr; // music: stop
-    Lamp* Shape1 = nullptr;           // anonymous lamp
-    Lamp* Shape2 = nullptr;           // user lamp
+    Lamp* Shape1 = nullptr;            // anonymous lamp
+    Lamp* Shape2 = nullptr;            // user lamp
     Lamp* Shape3 = nullptr;
     Lamp* Shape4 = nullptr;
-    PictureButton* Image1 = nullptr;  // restore the standard picture
+    PictureButton* Image1 = nullptr;        // restore the standard picture
     std::array<PictureButton*, 16> Image{}; // Image[2]..Image[14] choose that number, Image[15] saves
 
     MovingDots* m_dots = nullptr;

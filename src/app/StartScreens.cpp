@@ -28,16 +28,16 @@ std::optional<ZodiacPick> XZHF(QDate today)
     struct Row
     {
         int firstMonth;
-        int after;   // first test: month = firstMonth and day > after
+        int after; // first test: month = firstMonth and day > after
         int secondMonth;
-        int before;  // second test: month = secondMonth and day < before
+        int before; // second test: month = secondMonth and day < before
         const char16_t* sign;
     };
     // The months and their boundary days; a later matching row wins.
     static const Row rows[ZodiacCount] = {
-        {1, 19, 2, 19, u"水瓶座"},  {2, 18, 3, 21, u"双鱼座"},  {3, 20, 4, 20, u"白羊座"},
-        {4, 20, 5, 21, u"金牛座"},  {5, 20, 6, 22, u"双子座"},  {6, 21, 7, 23, u"巨蟹座"},
-        {7, 22, 8, 23, u"狮子座"},  {8, 22, 9, 23, u"处女座"},  {9, 22, 10, 23, u"天秤座"},
+        {1, 19, 2, 19, u"水瓶座"},   {2, 18, 3, 21, u"双鱼座"},   {3, 20, 4, 20, u"白羊座"},
+        {4, 20, 5, 21, u"金牛座"},   {5, 20, 6, 22, u"双子座"},   {6, 21, 7, 23, u"巨蟹座"},
+        {7, 22, 8, 23, u"狮子座"},   {8, 22, 9, 23, u"处女座"},   {9, 22, 10, 23, u"天秤座"},
         {10, 23, 11, 23, u"天蝎座"}, {11, 21, 12, 22, u"射手座"}, {12, 21, 1, 20, u"摩羯座"},
     };
     const QString mmdd = today.toString(QStringLiteral("MMdd"));
@@ -49,8 +49,8 @@ std::optional<ZodiacPick> XZHF(QDate today)
         const bool first = m == r.firstMonth && d > r.after;
         const bool second = m == r.secondMonth && d < r.before;
         if (first || second) {
-            pick = ZodiacPick{i + 1, QStringLiteral("星座启动界面，本月为%1，单击还原")
-                                         .arg(QString::fromUtf16(r.sign))};
+            pick = ZodiacPick{
+                i + 1, QStringLiteral("星座启动界面，本月为%1，单击还原").arg(QString::fromUtf16(r.sign))};
         }
     }
     return pick;

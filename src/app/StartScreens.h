@@ -47,8 +47,8 @@ public:
     void discard();
 
     const QString& holder() const { return m_holder; }
-    int shownPicture() const { return m_shown; }        // 1..14, 0 before any
-    int shownZodiac() const { return m_shownZodiac; }   // when number 3 is shown
+    int shownPicture() const { return m_shown; }      // 1..14, 0 before any
+    int shownZodiac() const { return m_shownZodiac; } // when number 3 is shown
 
 private:
     void show(int number);

@@ -1,6 +1,6 @@
 #include "app/Startup.h"
 #include "app/WindowCatalog.h"
-#include "app/context/AppContext.h"
+#include "context/AppContext.h"
 
 namespace quillora {
 

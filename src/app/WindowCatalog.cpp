@@ -3,7 +3,7 @@
 #include "app/PlaceholderWindow.h"
 #include "app/SettingsStore.h"
 #include "app/SignInWindow.h"
-#include "app/context/AppContext.h"
+#include "context/AppContext.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/Form1.h"
 #include "ui/panels/BYpicform.h"
@@ -25,7 +25,8 @@ void registerAllWindows(WindowRegistry& registry)
         form->setPasswordPanel(makePasswordPanel(ctx, form));
         return form;
     });
-    registry.registerWindow(QStringLiteral("BYpicform"), [](AppContext& ctx) -> QWidget* { return new BYpicform(ctx); });
+    registry.registerWindow(QStringLiteral("BYpicform"),
+                            [](AppContext& ctx) -> QWidget* { return new BYpicform(ctx); });
 
     struct Placeholder
     {

@@ -1,6 +1,6 @@
 #include "app/Startup.h"
-#include "app/context/AppContext.h"
 #include "art/Style.h"
+#include "context/AppContext.h"
 
 #include <QApplication>
 #include <QDir>

@@ -18,7 +18,10 @@ const QString& MusicPlayer::alias()
 QString MusicPlayer::pieceCommand(int piece) const
 {
     // The path goes in unquoted: a folder with a space in its path does not open, and the hint says so.
-    return QStringLiteral("open sequencer!%1/mid/%2.mid alias %3").arg(m_programFolder).arg(piece).arg(alias());
+    return QStringLiteral("open sequencer!%1/mid/%2.mid alias %3")
+        .arg(m_programFolder)
+        .arg(piece)
+        .arg(alias());
 }
 
 void MusicPlayer::stop()

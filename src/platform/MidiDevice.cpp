@@ -10,7 +10,8 @@ enum MidiError { Ok = 0, BadCommand = 274, NoFile = 275, NoDevice = 263, NotOpen
 bool parseOpenCommand(const QString& command, QString* path, QString* alias)
 {
     const QStringList words = command.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.size() != 4 || !words[0].startsWith(QLatin1String("open")) || words[2] != QLatin1String("alias"))
+    if (words.size() != 4 || !words[0].startsWith(QLatin1String("open")) ||
+        words[2] != QLatin1String("alias"))
         return false;
     const QString device = words[1];
     const qsizetype bang = device.indexOf(QLatin1Char('!'));
@@ -90,8 +91,9 @@ FluidSynthMidiDevice::~FluidSynthMidiDevice() = default;
 
 QString FluidSynthMidiDevice::soundFontPath()
 {
-    for (const char* candidate : {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
-                                  "/usr/share/sounds/sf2/FluidR3_GM.sf2"}) {
+    for (const char* candidate :
+         {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
+          "/usr/share/sounds/sf2/FluidR3_GM.sf2"}) {
         if (QFileInfo(QString::fromLatin1(candidate)).isFile())
             return QString::fromLatin1(candidate);
     }
@@ -120,7 +122,8 @@ int FluidSynthMidiDevice::send(const QString& command)
         // beside other programs; 0.6 brings them to about -8 dBFS without clipping.
         fluid_settings_setnum(engine->settings, "synth.gain", 0.6);
         engine->synth = new_fluid_synth(engine->settings);
-        if (!engine->synth || fluid_synth_sfload(engine->synth, font.toLocal8Bit().constData(), 1) == FLUID_FAILED)
+        if (!engine->synth ||
+            fluid_synth_sfload(engine->synth, font.toLocal8Bit().constData(), 1) == FLUID_FAILED)
             return NoDevice;
         engine->driver = new_fluid_audio_driver(engine->settings, engine->synth);
         if (!engine->driver)

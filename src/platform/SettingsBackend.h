@@ -18,8 +18,8 @@ public:
 class IniSettingsBackend final : public SettingsBackend
 {
 public:
-    IniSettingsBackend() = default;                      // per-user location
-    explicit IniSettingsBackend(QString directory);      // <directory>/<application>.ini
+    IniSettingsBackend() = default;                 // per-user location
+    explicit IniSettingsBackend(QString directory); // <directory>/<application>.ini
     QString read(const QString& application, const QString& section, const QString& key) const override;
     void write(const QString& application, const QString& section, const QString& key,
                const QString& value) override;

@@ -1,10 +1,10 @@
 #include "platform/SingleInstance.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
-#include <QCryptographicHash>
-#include <QDir>
 
 namespace quillora {
 

@@ -17,9 +17,9 @@ struct DiaryCategory
 
 const std::array<DiaryCategory, CategoryCount>& categoryTable();
 QStringList defaultCategoryNames();
-QString userFolderCode(int index);       // "c0301a", "c0303a", ... as the user tree assigns them
-QString anonymousFolderCode(int index);  // "c03" + (index + 1, two digits) + "a"
-QString folderCode(int number);          // "c03NNa" for NN = number, 1..18
+QString userFolderCode(int index);      // "c0301a", "c0303a", ... as the user tree assigns them
+QString anonymousFolderCode(int index); // "c03" + (index + 1, two digits) + "a"
+QString folderCode(int number);         // "c03NNa" for NN = number, 1..18
 
 inline const QString UserTree = QStringLiteral("userb");
 inline const QString AnonymousTree = QStringLiteral("usera");

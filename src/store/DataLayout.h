@@ -11,7 +11,7 @@ public:
     explicit DataLayout(QString programFolder);
 
     const QString& programFolder() const { return m_programFolder; }
-    QString dataRoot() const;                                   // ends with "/"
+    QString dataRoot() const; // ends with "/"
     QString startScreenFile() const { return dataRoot() + QStringLiteral("uia.txt"); }
     QString namesFile() const { return dataRoot() + QStringLiteral("uib.txt"); }
     QString vocabularyFile() const { return dataRoot() + QStringLiteral("tool.txt"); }

@@ -9,7 +9,9 @@ static QString two(int n)
 
 QString dateText(const QDate& date)
 {
-    return QStringLiteral("%1年%2月%3日").arg(date.year(), 4, 10, QLatin1Char('0')).arg(two(date.month()), two(date.day()));
+    return QStringLiteral("%1年%2月%3日")
+        .arg(date.year(), 4, 10, QLatin1Char('0'))
+        .arg(two(date.month()), two(date.day()));
 }
 
 QString timeText(const QTime& time)

@@ -1,6 +1,6 @@
 #include "store/TextFile.h"
-#include "store/TextUtil.h"
 #include "platform/AtomicFile.h"
+#include "store/TextUtil.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -33,7 +33,10 @@ struct SignInFixture
     QColor lamp(const char* name) const { return control<Lamp>(name)->fillColor(); }
     QString caption(const char* name) const { return control<PictureButton>(name)->text(); }
     // Waits until the password check has answered everything asked of it.
-    bool settle() const { return QTest::qWaitFor([this] { return !dglu->isCheckingPassword(); }, 10000); }
+    bool settle() const
+    {
+        return QTest::qWaitFor([this] { return !dglu->isCheckingPassword(); }, 10000);
+    }
 };
 
 } // namespace quillora::test

@@ -32,7 +32,8 @@ struct PanelFixture
     QLineEdit* box(int n) const { return panel->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
     void confirm(int n) const
     {
-        QTest::mouseClick(panel->findChild<PictureButton*>(QStringLiteral("Picture%1").arg(n)), Qt::LeftButton);
+        QTest::mouseClick(panel->findChild<PictureButton*>(QStringLiteral("Picture%1").arg(n)),
+                          Qt::LeftButton);
     }
     void enter(int n) const { QTest::keyClick(box(n), Qt::Key_Return); }
     void type(int n, const QString& text) const { QTest::keyClicks(box(n), text); }
@@ -136,11 +137,16 @@ private slots:
         QTest::addColumn<QString>("newPassword");
         QTest::addColumn<bool>("byButton");
         QTest::addColumn<bool>("stored");
-        QTest::newRow("1-char password, Enter") << "Mei" << "x" << false << false;
-        QTest::newRow("1-char password, button") << "Mei" << "x" << true << false;
-        QTest::newRow("empty password") << "Mei" << "" << true << false;
-        QTest::newRow("1-char name") << "M" << "spring" << true << false;
-        QTest::newRow("2 characters each") << "Me" << "ab" << false << true;
+        QTest::newRow("1-char password, Enter") << "Mei"
+                                                << "x" << false << false;
+        QTest::newRow("1-char password, button") << "Mei"
+                                                 << "x" << true << false;
+        QTest::newRow("empty password") << "Mei"
+                                        << "" << true << false;
+        QTest::newRow("1-char name") << "M"
+                                     << "spring" << true << false;
+        QTest::newRow("2 characters each") << "Me"
+                                           << "ab" << false << true;
     }
     void shortNewValuesLeaveTheirBoxOpen()
     {

@@ -12,7 +12,10 @@ class CountingBackend final : public SettingsBackend
 {
 public:
     explicit CountingBackend(SettingsBackend& inner) : m_inner(inner) {}
-    QString read(const QString& a, const QString& s, const QString& k) const override { return m_inner.read(a, s, k); }
+    QString read(const QString& a, const QString& s, const QString& k) const override
+    {
+        return m_inner.read(a, s, k);
+    }
     void write(const QString& a, const QString& s, const QString& k, const QString& v) override
     {
         writes << k;
@@ -62,9 +65,11 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("password");
-        QTest::newRow("both empty") << "" << "";
+        QTest::newRow("both empty") << ""
+                                    << "";
         QTest::newRow("name empty") << "" << hashPassword("secret");
-        QTest::newRow("password empty") << "someone" << "";
+        QTest::newRow("password empty") << "someone"
+                                        << "";
     }
     void emptyCredentialsAreInitialisedAgain()
     {

@@ -4,10 +4,10 @@
 #include "app/Startup.h"
 #include "ui/help/HelpWindow.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QTextEdit>
-#include <QApplication>
 
 using namespace quillora;
 using namespace quillora::test;
@@ -114,12 +114,18 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("password");
-        QTest::newRow("capital name") << "MBTKZO" << "mbtkzo";
-        QTest::newRow("capital password") << "mbtkzo" << "MBTKZO";
-        QTest::newRow("anonymous name, user password") << "wren" << "mbtkzo";
-        QTest::newRow("user name, anonymous password") << "mbtkzo" << "moonkite";
-        QTest::newRow("both empty") << "" << "";
-        QTest::newRow("extra character") << "mbtkzo" << "mbtkzo ";
+        QTest::newRow("capital name") << "MBTKZO"
+                                      << "mbtkzo";
+        QTest::newRow("capital password") << "mbtkzo"
+                                          << "MBTKZO";
+        QTest::newRow("anonymous name, user password") << "wren"
+                                                       << "mbtkzo";
+        QTest::newRow("user name, anonymous password") << "mbtkzo"
+                                                       << "moonkite";
+        QTest::newRow("both empty") << ""
+                                    << "";
+        QTest::newRow("extra character") << "mbtkzo"
+                                         << "mbtkzo ";
     }
     void wrongEntriesChangeNothing()
     {

@@ -31,12 +31,14 @@ void ServicesTest::settingsPersistAcrossInstances()
     {
         IniSettingsBackend s(dir.path());
         QCOMPARE(s.read(QStringLiteral("qlora"), QStringLiteral("sjsj"), QStringLiteral("xxx")), QString());
-        s.write(QStringLiteral("qlora"), QStringLiteral("sjsj"), QStringLiteral("yshumy"), QStringLiteral("名字 Ab"));
+        s.write(QStringLiteral("qlora"), QStringLiteral("sjsj"), QStringLiteral("yshumy"),
+                QStringLiteral("名字 Ab"));
     }
     IniSettingsBackend again(dir.path());
     QCOMPARE(again.read(QStringLiteral("qlora"), QStringLiteral("sjsj"), QStringLiteral("yshumy")),
              QStringLiteral("名字 Ab"));
-    QCOMPARE(again.read(QStringLiteral("qlora"), QStringLiteral("other"), QStringLiteral("yshumy")), QString());
+    QCOMPARE(again.read(QStringLiteral("qlora"), QStringLiteral("other"), QStringLiteral("yshumy")),
+             QString());
 }
 
 void ServicesTest::openCommandParsing_data()
@@ -45,7 +47,8 @@ void ServicesTest::openCommandParsing_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("path");
     QTest::newRow("plain") << "open sequencer!/opt/q/mid/5.mid alias midi" << true << "/opt/q/mid/5.mid";
-    QTest::newRow("space in the path splits it") << "open sequencer!/opt/my q/mid/5.mid alias midi" << false << "";
+    QTest::newRow("space in the path splits it")
+        << "open sequencer!/opt/my q/mid/5.mid alias midi" << false << "";
     QTest::newRow("other device") << "open waveaudio!/a.wav alias midi" << false << "";
     QTest::newRow("no alias") << "open sequencer!/a.mid" << false << "";
     QTest::newRow("empty path") << "open sequencer! alias midi" << false << "";

@@ -129,7 +129,8 @@ void TextFilesTest::failedRewriteLeavesTheOldFileWhole()
     QVERIFY(!r.ok);
     QVERIFY(!r.error.isEmpty());
     QCOMPARE(test::fileBytes(path), before);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("tool.txt")}); // no leftovers
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             QStringList{QStringLiteral("tool.txt")}); // no leftovers
 }
 
 void TextFilesTest::undecodableFileIsReported()
@@ -157,7 +158,9 @@ void TextFilesTest::layoutIsCreatedOnceAndNeverOverwritten()
     QVERIFY(layout.ensure().isEmpty());
     for (const QString& tree : {QStringLiteral("userb"), QStringLiteral("usera")}) {
         for (int i = 1; i <= 18; ++i)
-            QVERIFY(QFileInfo(dir.filePath(QStringLiteral("user/%1/c03%2a").arg(tree).arg(i, 2, 10, QLatin1Char('0')))).isDir());
+            QVERIFY(QFileInfo(dir.filePath(
+                                  QStringLiteral("user/%1/c03%2a").arg(tree).arg(i, 2, 10, QLatin1Char('0'))))
+                        .isDir());
     }
     const TextFileResult names = readTextFile(layout.namesFile());
     QVERIFY(names.ok);
@@ -174,7 +177,8 @@ void TextFilesTest::layoutIsCreatedOnceAndNeverOverwritten()
     test::writeBytes(dir.filePath(QStringLiteral("user/userb/c0301a/entry.mmi")), QByteArray("{\\rtf1 hi}"));
     QVERIFY(layout.ensure().isEmpty());
     QCOMPARE(test::fileBytes(layout.namesFile()), QByteArray("05\r\n2\r\n"));
-    QCOMPARE(test::fileBytes(dir.filePath(QStringLiteral("user/userb/c0301a/entry.mmi"))), QByteArray("{\\rtf1 hi}"));
+    QCOMPARE(test::fileBytes(dir.filePath(QStringLiteral("user/userb/c0301a/entry.mmi"))),
+             QByteArray("{\\rtf1 hi}"));
 }
 
 QTEST_GUILESS_MAIN(TextFilesTest)

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/context/AppContext.h"
+#include "context/AppContext.h"
 
 #include <QTemporaryDir>
 #include <memory>

@@ -2,11 +2,11 @@
 #include "app/PasswordPanel.h"
 #include "app/SignInWindow.h"
 #include "app/StartScreens.h"
-#include "app/context/AppContext.h"
-#include "ui/help/HelpWindow.h"
-#include "ui/main/Form1.h"
+#include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/main/DatePanel.h"
+#include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
 #include "ui/main/PicturePanel.h"
 #include "ui/main/VocabularyPanel.h"
@@ -15,12 +15,12 @@
 #include "ui/window/PictureButton.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QDir>
-#include <QFile>
-#include <QEventLoop>
 
 namespace quillora {
 
@@ -58,21 +58,23 @@ std::vector<Snapshot> extraSnapshots()
 {
     std::vector<Snapshot> shots;
     for (int n = 1; n <= StartScreenCount; ++n) {
-        shots.push_back({QStringLiteral("DGLU-start%1").arg(n, 2, 10, QLatin1Char('0')), [n](AppContext& ctx) {
-                             auto* dglu = ctx.windows().get<SignInWindow>();
-                             if (n != 3)
-                                 dglu->startScreens().choose(n);
-                             return static_cast<QWidget*>(dglu);
-                         }});
+        shots.push_back(
+            {QStringLiteral("DGLU-start%1").arg(n, 2, 10, QLatin1Char('0')), [n](AppContext& ctx) {
+                 auto* dglu = ctx.windows().get<SignInWindow>();
+                 if (n != 3)
+                     dglu->startScreens().choose(n);
+                 return static_cast<QWidget*>(dglu);
+             }});
     }
     for (int sign = 1; sign <= ZodiacCount; ++sign) {
         // The 28th of month n falls under sign n.
-        shots.push_back({QStringLiteral("DGLU-zodiac%1").arg(sign, 2, 10, QLatin1Char('0')), [sign](AppContext& ctx) {
-                             static_cast<FakeClock&>(ctx.clock()).set(QDateTime(QDate(2026, sign, 28), QTime(9, 0)));
-                             auto* dglu = ctx.windows().get<SignInWindow>();
-                             dglu->startScreens().choose(3);
-                             return static_cast<QWidget*>(dglu);
-                         }});
+        shots.push_back(
+            {QStringLiteral("DGLU-zodiac%1").arg(sign, 2, 10, QLatin1Char('0')), [sign](AppContext& ctx) {
+                 static_cast<FakeClock&>(ctx.clock()).set(QDateTime(QDate(2026, sign, 28), QTime(9, 0)));
+                 auto* dglu = ctx.windows().get<SignInWindow>();
+                 dglu->startScreens().choose(3);
+                 return static_cast<QWidget*>(dglu);
+             }});
     }
     shots.push_back({QStringLiteral("DGLU-signedin"), [](AppContext& ctx) {
                          auto* dglu = ctx.windows().get<SignInWindow>();

@@ -2,8 +2,8 @@
 // on a temporary program folder with fake services, so the look can be reviewed.
 #include "Snapshots.h"
 #include "app/Startup.h"
-#include "app/context/AppContext.h"
 #include "art/Style.h"
+#include "context/AppContext.h"
 
 #include <QApplication>
 #include <QDir>

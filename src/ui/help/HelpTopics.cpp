@@ -49,7 +49,8 @@ QString composeTopicText(const QString& title, const QStringList& paragraphs, Pa
     QString text = QString(24, QLatin1Char(' ')) + QStringLiteral("◎ ") + title + QStringLiteral(" ◎") + crlf;
     for (int i = 0; i < paragraphs.size(); ++i) {
         if (i > 0) {
-            const bool lineBreak = breaks == ParagraphBreaks::All || (breaks == ParagraphBreaks::AfterFirst && i == 1);
+            const bool lineBreak =
+                breaks == ParagraphBreaks::All || (breaks == ParagraphBreaks::AfterFirst && i == 1);
             if (lineBreak)
                 text += crlf;
         }

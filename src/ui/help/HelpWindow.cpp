@@ -1,5 +1,5 @@
 #include "ui/help/HelpWindow.h"
-#include "app/context/AppContext.h"
+#include "context/AppContext.h"
 #include "ui/help/HelpTopics.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/Twips.h"
@@ -103,7 +103,8 @@ HelpWindow::HelpWindow(AppContext& ctx, HelpSettings settings)
     // The load: on top (a window option), centred, the load form of 软件简介, no advertisement.
     centreOn(ctx.screen().size());
     setTopicText(composeTopicText(QStringLiteral("软件简介"),
-                                  helpParagraphs(IntroLoadFile, initialText(m_settings)), ParagraphBreaks::All));
+                                  helpParagraphs(IntroLoadFile, initialText(m_settings)),
+                                  ParagraphBreaks::All));
     Picture15->hide();
 }
 
@@ -138,8 +139,8 @@ void HelpWindow::showTopic(const QString& title)
     Picture15->hide();
     if (topic->resetsScroll)
         setTextTopTw(0);
-    setTopicText(composeTopicText(topic->title, helpParagraphs(topic->file, initialText(m_settings)),
-                                  topic->breaks));
+    setTopicText(
+        composeTopicText(topic->title, helpParagraphs(topic->file, initialText(m_settings)), topic->breaks));
 }
 
 void HelpWindow::showSignInTopic(int screenWidth)
@@ -147,8 +148,8 @@ void HelpWindow::showSignInTopic(int screenWidth)
     show();
     move(screenWidth / 2 - width() / 2, y());
     const HelpTopic* topic = findHelpTopic(QStringLiteral("登陆简介"));
-    setTopicText(composeTopicText(topic->title, helpParagraphs(topic->file, initialText(m_settings)),
-                                  topic->breaks));
+    setTopicText(
+        composeTopicText(topic->title, helpParagraphs(topic->file, initialText(m_settings)), topic->breaks));
 }
 
 void HelpWindow::showCentredAcross(int screenWidth)

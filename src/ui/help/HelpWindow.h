@@ -51,14 +51,14 @@ private:
     QString m_text;
     int m_textTop = 0;
 
-    QWidget* Picture13 = nullptr;  // the text frame
-    QLabel* Label1 = nullptr;      // the topic text
-    PictureButton* Image1 = nullptr; // scroll on
-    PictureButton* Image2 = nullptr; // scroll back
-    PictureButton* Image3 = nullptr; // back to the start
-    QLabel* Picture15 = nullptr;   // the advertisement panel
-    PictureButton* Label2 = nullptr; // 软件详细介绍
-    PictureButton* Label3 = nullptr; // 软件下载地址
+    QWidget* Picture13 = nullptr;       // the text frame
+    QLabel* Label1 = nullptr;           // the topic text
+    PictureButton* Image1 = nullptr;    // scroll on
+    PictureButton* Image2 = nullptr;    // scroll back
+    PictureButton* Image3 = nullptr;    // back to the start
+    QLabel* Picture15 = nullptr;        // the advertisement panel
+    PictureButton* Label2 = nullptr;    // 软件详细介绍
+    PictureButton* Label3 = nullptr;    // 软件下载地址
     PictureButton* Picture16 = nullptr; // 精品软件
     PictureButton* Picture1 = nullptr;  // 退出帮助
     std::map<QString, PictureButton*> m_topicButtons;

@@ -11,7 +11,9 @@
 
 namespace quillora {
 
-CategoryPanel::CategoryPanel(QWidget* parent, PictureStore& pictures) : FacedPanel(parent, QStringLiteral("rjlbPIC"), pictures.picture(QStringLiteral("rjlbPIC/Face")), sizeTw(4935, 1470))
+CategoryPanel::CategoryPanel(QWidget* parent, PictureStore& pictures)
+    : FacedPanel(parent, QStringLiteral("rjlbPIC"), pictures.picture(QStringLiteral("rjlbPIC/Face")),
+                 sizeTw(4935, 1470))
 {
 
     Label43 = makeLabel(this, QStringLiteral("Label43"), 1320, 60, 1160, 255, Qt::white,

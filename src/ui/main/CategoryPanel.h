@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/window/FacedPanel.h"
 #include "store/Categories.h"
+#include "ui/window/FacedPanel.h"
 
 #include <QWidget>
 #include <array>

@@ -9,7 +9,9 @@
 
 namespace quillora {
 
-DatePanel::DatePanel(QWidget* parent, PictureStore& pictures) : FacedPanel(parent, QStringLiteral("riqiPIC"), pictures.picture(QStringLiteral("riqiPIC/Background")), sizeTw(4935, 1470))
+DatePanel::DatePanel(QWidget* parent, PictureStore& pictures)
+    : FacedPanel(parent, QStringLiteral("riqiPIC"), pictures.picture(QStringLiteral("riqiPIC/Background")),
+                 sizeTw(4935, 1470))
 {
 
     List3 = new QListWidget(this);

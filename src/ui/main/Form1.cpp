@@ -1,6 +1,6 @@
 #include "ui/main/Form1.h"
-#include "app/context/AppContext.h"
 #include "art/Style.h"
+#include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "store/DateTimeStamp.h"
 #include "ui/main/CategoryPanel.h"

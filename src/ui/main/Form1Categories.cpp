@@ -1,6 +1,6 @@
 // The main window's categories: the names file, the skin and button scheme it carries, the category
 // panel's selection and rename.
-#include "app/context/AppContext.h"
+#include "context/AppContext.h"
 #include "store/NamesFile.h"
 #include "ui/main/CategoryPanel.h"
 #include "ui/main/Form1.h"

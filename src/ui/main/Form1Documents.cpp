@@ -1,6 +1,6 @@
 // The main window's diary documents: save, read, the list's open and delete, new document, the naming
 // rules, change tracking and the exit.
-#include "app/context/AppContext.h"
+#include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "store/DiaryFiles.h"
 #include "store/TextScramble.h"

@@ -1,5 +1,5 @@
 // The main window's panel slot and the controls that open panels or other windows.
-#include "app/context/AppContext.h"
+#include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/main/CategoryPanel.h"
 #include "ui/main/Controls.h"

@@ -1,6 +1,6 @@
 // The writing tools of the main window: the menu "编辑" over the body, and the picture, weather, date and
 // vocabulary panels in the panel slot.
-#include "app/context/AppContext.h"
+#include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "store/DateEntries.h"
 #include "ui/main/Controls.h"

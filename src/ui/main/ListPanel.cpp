@@ -13,7 +13,9 @@
 
 namespace quillora {
 
-ListPanel::ListPanel(QWidget* parent, PictureStore& pictures) : FacedPanel(parent, QStringLiteral("lbPIC"), pictures.picture(QStringLiteral("lbPIC/Face")), sizeTw(6180, 3435))
+ListPanel::ListPanel(QWidget* parent, PictureStore& pictures)
+    : FacedPanel(parent, QStringLiteral("lbPIC"), pictures.picture(QStringLiteral("lbPIC/Face")),
+                 sizeTw(6180, 3435))
 {
 
     File1 = new QListWidget(this);

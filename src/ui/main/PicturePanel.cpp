@@ -11,7 +11,10 @@
 
 namespace quillora {
 
-PicturePanel::PicturePanel(QWidget* parent, PictureStore& pictures) : FacedPanel(parent, QStringLiteral("tuPM"), pictures.picture(QStringLiteral("tuPM/Background")), sizeTw(4935, 1470)), m_pictures(pictures)
+PicturePanel::PicturePanel(QWidget* parent, PictureStore& pictures)
+    : FacedPanel(parent, QStringLiteral("tuPM"), pictures.picture(QStringLiteral("tuPM/Background")),
+                 sizeTw(4935, 1470)),
+      m_pictures(pictures)
 {
 
     RichtuPM = new RichTextControl(this);

@@ -20,7 +20,9 @@ const QString DarkGreen = QStringLiteral("rgb(0, 64, 0)");
 } // namespace
 
 VocabularyPanel::VocabularyPanel(QWidget* parent, PictureStore& pictures, QString listFile)
-    : FacedPanel(parent, QStringLiteral("zychPIC"), pictures.picture(QStringLiteral("zychPIC/Background")), sizeTw(4935, 1470)), m_listFile(std::move(listFile))
+    : FacedPanel(parent, QStringLiteral("zychPIC"), pictures.picture(QStringLiteral("zychPIC/Background")),
+                 sizeTw(4935, 1470)),
+      m_listFile(std::move(listFile))
 {
 
     Text1 = new QLineEdit(this);

@@ -47,7 +47,9 @@ QString WeatherPanel::word(int index)
     return index >= 0 && index < WordCount ? QString::fromUtf8(Words[index]) : QString();
 }
 
-WeatherPanel::WeatherPanel(QWidget* parent, PictureStore& pictures) : FacedPanel(parent, QStringLiteral("qxpic"), pictures.picture(QStringLiteral("qxpic/Background")), sizeTw(4935, 1470))
+WeatherPanel::WeatherPanel(QWidget* parent, PictureStore& pictures)
+    : FacedPanel(parent, QStringLiteral("qxpic"), pictures.picture(QStringLiteral("qxpic/Background")),
+                 sizeTw(4935, 1470))
 {
 
     Picture27 = makePictureButton(this, pictures, QStringLiteral("Picture27"),

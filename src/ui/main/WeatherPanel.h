@@ -50,7 +50,6 @@ private:
     void buildIcons(PictureStore& pictures);
     void buildWords(PictureStore& pictures);
     void showWords(bool words);
-
 };
 
 } // namespace quillora

@@ -1,6 +1,6 @@
 #include "ui/panels/BYpicform.h"
-#include "app/context/AppContext.h"
 #include "art/Style.h"
+#include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/window/HandCursor.h"
 #include "ui/window/PictureButton.h"

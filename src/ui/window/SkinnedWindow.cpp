@@ -9,7 +9,8 @@
 
 namespace quillora {
 
-SkinnedWindow::SkinnedWindow(const QString& designerName, PictureStore& pictures, Dialogs& dialogs, Options options)
+SkinnedWindow::SkinnedWindow(const QString& designerName, PictureStore& pictures, Dialogs& dialogs,
+                             Options options)
     : QWidget(nullptr), m_pictures(pictures), m_dialogs(dialogs), m_transparency(this, dialogs),
       m_keepOnTop(options.keepOnTop)
 {

@@ -26,7 +26,9 @@ public:
 
     SkinnedWindow(const QString& designerName, PictureStore& pictures, Dialogs& dialogs, Options options);
     SkinnedWindow(const QString& designerName, PictureStore& pictures, Dialogs& dialogs)
-        : SkinnedWindow(designerName, pictures, dialogs, Options{}) {}
+        : SkinnedWindow(designerName, pictures, dialogs, Options{})
+    {
+    }
 
     void setSizeTw(int width, int height);
     void setFace(const QPixmap& face);

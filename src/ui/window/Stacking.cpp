@@ -7,7 +7,8 @@ namespace quillora {
 // Changing a window flag re-creates the native window and hides it; put it back where it was.
 static void setTopmost(QWidget* window, bool on)
 {
-    if (window->testAttribute(Qt::WA_WState_Created) && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
+    if (window->testAttribute(Qt::WA_WState_Created) &&
+        window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
         return;
     const bool wasVisible = window->isVisible();
     const QPoint pos = window->pos();

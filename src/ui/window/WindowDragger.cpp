@@ -62,8 +62,8 @@ bool WindowDragger::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* e = static_cast<QMouseEvent*>(event);
-        const QPointF inWindow = surface == m_window ? e->position()
-                                                     : QPointF(surface->mapTo(m_window, e->position().toPoint()));
+        const QPointF inWindow =
+            surface == m_window ? e->position() : QPointF(surface->mapTo(m_window, e->position().toPoint()));
         press(e->button(), QPointF(twips(inWindow.x()), twips(inWindow.y())));
         return false;
     }

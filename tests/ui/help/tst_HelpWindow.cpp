@@ -22,7 +22,10 @@ struct HelpFixture
         help = tc.ctx().windows().get<HelpWindow>();
         help->show();
     }
-    PictureButton* button(const char* name) const { return help->findChild<PictureButton*>(QString::fromLatin1(name)); }
+    PictureButton* button(const char* name) const
+    {
+        return help->findChild<PictureButton*>(QString::fromLatin1(name));
+    }
     void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
     // A pointer move over a control with no button held, as the mouse gives while passing over it.
     void hover(const char* name) const
@@ -73,18 +76,23 @@ private slots:
         QCOMPARE(notes[4], QString("    五、软件共有两种运行隐藏方式，可选。"));
         QCOMPARE(notes[6], QString("    七、界面、文字的颜色、字号可点击“字”按钮进行调整。"));
         QCOMPARE(notes[8], QString("    九、窗口人物动态隐藏后，可通过双击人物进行还原。"));
-        const QString numerals[] = {"一", "二", "三", "四", "五", "六", "七", "八",
+        const QString numerals[] = {"一", "二", "三",   "四",   "五",   "六",   "七",  "八",
                                     "九", "十", "十一", "十二", "十三", "十四", "十五"};
         for (int i = 0; i < 15; ++i)
             QVERIFY(notes[i].startsWith("    " + numerals[i] + "、"));
         QCOMPARE(helpParagraphs("music.txt", "x").last(),
-                 QString("    说明一下，如果您的音箱没有问题，声卡也没有问题，但是听不到音乐；说明您把它拷贝到了中文名称的文件夹中了。"));
-        QCOMPARE(helpParagraphs("time.txt", "x").first(), QString("    对时间的自动键入也是“Quillora”软件的一个特色。"));
+                 QString("    "
+                         "说明一下，如果您的音箱没有问题，声卡也没有问题，但是听不到音乐；说明您把它拷贝到了"
+                         "中文名称的文件夹中了。"));
+        QCOMPARE(helpParagraphs("time.txt", "x").first(),
+                 QString("    对时间的自动键入也是“Quillora”软件的一个特色。"));
         const QStringList intro = helpParagraphs("intro.txt", "x");
         const QStringList load = helpParagraphs("intro-load.txt", "x");
         QCOMPARE(intro[0], QString("    所谓“Quillora”，仅是一个名称而已，世界上从来不存在真正的秘密。"));
         QCOMPARE(intro[1], QString("    这个版本的帮助是一位非常要好的小朋友帮忙写的："));
-        QCOMPARE(load[1], QString("    本人不善言谈，因此这个版本的帮助是一位非常要好的小朋友在2002年帮忙写的，多年来一直沿用至今："));
+        QCOMPARE(load[1], QString("    "
+                                  "本人不善言谈，因此这个版本的帮助是一位非常要好的小朋友在2002年帮忙写的，多"
+                                  "年来一直沿用至今："));
         for (int i : {0, 2, 3, 4, 5, 6})
             QCOMPARE(load[i], intro[i]);
         QVERIFY(intro[7].contains("7.6") && !load[7].contains("7.6"));
@@ -98,7 +106,8 @@ private slots:
         const QString head = QString(24, ' ') + "◎ T ◎\r\n";
         QCOMPARE(composeTopicText("T", {"    a", "    b", "    c"}, ParagraphBreaks::All),
                  head + "    a\r\n    b\r\n    c");
-        QCOMPARE(composeTopicText("T", {"    a", "    b", "    c"}, ParagraphBreaks::None), head + "    a    b    c");
+        QCOMPARE(composeTopicText("T", {"    a", "    b", "    c"}, ParagraphBreaks::None),
+                 head + "    a    b    c");
         QCOMPARE(composeTopicText("T", {"    a", "    b", "    c"}, ParagraphBreaks::AfterFirst),
                  head + "    a\r\n    b    c");
     }
@@ -121,14 +130,22 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("resets");
-        QTest::newRow("制作花絮") << "Picture3" << "制作花絮" << true;
-        QTest::newRow("软件简介") << "Picture10" << "软件简介" << false;
-        QTest::newRow("登陆简介") << "Picture2" << "登陆简介" << false;
-        QTest::newRow("操作说明") << "Picture4" << "操作说明" << true;
-        QTest::newRow("音乐控制") << "Picture8" << "音乐控制" << true;
-        QTest::newRow("时间键入") << "Picture9" << "时间键入" << true;
-        QTest::newRow("中英文键入") << "Picture11" << "中英文键入" << false;
-        QTest::newRow("词汇工具箱") << "Picture12" << "词汇工具箱" << false;
+        QTest::newRow("制作花絮") << "Picture3"
+                                  << "制作花絮" << true;
+        QTest::newRow("软件简介") << "Picture10"
+                                  << "软件简介" << false;
+        QTest::newRow("登陆简介") << "Picture2"
+                                  << "登陆简介" << false;
+        QTest::newRow("操作说明") << "Picture4"
+                                  << "操作说明" << true;
+        QTest::newRow("音乐控制") << "Picture8"
+                                  << "音乐控制" << true;
+        QTest::newRow("时间键入") << "Picture9"
+                                  << "时间键入" << true;
+        QTest::newRow("中英文键入") << "Picture11"
+                                    << "中英文键入" << false;
+        QTest::newRow("词汇工具箱") << "Picture12"
+                                    << "词汇工具箱" << false;
     }
     void topicButtonsKeepOrResetTheScroll()
     {

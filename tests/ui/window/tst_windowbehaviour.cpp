@@ -1,8 +1,8 @@
 // The behaviour every borderless window shares: dragging, stacking, transparency, press look, hand
 // cursor, the picture store and the window registry.
 #include "TestContext.h"
-#include "app/context/AppContext.h"
 #include "art/Painters.h"
+#include "context/AppContext.h"
 #include "ui/window/HandCursor.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/SkinnedWindow.h"
@@ -147,7 +147,8 @@ void WindowBehaviourTest::pressLookAndClicks()
     auto w = makeWindow();
     auto* b = new PictureButton(w.get(), QStringLiteral("Picture3"));
     const QImage normal = art::button(QSize(72, 18), QStringLiteral("确定"), art::tints::jade());
-    const QImage down = art::button(QSize(72, 18), QStringLiteral("确定"), art::tints::jade(), art::ButtonState::Pressed);
+    const QImage down =
+        art::button(QSize(72, 18), QStringLiteral("确定"), art::tints::jade(), art::ButtonState::Pressed);
     QVERIFY(normal != down);
     b->setPictures(QPixmap::fromImage(normal), QPixmap::fromImage(down));
     b->setGeometry(10, 10, 72, 18);
@@ -188,7 +189,8 @@ void WindowBehaviourTest::handCursorPicture()
         for (int x = 0; x < 32; ++x) {
             const QRgb p = hand.pixel(x, y);
             if (qAlpha(p) != 0)
-                QVERIFY2(p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                QVERIFY2(p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255),
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
         }
     }
     const QCursor c = quillora::handCursorShape(m_env.ctx().pictures());

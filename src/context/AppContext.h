@@ -1,5 +1,5 @@
 #pragma once
-#include "app/context/WindowRegistry.h"
+#include "context/WindowRegistry.h"
 #include "media/MusicPlayer.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -35,11 +35,11 @@ struct Services
 // The values every window shares for the whole run.
 struct ProgramState
 {
-    QString signInMode;          // "" after the sign-in window loads, "userb" after a user sign-in,
-                                 // the chosen category's folder in anonymous mode
+    QString signInMode; // "" after the sign-in window loads, "userb" after a user sign-in,
+                        // the chosen category's folder in anonymous mode
     QString userName;
-    QString userPassword;        // the stored password hash, never the password itself
-    qint16 searchPosition = 0;   // 1-based position of the last search hit, 0 for none
+    QString userPassword;      // the stored password hash, never the password itself
+    qint16 searchPosition = 0; // 1-based position of the last search hit, 0 for none
     int hideMode = 0;
     int characterIndex = 0;
 };

@@ -1,4 +1,4 @@
-#include "app/context/WindowRegistry.h"
+#include "context/WindowRegistry.h"
 
 namespace quillora {
 

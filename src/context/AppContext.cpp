@@ -1,4 +1,4 @@
-#include "app/context/AppContext.h"
+#include "context/AppContext.h"
 
 #include <QCoreApplication>
 
