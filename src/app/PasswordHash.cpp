@@ -10,14 +10,31 @@ static bool sodiumReady()
     return ready;
 }
 
+PasswordHashCost interactivePasswordHashCost()
+{
+    return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+}
+
+static PasswordHashCost& currentCost()
+{
+    static PasswordHashCost cost = interactivePasswordHashCost();
+    return cost;
+}
+
+void setPasswordHashCost(const PasswordHashCost& cost)
+{
+    currentCost() = cost;
+}
+
 QString hashPassword(const QString& password)
 {
     if (!sodiumReady())
         return {};
     const QByteArray bytes = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, bytes.constData(), quint64(bytes.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    const PasswordHashCost cost = currentCost();
+    if (crypto_pwhash_str(out, bytes.constData(), quint64(bytes.size()), cost.operations, cost.memoryBytes) !=
+        0)
         return {};
     return QString::fromLatin1(out);
 }

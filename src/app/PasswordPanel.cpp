@@ -113,7 +113,10 @@ void PasswordPanel::confirmNewPassword()
         m_ctx.dialogs().message(QStringLiteral("输入错误，当所有输入框不可修改时才是正确的更改！"));
         return;
     }
-    m_settings.storeChangedCredentials(m_ctx.state(), Text[2]->text(), Text[4]->text());
+    if (!m_settings.storeChangedCredentials(m_ctx.state(), Text[2]->text(), Text[4]->text())) {
+        m_ctx.dialogs().message(PasswordNotChangedMessage);
+        return;
+    }
     m_ctx.dialogs().message(QStringLiteral("用户密码已更改，请重新启动软件！"));
     hide();
 }

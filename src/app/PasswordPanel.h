@@ -8,6 +8,10 @@ class QLineEdit;
 
 namespace quillora {
 
+// Said when the new password could not be hashed; the old name and password stay valid.
+inline const QString PasswordNotChangedMessage =
+    QStringLiteral("密码没有更改：无法为新密码生成安全的存储形式，原用户名和密码仍然有效。");
+
 class AppContext;
 class PictureButton;
 

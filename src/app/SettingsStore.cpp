@@ -65,23 +65,31 @@ void SettingsStore::loadCredentials(ProgramState& state)
     const bool emptyCredentials = read(NameKey).isEmpty() || read(PasswordKey).isEmpty();
     if (firstRun || emptyCredentials) {
         const Credentials initial = initialCredentials();
-        write(FirstRunKey, QStringLiteral("1"));
-        write(NameKey, initial.name);
-        write(PasswordKey, hashPassword(initial.password));
+        // Without a hash the store keeps what it has: the next start tries again.
+        if (const QString hash = hashPassword(initial.password); !hash.isEmpty()) {
+            write(FirstRunKey, QStringLiteral("1"));
+            write(NameKey, initial.name);
+            write(PasswordKey, hash);
+        }
     } else if (const QString stored = read(PasswordKey); !isPasswordHash(stored)) {
-        write(PasswordKey, hashPassword(stored));
+        if (const QString hash = hashPassword(stored); !hash.isEmpty())
+            write(PasswordKey, hash);
     }
     state.userName = read(NameKey);
     state.userPassword = read(PasswordKey);
 }
 
-void SettingsStore::storeChangedCredentials(ProgramState& state, const QString& newName,
+bool SettingsStore::storeChangedCredentials(ProgramState& state, const QString& newName,
                                             const QString& newPassword)
 {
-    state.userPassword = hashPassword(newPassword);
+    const QString hash = hashPassword(newPassword);
+    if (hash.isEmpty())
+        return false;
+    state.userPassword = hash;
     state.userName = newName;
     write(PasswordKey, state.userPassword);
     write(NameKey, state.userName);
+    return true;
 }
 
 } // namespace quillora

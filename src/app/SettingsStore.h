@@ -44,7 +44,8 @@ public:
     void loadCredentials(ProgramState& state);
 
     // The last step of a password change: the in-memory values first, then "yshumima" and "yshumy".
-    void storeChangedCredentials(ProgramState& state, const QString& newName, const QString& newPassword);
+    // When no hash can be made nothing changes, in memory or in the store, and the result is false.
+    bool storeChangedCredentials(ProgramState& state, const QString& newName, const QString& newPassword);
 
 private:
     QString readDefault(const QString& key, const QString& builtIn) const;

@@ -1,4 +1,5 @@
 #include "context/AppContext.h"
+#include "platform/richtext/RichTextControl.h"
 
 #include <QCoreApplication>
 
@@ -45,6 +46,16 @@ void AppContext::endProgram()
 AppContext::~AppContext()
 {
     m_windows.unloadAll();
+}
+
+RichTextControl* AppContext::diaryBody() const
+{
+    return m_diaryBody.data();
+}
+
+void AppContext::setDiaryBody(RichTextControl* body)
+{
+    m_diaryBody = body;
 }
 
 } // namespace quillora

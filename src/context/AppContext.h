@@ -11,10 +11,13 @@
 #include "store/DataLayout.h"
 #include "ui/window/PictureStore.h"
 
+#include <QPointer>
 #include <QString>
 #include <memory>
 
 namespace quillora {
+
+class RichTextControl;
 
 // The platform services the program runs on: the real ones in the program, fakes in tests.
 struct Services
@@ -73,12 +76,18 @@ public:
     PictureStore& pictures() { return m_pictures; }
     WindowRegistry& windows() { return m_windows; }
 
+    // The diary body the tool windows write into: the window that shows the current entry says which
+    // (the main window at its load). Null while no such window exists.
+    RichTextControl* diaryBody() const;
+    void setDiaryBody(RichTextControl* body);
+
 private:
     DataLayout m_layout;
     Services m_services;
     ProgramState m_state;
     MusicPlayer m_music;
     PictureStore m_pictures;
+    QPointer<RichTextControl> m_diaryBody;
     WindowRegistry m_windows; // last: its windows go first, while the services still exist
 };
 

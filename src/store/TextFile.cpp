@@ -28,6 +28,17 @@ QString decodeLocalText(const QByteArray& bytes, bool* ok)
     return text;
 }
 
+// A file edited on Linux or an old Mac has LF or CR lines; the readers count lines by CR LF.
+static QString withCrLfLineEnds(QString text)
+{
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    text.replace(CrLf, QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), CrLf);
+    return text;
+}
+
 TextFileResult readTextFile(const QString& path)
 {
     QFile file(path);
@@ -40,7 +51,7 @@ TextFileResult readTextFile(const QString& path)
     QString text = decodeLocalText(bytes, &ok);
     if (!ok)
         return {false, {}, QStringLiteral("%1 is not a readable Chinese text file").arg(path)};
-    return {true, text, {}};
+    return {true, withCrLfLineEnds(std::move(text)), {}};
 }
 
 TextFileResult writeTextFile(const QString& path, const QString& text)

@@ -13,7 +13,8 @@ struct TextFileResult
     QString error; // why it failed, for the caller to report
 };
 
-// Reads the whole file. A missing file, a read error or bytes that do not decode fail.
+// Reads the whole file; LF or CR line ends come back as CR LF, as the program writes them.
+// A missing file, a read error or bytes that do not decode fail.
 TextFileResult readTextFile(const QString& path);
 
 // Replaces the file by text + one final CR LF. The new bytes go to a temporary file in the same folder

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <limits>
+
 using namespace quillora;
 using namespace quillora::test;
 
@@ -104,6 +106,41 @@ private slots:
         QTest::keyClicks(name, "Mei");
         QTest::keyClicks(password, "spring rain");
         QTRY_VERIFY(dglu->findChild<QWidget*>("Picture2")->isEnabled());
+    }
+
+    void hashThatCannotBeMadeKeepsTheOldCredentials()
+    {
+        PanelFixture f;
+        const QString hashBefore = f.tc.ctx().state().userPassword;
+        f.type(1, "mbtkzo");
+        f.enter(1);
+        f.type(2, "Mei");
+        f.enter(2);
+        f.type(3, "mbtkzo");
+        f.enter(3);
+        f.type(4, "spring rain");
+        // More memory than libsodium accepts: crypto_pwhash_str refuses, as it would when memory runs out.
+        const PasswordHashCost normal = interactivePasswordHashCost();
+        setPasswordHashCost({normal.operations, std::numeric_limits<std::size_t>::max()});
+        f.confirm(4);
+        setPasswordHashCost(normal);
+        QCOMPARE(f.messages(), QStringList{PasswordNotChangedMessage});
+        SettingsStore store(f.tc.ctx().settings());
+        QCOMPARE(store.read("yshumy"), QString("mbtkzo"));
+        QCOMPARE(store.read("yshumima"), hashBefore);
+        QCOMPARE(f.tc.ctx().state().userName, QString("mbtkzo"));
+        QCOMPARE(f.tc.ctx().state().userPassword, hashBefore);
+        QVERIFY(verifyPassword(store.read("yshumima"), "mbtkzo"));
+
+        // A first run whose hash fails stores nothing, so the next start initialises again instead of
+        // keeping an empty password.
+        TestContext fresh;
+        setPasswordHashCost({normal.operations, std::numeric_limits<std::size_t>::max()});
+        SettingsStore freshStore(fresh.ctx().settings());
+        freshStore.loadCredentials(fresh.ctx().state());
+        setPasswordHashCost(normal);
+        QVERIFY(freshStore.read("yshumima").isEmpty());
+        QVERIFY(freshStore.read("xxx").isEmpty());
     }
 
     void wrongCurrentNameEmptiesTheBox()

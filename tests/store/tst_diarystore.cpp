@@ -85,6 +85,33 @@ private slots:
         QCOMPARE(namesFromFile(read.text), names.names);
     }
 
+    // A names file saved by a Linux editor (LF) or an old Mac one (CR) is read as the program's own.
+    void namesFileWithOtherLineEnds_data()
+    {
+        QTest::addColumn<QString>("lineEnd");
+        QTest::newRow("LF") << QStringLiteral("\n");
+        QTest::newRow("CR") << QStringLiteral("\r");
+        QTest::newRow("CR LF") << QStringLiteral("\r\n");
+    }
+    void namesFileWithOtherLineEnds()
+    {
+        QFETCH(QString, lineEnd);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("uib.txt"));
+        CategoryNames names = CategoryNames::defaults();
+        names.skinCode = QStringLiteral("09");
+        names.names[4] = QStringLiteral("旅行");
+        QString text = namesFileText(names, SchemeStyle::Plain);
+        text.replace(QStringLiteral("\r\n"), lineEnd);
+        writeFile(path, encodeLocalText(text + lineEnd));
+
+        const NamesFileContent read = readNamesFile(path);
+        QVERIFY(read.ok);
+        QCOMPARE(namesFileAge(read.lines), NamesFileAge::Current);
+        QCOMPARE(read.skinCode, QStringLiteral("09"));
+        QCOMPARE(namesFromFile(read.text), names.names);
+    }
+
     void namesByLineCount()
     {
         QCOMPARE(namesFileAge(1), NamesFileAge::Old);
@@ -134,13 +161,20 @@ private slots:
         QCOMPARE(scrambleText(once, DefaultScrambleKey), text);
     }
 
-    void defaultKeyKeepsCommonCharactersPrintable()
+    // No character that a keyboard types scrambles into a line break, or back: a body turns those
+    // into paragraph breaks, and the text would not come back unit for unit.
+    void defaultKeyNeverMakesLineBreaksOfTypedText()
     {
-        QVERIFY(DefaultScrambleKey != 0 && DefaultScrambleKey < 0x80);
-        const QString common = QStringLiteral("\r\n 0123456789abcdefghijklmnopqrstuvwxyz,.!?:;()-");
-        for (QChar c : scrambleText(common, DefaultScrambleKey))
-            QVERIFY2(c.unicode() >= 0x20 && c.unicode() < 0x7f, qPrintable(QString::number(c.unicode(), 16)));
-        QCOMPARE(scrambleText(QStringLiteral("\r\n"), DefaultScrambleKey), QStringLiteral("QV"));
+        QVERIFY(DefaultScrambleKey != 0);
+        QString typed;
+        for (char16_t c = 0x20; c < 0x7f; ++c)
+            typed += QChar(c);
+        typed += QStringLiteral("\t中文，标点。！한국어😀");
+        const QString breaks = QStringLiteral("\r\n") + QChar(0x2028) + QChar(0x2029);
+        for (QChar c : scrambleText(typed, DefaultScrambleKey))
+            QVERIFY2(!breaks.contains(c), qPrintable(QString::number(c.unicode(), 16)));
+        for (QChar c : scrambleText(breaks, DefaultScrambleKey))
+            QVERIFY2(!breaks.contains(c), qPrintable(QString::number(c.unicode(), 16)));
     }
 
     void scrambleKeySetting_data()

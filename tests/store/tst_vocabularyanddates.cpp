@@ -17,6 +17,7 @@ class VocabularyAndDatesTest : public QObject
 private slots:
     void readsAllButTheLastTwoLines_data();
     void readsAllButTheLastTwoLines();
+    void fileWithLinuxLineEnds();
     void saveSkipsEmptyEntriesAndReadsBack();
     void emptyListIsOneLineBreak();
     void missingFileReadsEmptyAndIsCreatedOnSave();
@@ -41,9 +42,21 @@ void VocabularyAndDatesTest::readsAllButTheLastTwoLines_data()
     QTest::newRow("empty lines are skipped but counted") << "e1\r\n\r\ne2\r\n\r\n"
                                                          << QStringList{"e1", "e2"} << 3;
     QTest::newRow("one line without a break counts 0, not -1") << "solo" << QStringList{} << 0;
-    QTest::newRow("a bare line feed is no line break") << "a\nb\r\n\r\n" << QStringList{"a\nb"} << 1;
     QTest::newRow("long entries stay whole")
         << QString(QString(400, QChar(0x6587)) + "\r\n\r\n") << QStringList{QString(400, QChar(0x6587))} << 1;
+}
+
+// A tool.txt saved by a Linux editor has LF lines: the file reads as if it had the program's CR LF.
+void VocabularyAndDatesTest::fileWithLinuxLineEnds()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tool.txt"));
+    test::writeBytes(path, encodeLocalText(QStringLiteral("词一\n词二\ne3\n\n")));
+    const VocabularyList read = readVocabularyFile(path);
+    QVERIFY(read.ok);
+    QCOMPARE(read.entries,
+             (QStringList{QStringLiteral("词一"), QStringLiteral("词二"), QStringLiteral("e3")}));
+    QCOMPARE(read.count, 3);
 }
 
 void VocabularyAndDatesTest::readsAllButTheLastTwoLines()

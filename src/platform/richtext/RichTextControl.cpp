@@ -161,6 +161,19 @@ void RichTextControl::setText(const QString& text)
     setCurrentCharFormat(QTextCharFormat());
 }
 
+void RichTextControl::replaceText(const QString& text)
+{
+    QTextCursor c(document());
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.removeSelectedText();
+    c.setBlockFormat(QTextBlockFormat());
+    c.setCharFormat(QTextCharFormat());
+    c.insertText(normalizedLineBreaks(text), QTextCharFormat());
+    c.endEditBlock();
+    setTextCursor(c);
+}
+
 int RichTextControl::SelStart() const
 {
     return positions().toTextPosition(textCursor().selectionStart());

@@ -45,6 +45,8 @@ public:
     // Replaces the whole content by plain text (CR LF, CR or LF as line breaks), dropping
     // formatting, pictures and objects. Hides QTextEdit::setText, which guesses at HTML.
     void setText(const QString& text);
+    // Replaces the whole content by plain text as one step that Ctrl+Z takes back.
+    void replaceText(const QString& text);
 
     int SelStart() const;
     void setSelStart(int position); // collapses the selection at the position (clamped)

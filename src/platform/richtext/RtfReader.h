@@ -14,6 +14,7 @@ struct RtfReadResult
     bool ok = false;
     QString error;                    // why the input is not a readable RTF document
     std::optional<QColor> background; // the body's background colour, when the document has one
+    bool repaired = false;            // a damaged document was read as far as it goes
 };
 
 // Reads RTF into an empty QTextDocument. Text in any code page (\ansicpg, \fcharset, \uN),

@@ -3,6 +3,8 @@
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "store/DateTimeStamp.h"
+#include "store/DiaryEntry.h"
+#include "store/DiaryFiles.h"
 #include "ui/main/CategoryPanel.h"
 #include "ui/main/Controls.h"
 #include "ui/main/DatePanel.h"
@@ -11,6 +13,7 @@
 #include "ui/main/VocabularyPanel.h"
 #include "ui/window/HandCursor.h"
 #include "ui/window/PictureButton.h"
+#include "ui/window/RichTextBody.h"
 #include "ui/window/Twips.h"
 
 #include <QCloseEvent>
@@ -32,6 +35,9 @@ Form1::Form1(AppContext& ctx)
     placeTw(Rich1, 150, 1240, 6220, 3480);
     Rich1->setOpenFileHandler(
         [&ctx](const QString& path) { return ctx.shell().open(QUrl::fromLocalFile(path)); });
+    m_body = std::make_unique<RichTextBody>(*Rich1);
+    m_entry = std::make_unique<DiaryEntry>(*m_body, ctx.clock(), StandardExtension);
+    ctx.setDiaryBody(Rich1);
 
     buildTitleAndStatus();
     buildColumn();
@@ -204,6 +210,7 @@ QString Form1::CurrentFileName() const
 
 void Form1::setCurrentFileName(const QString& name)
 {
+    m_entry->setCurrentFileName(name);
     Label33->setText(name);
     Label33->setToolTip(name);
 }
@@ -254,7 +261,7 @@ void Form1::load()
                                            "星期四", "星期五", "星期六"};
     Label61->setText(QString::fromUtf8(weekdays[m_ctx.clock().now().date().dayOfWeek() % 7]));
     // 13., 14.
-    SavedLength = 0;
+    m_entry->setSavedLength(0);
     applyNames();
     // 15., 16.
     Rich1->show();
@@ -272,7 +279,7 @@ void Form1::load()
 void Form1::Timer1Tick()
 {
     Label7->setText(DateTimeStamp(m_ctx.clock().now()));
-    SavedLength = ChangeMark;
+    m_entry->setSavedLength(ChangeMark);
 }
 
 void Form1::closeEvent(QCloseEvent* event)

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <array>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -12,6 +13,9 @@ class QTimer;
 
 namespace quillora {
 
+// The status line after opening a damaged entry that was read as far as it goes.
+extern const QString RepairedOpenMessage;
+
 class AppContext;
 class CategoryPanel;
 class DatePanel;
@@ -19,6 +23,8 @@ class EditCommandSet;
 class ListPanel;
 class PicturePanel;
 class PictureButton;
+class DiaryEntry;
+class RichTextBody;
 class RichTextControl;
 class VocabularyPanel;
 class WeatherPanel;
@@ -79,7 +85,9 @@ public:
     int CategoryIndex = 0;
     QString SkinCode = QStringLiteral("01");
     int ButtonScheme = 0;
-    int SavedLength = 0;
+    // Characters of the body at the last save or read; ChangeMark is the copy the one-second timer
+    // takes into it.
+    int SavedLength() const;
     int ChangeMark = 0;
     QString CurrentFileName() const;
 
@@ -182,7 +190,13 @@ private:
     void appendBodyToSpareBox3();
     void scramble();
     void setCurrentFileName(const QString& name);
+    void statusAfterOpen();
     void status(const QString& text);
+
+    // The entry behind the body: folder, naming, current file, change state, save, open, delete.
+    std::unique_ptr<RichTextBody> m_body;
+    std::unique_ptr<DiaryEntry> m_entry;
+    bool m_lastReadRepaired = false;
 
     AppContext& m_ctx;
     std::array<QPointer<QWidget>, ToolPanelCount> m_toolPanels;

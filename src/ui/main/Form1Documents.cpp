@@ -2,6 +2,7 @@
 // rules, change tracking and the exit.
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
+#include "store/DiaryEntry.h"
 #include "store/DiaryFiles.h"
 #include "store/TextScramble.h"
 #include "ui/main/Form1.h"
@@ -20,36 +21,40 @@ namespace {
 const QString NotSavedPrefix = QStringLiteral("日记未能存盘：");
 } // namespace
 
+const QString RepairedOpenMessage =
+    QStringLiteral("列表内文件已打开。此文件已损坏，已读出其中能读的内容；存盘后才会写回文件。");
+
 bool Form1::isChanged() const
 {
-    return Rich1->document()->isModified();
+    return m_entry->isChanged();
 }
 
 void Form1::takeBodyAsSaved()
 {
-    const int length = int(Rich1->Text().size());
-    ChangeMark = length;
-    SavedLength = length;
-    Label31->setText(QString::number(length));
-    Rich1->document()->setModified(false);
+    m_entry->markSaved();
+    ChangeMark = m_entry->savedLength();
+    Label31->setText(QString::number(ChangeMark));
+}
+
+int Form1::SavedLength() const
+{
+    return m_entry->savedLength();
 }
 
 bool Form1::Cunpan(const QString& folder)
 {
     const bool standard = Option1->isChecked();
-    const QString name = standard ? standardDiaryName(m_ctx.clock().now()) : Text6->text();
-    if (!isPlainFileName(name)) {
-        status(NotSavedPrefix + QStringLiteral("自定存盘文件名不能为空，也不能含有“/”。"));
+    m_entry->setFolder(m_ctx.layout().absolute(folder));
+    m_entry->setNaming(standard ? DiaryEntry::Naming::Stamp : DiaryEntry::Naming::Custom);
+    m_entry->setCustomName(Text6->text());
+    const DiaryEntry::Outcome saved = m_entry->save();
+    if (!saved.ok) {
+        status(NotSavedPrefix + saved.error);
         return false;
     }
-    QString error;
-    if (!Rich1->SaveFile(QDir(m_ctx.layout().absolute(folder)).filePath(name), &error)) {
-        status(NotSavedPrefix + error);
-        return false;
-    }
-    setCurrentFileName(name);
+    setCurrentFileName(saved.name);
     if (standard)
-        Text6->setText(name);
+        Text6->setText(saved.name);
     lbPIC->refresh();
     return true;
 }
@@ -59,15 +64,22 @@ bool Form1::Duqu(const QString& folder)
     const QString name = lbPIC->selectedName();
     if (name.isEmpty())
         return false;
-    // The control keeps the body as it was when the file cannot be read.
-    QString error;
-    if (!Rich1->LoadFile(QDir(m_ctx.layout().absolute(folder)).filePath(name), &error)) {
-        status(QStringLiteral("无法打开“%1”：%2").arg(name, error));
+    // The body stays as it was when the file cannot be read.
+    m_entry->setFolder(m_ctx.layout().absolute(folder));
+    const DiaryEntry::Outcome read = m_entry->open(name);
+    if (!read.ok) {
+        status(QStringLiteral("无法打开“%1”：%2").arg(name, read.error));
         return false;
     }
+    m_lastReadRepaired = read.repaired;
     lbPIC->hide();
     Rich1->show();
     return true;
+}
+
+void Form1::statusAfterOpen()
+{
+    status(m_lastReadRepaired ? RepairedOpenMessage : QStringLiteral("列表内文件已打开。"));
 }
 
 void Form1::appendBodyToSpareBox3()
@@ -113,7 +125,7 @@ void Form1::openByDoubleClick()
     setCurrentFileName(name);
     Text6->setText(name);
     takeBodyAsSaved();
-    status(QStringLiteral("列表内文件已打开。"));
+    statusAfterOpen();
     closeList();
     Option2->setChecked(true);
 }
@@ -129,12 +141,14 @@ void Form1::openByButton()
         appendBodyToSpareBox3();
         lbPIC->select(name);
     }
+    m_lastReadRepaired = false;
     if (!name.isEmpty() && !Duqu(CategoryPath))
         return; // unreadable: body, current name and name box stay as they were
+    m_entry->setCurrentFileName(name);
     setCurrentFileName(name);
     Text6->setText(name);
     takeBodyAsSaved();
-    status(QStringLiteral("列表内文件已打开。"));
+    statusAfterOpen();
     lbPIC->hide();
     Rich1->setFocus();
 }
@@ -143,10 +157,10 @@ void Form1::deleteSelected()
 {
     const QString name = lbPIC->selectedName();
     if (!name.isEmpty()) {
-        deleteDiaryFile(lbPIC->folder(), name);
+        m_entry->setFolder(lbPIC->folder());
+        m_entry->remove(name);
         // The body and the name box stay, so a later save writes the entry again.
-        if (name == CurrentFileName())
-            setCurrentFileName(QString());
+        setCurrentFileName(m_entry->currentFileName());
     }
     lbPIC->refresh();
     lbPIC->clearSelectionLabels();
@@ -159,11 +173,9 @@ void Form1::newDocument(bool keepCurrentFileName)
     Rich1->setFocus();
     Rich1->setSelStart(0);
     Text6->clear();
-    ChangeMark = 0;
-    Label31->setText(QStringLiteral("0"));
     if (!keepCurrentFileName)
         setCurrentFileName(QString());
-    Rich1->document()->setModified(false);
+    takeBodyAsSaved();
 }
 
 void Form1::nameFromCurrentFile()
@@ -199,8 +211,9 @@ void Form1::scramble()
 {
     const quint8 key = scrambleKeyFromSetting(
         m_ctx.settings().read(QStringLiteral("qlora"), QStringLiteral("sjsj"), ScrambleKeySetting));
-    Rich1->setText(scrambleText(Rich1->Text(), key));
-    Rich1->document()->setModified(true);
+    // The scramble keeps the length and is no edit of its own: the silent saves must not store garbled
+    // text over the entry. The user saves it with the save button, or takes it back with Ctrl+Z.
+    m_entry->runUncountedStep([&] { Rich1->replaceText(scrambleText(Rich1->Text(), key)); });
     status(scrambleDoneMessage());
 }
 

@@ -61,11 +61,7 @@ BYpicform::BYpicform(AppContext& ctx)
 
 RichTextControl* BYpicform::diaryBody() const
 {
-    // The panel serves the main window; it reaches its body by the designer names.
-    if (!m_ctx.windows().isLoaded(QStringLiteral("Form1")))
-        return nullptr;
-    QWidget* main = m_ctx.windows().window(QStringLiteral("Form1"));
-    return main ? main->findChild<RichTextControl*>(QStringLiteral("Rich1")) : nullptr;
+    return m_ctx.diaryBody();
 }
 
 QString BYpicform::boxText(const QPlainTextEdit* box)

@@ -120,7 +120,7 @@ private slots:
         w->Timer1Tick();
         QCOMPARE(w->Label7->text(), QStringLiteral("2010年09月03日00时00分01秒"));
         QCOMPARE(w->Label61->text(), QStringLiteral("星期四"));
-        QCOMPARE(w->SavedLength, 7);
+        QCOMPARE(w->SavedLength(), 7);
     }
 
     void firstSaveNamesByTheMomentAndSecondSaveOverwrites()
@@ -441,6 +441,92 @@ private slots:
         w->Rich1->setSelStart(0);
         w->Rich1->setSelLength(3);
         QCOMPARE(w->Rich1->SelBold(), std::optional<bool>(false));
+    }
+
+    // Open, Ctrl+Z, exit: the load is no step that undo takes back, so the entry stays whole on disk.
+    void undoAfterOpeningLeavesTheEntryWhole()
+    {
+        load();
+        type(QStringLiteral("Quillora Day ABC xyz"));
+        click(w->Picture3);
+        const QByteArray saved = test::fileBytes(env->path(Folder0 + StandardName));
+        click(w->Picture4);
+        doubleClickEntry(StandardName);
+        click(w->Rich1);
+        QTest::keyClick(w->Rich1, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->Rich1->Text(), QStringLiteral("Quillora Day ABC xyz"));
+        QVERIFY(!w->isChanged());
+        click(w->Picture8);
+        QCOMPARE(test::fileBytes(env->path(Folder0 + StandardName)), saved);
+
+        // The same after a new document: undo does not bring the last entry back.
+        w->show();
+        click(w->Image27);
+        QTest::keyClick(w->Rich1, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->Rich1->Text(), QString());
+    }
+
+    // A scramble alone is no change: leaving writes nothing over the stored entry, and Ctrl+Z takes
+    // the scramble back in one step.
+    void aScrambleAloneIsNotSavedSilently()
+    {
+        writeEntry(env->path(Folder0 + QStringLiteral("entry")),
+                   QStringLiteral("Dear diary,\r\nrain today."));
+        const QByteArray stored = test::fileBytes(env->path(Folder0 + QStringLiteral("entry")));
+        load();
+        doubleClickEntry(QStringLiteral("entry"));
+        click(w->Image26);
+        QVERIFY(w->Rich1->Text() != QStringLiteral("Dear diary,\r\nrain today."));
+        QVERIFY(!w->isChanged());
+        moveOverBareSurface();
+        QVERIFY(w->Label2->text() != QStringLiteral("内容已更改，注意存盘！"));
+        QTest::keyClick(w->Rich1, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->Rich1->Text(), QStringLiteral("Dear diary,\r\nrain today."));
+        click(w->Image26);
+        click(w->Picture8);
+        QCOMPARE(test::fileBytes(env->path(Folder0 + QStringLiteral("entry"))), stored);
+    }
+
+    // Scramble, save, reopen, scramble: the text comes back unit for unit.
+    void scrambleSurvivesSaveAndReopen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QString ascii;
+        for (char16_t c = 0x20; c < 0x7F; ++c)
+            ascii += QChar(c);
+        QTest::newRow("printable ASCII") << ascii;
+        QTest::newRow("typed words") << QStringLiteral("Quillora Day ABC xyz QV");
+        QTest::newRow("Chinese paragraphs, tabs")
+            << QStringLiteral("今天下雨了。\t我在家读书，\r\n\r\n晚上和朋友通了电话：记至高！\r\n\t结束");
+        QTest::newRow("empty") << QString();
+    }
+    void scrambleSurvivesSaveAndReopen()
+    {
+        QFETCH(QString, text);
+        writeEntry(env->path(Folder0 + QStringLiteral("entry")), text);
+        load();
+        doubleClickEntry(QStringLiteral("entry"));
+        QCOMPARE(w->Rich1->Text(), text);
+        click(w->Image26);
+        click(w->Picture3);
+        click(w->Picture4);
+        doubleClickEntry(QStringLiteral("entry"));
+        click(w->Image26);
+        QCOMPARE(w->Rich1->Text(), text);
+    }
+
+    void aDamagedEntryOpensRepairedAndUnchanged()
+    {
+        const QString path = env->path(Folder0 + QStringLiteral("cut short"));
+        test::writeBytes(path, "\r\n  {\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 The beginning of a long da");
+        load();
+        doubleClickEntry(QStringLiteral("cut short"));
+        QCOMPARE(w->Rich1->Text(), QStringLiteral("The beginning of a long da"));
+        QCOMPARE(w->Label2->text(), RepairedOpenMessage);
+        QVERIFY(!w->isChanged());
+        click(w->Picture8);
+        QCOMPARE(test::fileBytes(path),
+                 QByteArray("\r\n  {\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 The beginning of a long da"));
     }
 
     void categoryNameIsAppendedAsPlainText()

@@ -1,0 +1,101 @@
+#include "store/DiaryEntry.h"
+#include "platform/Clock.h"
+#include "store/DateTimeStamp.h"
+#include "store/DiaryFiles.h"
+
+#include <QDir>
+
+namespace quillora {
+
+DiaryEntry::DiaryEntry(DiaryBody& body, const Clock& clock, QString extension)
+    : m_body(body), m_clock(clock), m_extension(std::move(extension))
+{
+}
+
+QString DiaryEntry::nameForSave() const
+{
+    return m_naming == Naming::Stamp ? DateTimeStamp(m_clock.now()) + m_extension : m_customName;
+}
+
+bool DiaryEntry::isChanged() const
+{
+    if (m_body.length() != m_savedLength)
+        return true;
+    if (!m_body.isModified())
+        return false;
+    // The document's own flag also counts an undone scramble as an edit; the digest knows better.
+    return m_uncountedStates.isEmpty() || !m_uncountedStates.contains(m_body.fingerprint());
+}
+
+void DiaryEntry::markSaved()
+{
+    m_savedLength = m_body.length();
+    m_body.setModified(false);
+    m_uncountedStates.clear();
+}
+
+void DiaryEntry::runUncountedStep(const std::function<void()>& step)
+{
+    const bool unchanged = !isChanged();
+    if (unchanged && m_uncountedStates.isEmpty())
+        m_uncountedStates.insert(m_body.fingerprint());
+    const int savedLength = m_savedLength;
+    step();
+    if (unchanged) {
+        m_savedLength = savedLength;
+        m_uncountedStates.insert(m_body.fingerprint());
+    }
+}
+
+DiaryEntry::Outcome DiaryEntry::save()
+{
+    Outcome out;
+    out.name = nameForSave();
+    if (!isPlainFileName(out.name)) {
+        out.error = QStringLiteral("自定存盘文件名不能为空，也不能含有“/”。");
+        return out;
+    }
+    if (!m_body.saveTo(QDir(m_folder).filePath(out.name), &out.error))
+        return out;
+    m_currentFileName = out.name;
+    out.ok = true;
+    return out;
+}
+
+DiaryEntry::Outcome DiaryEntry::saveIfChanged()
+{
+    if (!isChanged())
+        return {true, m_currentFileName, {}, false};
+    return save();
+}
+
+DiaryEntry::Outcome DiaryEntry::open(const QString& name)
+{
+    Outcome out;
+    out.name = name;
+    if (!isPlainFileName(name)) {
+        out.error = QStringLiteral("不是本文件夹中的日记");
+        return out;
+    }
+    if (!m_body.loadFrom(QDir(m_folder).filePath(name), &out.error, &out.repaired))
+        return out;
+    m_currentFileName = name;
+    markSaved();
+    out.ok = true;
+    return out;
+}
+
+bool DiaryEntry::remove(const QString& name)
+{
+    const bool removed = deleteDiaryFile(m_folder, name);
+    if (name == m_currentFileName)
+        m_currentFileName.clear();
+    return removed;
+}
+
+QStringList DiaryEntry::list() const
+{
+    return listDiaryFiles(m_folder);
+}
+
+} // namespace quillora
