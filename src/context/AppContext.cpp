@@ -1,5 +1,7 @@
 #include "context/AppContext.h"
 
+#include "ui/help/PhraseLibrary.h"
+
 #include <QCoreApplication>
 
 namespace quillora {
@@ -40,6 +42,13 @@ void AppContext::endProgram()
 {
     m_music.stop();
     QCoreApplication::quit();
+}
+
+const PhraseLibrary& AppContext::phraseLibrary()
+{
+    if (!m_phrases)
+        m_phrases = std::make_unique<PhraseLibrary>(PhraseTexts::compiledIn());
+    return *m_phrases;
 }
 
 AppContext::~AppContext()

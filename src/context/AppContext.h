@@ -16,6 +16,8 @@
 
 namespace quillora {
 
+class PhraseLibrary;
+
 // The platform services the program runs on: the real ones in the program, fakes in tests.
 struct Services
 {
@@ -73,12 +75,18 @@ public:
     PictureStore& pictures() { return m_pictures; }
     WindowRegistry& windows() { return m_windows; }
 
+    // The browse window's phrase library, read from the compiled-in data on the first call and kept until
+    // the program ends.
+    const PhraseLibrary& phraseLibrary();
+    bool phraseLibraryBuilt() const { return m_phrases != nullptr; }
+
 private:
     DataLayout m_layout;
     Services m_services;
     ProgramState m_state;
     MusicPlayer m_music;
     PictureStore m_pictures;
+    std::unique_ptr<PhraseLibrary> m_phrases;
     WindowRegistry m_windows; // last: its windows go first, while the services still exist
 };
 
