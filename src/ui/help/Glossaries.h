@@ -40,8 +40,8 @@ enum class GlossaryInsertMode {
 // With p the 1-based position of the last space (0 when there is none), the Chinese part is everything
 // after p and the English part is the first p - 2 characters, which drops the two characters before the
 // Chinese part ("  " in a term, " ," in a domain entry, whose English part so keeps the space after the
-// country's name). An entry with no space, or with its only space first, has no English part: mode 3
-// then adds the space alone.
+// country's name). When there is no space, or the last one is among the first two characters, the English
+// part is empty and mode 3 adds the space alone.
 QString glossaryInsertion(const QString& entry, GlossaryInsertMode mode);
 
 } // namespace quillora
