@@ -1,6 +1,8 @@
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
 
+#include "ui/help/PhraseLibrary.h"
+
 #include <QCoreApplication>
 
 namespace quillora {
@@ -41,6 +43,13 @@ void AppContext::endProgram()
 {
     m_music.stop();
     QCoreApplication::quit();
+}
+
+const PhraseLibrary& AppContext::phraseLibrary()
+{
+    if (!m_phrases)
+        m_phrases = std::make_unique<PhraseLibrary>(PhraseTexts::compiledIn());
+    return *m_phrases;
 }
 
 AppContext::~AppContext()

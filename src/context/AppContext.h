@@ -18,6 +18,7 @@
 namespace quillora {
 
 class RichTextControl;
+class PhraseLibrary;
 
 // The platform services the program runs on: the real ones in the program, fakes in tests.
 struct Services
@@ -81,6 +82,11 @@ public:
     RichTextControl* diaryBody() const;
     void setDiaryBody(RichTextControl* body);
 
+    // The browse window's phrase library, read from the compiled-in data on the first call and kept until
+    // the program ends.
+    const PhraseLibrary& phraseLibrary();
+    bool phraseLibraryBuilt() const { return m_phrases != nullptr; }
+
 private:
     DataLayout m_layout;
     Services m_services;
@@ -88,6 +94,7 @@ private:
     MusicPlayer m_music;
     PictureStore m_pictures;
     QPointer<RichTextControl> m_diaryBody;
+    std::unique_ptr<PhraseLibrary> m_phrases;
     WindowRegistry m_windows; // last: its windows go first, while the services still exist
 };
 

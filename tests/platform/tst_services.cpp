@@ -5,6 +5,7 @@
 #include "platform/MidiDevice.h"
 #include "platform/SettingsBackend.h"
 #include "platform/SingleInstance.h"
+#include "ui/help/PhraseLibrary.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@ private slots:
     void musicOpenFailureShowsTheHint();
     void secondCopyAsksTheFirstToComeForward();
     void synthesiserRefusesWhatItCannotPlay();
+    void phraseLibraryIsBuiltOnFirstUse();
 };
 
 void ServicesTest::settingsPersistAcrossInstances()
@@ -117,6 +119,18 @@ void ServicesTest::synthesiserRefusesWhatItCannotPlay()
     QVERIFY(device.send(QStringLiteral("play midi")) != 0); // nothing is open
     QVERIFY(device.send(QStringLiteral("stop midi")) != 0);
     QVERIFY(device.send(QStringLiteral("fly midi now")) != 0);
+}
+
+// The context reads the compiled-in phrases when a window first asks for them and keeps that one library.
+void ServicesTest::phraseLibraryIsBuiltOnFirstUse()
+{
+    test::TestContext env(false);
+    QVERIFY(!env.ctx().phraseLibraryBuilt());
+    const PhraseLibrary& library = env.ctx().phraseLibrary();
+    QVERIFY(env.ctx().phraseLibraryBuilt());
+    QCOMPARE(&env.ctx().phraseLibrary(), &library);
+    QCOMPARE(library.sentenceCount(), 900);
+    QCOMPARE(library.commentCount(CommentList::General), 669);
 }
 
 QTEST_GUILESS_MAIN(ServicesTest)
