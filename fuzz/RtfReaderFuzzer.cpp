@@ -64,7 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (first.background != second.background)
         finding("the background changed on the round trip");
     // Saving the loaded body writes the same file: formatting, pictures and files came back too.
-    if (quillora::writeRtf(&loaded, {0, -1, second.background}) != saved)
+    const QByteArray savedAgain = quillora::writeRtf(&loaded, {0, -1, second.background});
+    if (savedAgain != saved) {
+        if (qEnvironmentVariableIsSet("QUILLORA_FUZZ_SHOW"))
+            std::fprintf(stderr, "first save:\n%s\nsecond save:\n%s\n", saved.constData(),
+                         savedAgain.constData());
         finding("a second save differs from the first");
+    }
     return 0;
 }

@@ -499,8 +499,6 @@ void Reader::handleTextBytes(QByteArrayView bytes)
             if (semicolon < 0)
                 break;
             flushBytes();
-            if (m_fontTableCurrent >= 0)
-                m_fonts[m_fontTableCurrent].name = m_fonts[m_fontTableCurrent].name.trimmed();
             m_fontTableCurrent = -1;
             bytes = bytes.sliced(semicolon + 1);
         }
@@ -609,8 +607,10 @@ QTextCharFormat Reader::charFormat(const CharState& state) const
     const CharState s = state.effective();
     QTextCharFormat f;
     auto font = m_fonts.find(s.font < 0 ? m_defaultFont : s.font);
-    if (font != m_fonts.end() && !font->second.name.isEmpty())
-        f.setFontFamilies(QStringList{font->second.name});
+    // Blank space around a name is not part of it, whether a semicolon ends the name or not.
+    const QString fontName = font != m_fonts.end() ? font->second.name.trimmed() : QString();
+    if (!fontName.isEmpty())
+        f.setFontFamilies(QStringList{fontName});
     f.setFontPointSize(s.halfPoints / 2.0);
     f.setFontWeight(s.bold ? QFont::Bold : QFont::Normal);
     f.setFontItalic(s.italic);
@@ -1007,6 +1007,11 @@ qsizetype blankBeforeDocument(QByteArrayView bytes)
 RtfReadResult readRtf(QByteArrayView rtf, QTextDocument* into)
 {
     const qsizetype blank = blankBeforeDocument(rtf);
+    if (!rtf.sliced(blank).startsWith("{\\rtf")) {
+        RtfReadResult refused;
+        refused.error = QStringLiteral("not an RTF document");
+        return refused;
+    }
     Reader reader(rtf.sliced(blank), into);
     RtfReadResult result = reader.run();
     if (result.ok && blank > 0) {

@@ -495,6 +495,7 @@ void RtfCodecTest::malformedInputIsRefused_data()
     QTest::newRow("plain text") << QByteArray("今天很好").append("\n");
     QTest::newRow("HTML") << QByteArray("<html><body>x</body></html>");
     QTest::newRow("brace without rtf") << QByteArray("{\\pard x}");
+    QTest::newRow("line break inside the start") << QByteArray("{\n\\rtf1 x}");
     QTest::newRow("blank space before something else") << QByteArray("\r\n  \xEF\xBB\xBF{\\pard x}");
     QTest::newRow("bad hex byte") << QByteArray("{\\rtf1 \\'zz}");
     QTest::newRow("bad picture data") << QByteArray("{\\rtf1{\\pict\\pngblip 89xx}}");
