@@ -1,4 +1,5 @@
 #include "store/DataLayout.h"
+#include "platform/AtomicFile.h"
 #include "store/Categories.h"
 #include "store/NamesFile.h"
 #include "store/TextFile.h"
@@ -38,9 +39,14 @@ QStringList DataLayout::ensure() const
             failed << path;
     };
     makeDir(dataRoot());
+    // A save killed before its rename leaves a temporary copy beside the file; nothing is saving now.
+    removeInterruptedSaveLeftovers(dataRoot());
     for (const QString& tree : {UserTree, AnonymousTree}) {
-        for (int number = 1; number <= CategoryCount; ++number)
-            makeDir(dataRoot() + tree + QLatin1Char('/') + folderCode(number));
+        for (int number = 1; number <= CategoryCount; ++number) {
+            const QString folder = dataRoot() + tree + QLatin1Char('/') + folderCode(number);
+            makeDir(folder);
+            removeInterruptedSaveLeftovers(folder);
+        }
     }
     const auto makeFile = [&](const QString& path, const QString& text) {
         if (QFileInfo::exists(path))

@@ -21,8 +21,9 @@ public:
     QString absolute(const QString& relative) const { return m_programFolder + relative; }
 
     // Creates what is missing of user/, its two trees with their eighteen category folders each, and
-    // the three text files with their first contents. Never overwrites anything. Returns the paths it
-    // could not create (empty when all is in place).
+    // the three text files with their first contents. Never overwrites anything; removes the leftovers of
+    // interrupted saves from the data root and the category folders. Returns the paths it could not create
+    // (empty when all is in place).
     QStringList ensure() const;
 
 private:

@@ -1,4 +1,5 @@
 #include "store/DiaryFiles.h"
+#include "platform/AtomicFile.h"
 #include "store/DateTimeStamp.h"
 
 #include <QDir>
@@ -23,12 +24,15 @@ bool isPlainFileName(const QString& name)
 {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
-    return !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+    // The name of an interrupted save's leftover is taken too: the next start would remove the entry.
+    return !name.contains(QLatin1Char('/')) && !name.contains(QChar(0)) && !isInterruptedSaveLeftover(name);
 }
 
 QStringList listDiaryFiles(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    names.removeIf([](const QString& name) { return isInterruptedSaveLeftover(name); });
+    return names;
 }
 
 bool deleteDiaryFile(const QString& folder, const QString& name)

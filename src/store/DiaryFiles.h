@@ -18,11 +18,12 @@ QString standardDiaryName(const QDateTime& moment);
 QString nameWithoutLastFour(const QString& fileName);
 
 // A name the user types must be a plain file name: not empty, not "." or "..", no "/" and no NUL,
-// so the path built from it stays in the diary folder.
+// so the path built from it stays in the diary folder; nor the name of an interrupted save's leftover
+// (see isInterruptedSaveLeftover), which the next start removes.
 bool isPlainFileName(const QString& name);
 
 // Every file of the folder, whatever its name (a custom name may begin with a dot), in name order;
-// not the folders.
+// not the folders, nor the leftover of an interrupted save.
 QStringList listDiaryFiles(const QString& folder);
 
 // Deletes folder + name; a name that is not a plain file name is refused.

@@ -1,12 +1,12 @@
 #include "DocConverter.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/richtext/DocumentHtml.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -49,7 +49,7 @@ QString failure(const QString& path, const QString& reason)
 
 } // namespace
 
-QString convertDocument(const QString& in, const QString& out)
+QString convertDocument(const QString& in, const QString& out, QString* warning)
 {
     const Kind outKind = kindOf(out);
     if (outKind == Kind::Unknown)
@@ -77,6 +77,9 @@ QString convertDocument(const QString& in, const QString& out)
         const RtfReadResult result = readRtf(bytes, &doc);
         if (!result.ok)
             return failure(in, QStringLiteral("not a readable RTF document (%1)").arg(result.error));
+        if (result.repaired && warning)
+            *warning = failure(
+                in, QStringLiteral("damaged (%1); converted what could be read").arg(result.repairReason));
         background = result.background;
         break;
     }
@@ -112,9 +115,9 @@ QString convertDocument(const QString& in, const QString& out)
         break;
     }
 
-    QSaveFile output(out);
-    if (!output.open(QIODevice::WriteOnly) || output.write(result) != result.size() || !output.commit())
-        return failure(out, output.errorString());
+    QString why;
+    if (!writeFileAtomically(out, result, &why))
+        return failure(out, why);
     return {};
 }
 

@@ -7,6 +7,7 @@ namespace quillora {
 // chosen by the files' extensions; an input with another extension is read as RTF when it is
 // one (the anonymous diaries have no extension). OUT is written only when the whole
 // conversion succeeded. Returns an empty string on success, else a one-line reason naming the file.
-QString convertDocument(const QString& in, const QString& out);
+// A damaged RTF input is converted as far as it could be read, and \a warning says so.
+QString convertDocument(const QString& in, const QString& out, QString* warning = nullptr);
 
 } // namespace quillora

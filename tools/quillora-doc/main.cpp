@@ -1,5 +1,7 @@
 // quillora-doc: converts diary documents between RTF, HTML and plain text with the program's
 // own codec.   quillora-doc convert IN OUT
+// Exit 0 when OUT was written (a damaged RTF input is converted as far as it goes, with a warning on
+// stderr), 1 when nothing was written, 2 for wrong arguments.
 #include "DocConverter.h"
 
 #include <QGuiApplication>
@@ -32,10 +34,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: quillora-doc convert IN OUT   (.rtf, .html or .txt, by extension)\n");
         return 2;
     }
-    const QString error = quillora::convertDocument(args.at(2), args.at(3));
+    QString warning;
+    const QString error = quillora::convertDocument(args.at(2), args.at(3), &warning);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "quillora-doc: %s\n", qUtf8Printable(error));
         return 1;
     }
+    if (!warning.isEmpty())
+        std::fprintf(stderr, "quillora-doc: warning: %s\n", qUtf8Printable(warning));
     return 0;
 }

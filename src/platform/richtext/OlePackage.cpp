@@ -92,7 +92,9 @@ private:
 
 QByteArray pack(const File& file, const std::function<QByteArray(const QString&)>& encodeAnsi)
 {
-    const QByteArray name = encodeAnsi(file.name);
+    // The names are zero-terminated here, so a NUL in a name would cut the package short.
+    QByteArray name = encodeAnsi(file.name);
+    name.replace('\0', "");
     QByteArray native;
     putU16(native, 2);
     native.append(name).append('\0'); // label

@@ -63,6 +63,30 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
+// The folders of opened objects' temporary copies. The other application reads a copy after we
+// hand it over, so a copy lives until the program ends; then every one is removed, since it holds
+// diary content.
+QStringList& openedCopyFolders()
+{
+    static QStringList folders;
+    return folders;
+}
+
+void removeOpenedCopiesAtExit()
+{
+    RichTextControl::removeOpenedObjectCopies();
+}
+
+void keepOpenedCopyFolder(const QString& folder)
+{
+    static bool registered = false;
+    if (!registered) {
+        qAddPostRoutine(removeOpenedCopiesAtExit); // runs as the application object is destroyed
+        registered = true;
+    }
+    openedCopyFolders() << folder;
+}
+
 } // namespace
 
 RichTextControl::RichTextControl(QWidget* parent) : QTextEdit(parent), m_renderer(new ObjectRenderer(this))
@@ -114,7 +138,7 @@ bool RichTextControl::SaveFile(const QString& path, QString* error) const
     return true;
 }
 
-bool RichTextControl::LoadFile(const QString& path, QString* error)
+bool RichTextControl::LoadFile(const QString& path, QString* error, bool* repaired)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -128,12 +152,19 @@ bool RichTextControl::LoadFile(const QString& path, QString* error)
     const QByteArray bytes = file.readAll();
     auto* doc = new QTextDocument(this);
     doc->setDefaultFont(document()->defaultFont());
+    // The load itself is no step to undo: undo never goes back past the loaded content.
+    doc->setUndoRedoEnabled(false);
     const RtfReadResult result = readRtf(bytes, doc);
     if (!result.ok) {
         delete doc;
         setError(error, result.error);
         return false;
     }
+    doc->setUndoRedoEnabled(true);
+    doc->setModified(false);
+    // The object handlers are in place before the body lays the document out, so pictures and
+    // files take their full size from the first layout on.
+    m_renderer->attach(doc);
     // The first document belongs to QTextEdit, which deletes it on setDocument; the ones we
     // loaded belong to us.
     const QPointer<QTextDocument> old = document();
@@ -143,6 +174,8 @@ bool RichTextControl::LoadFile(const QString& path, QString* error)
         delete old;
     if (result.background)
         setBackColor(*result.background);
+    if (repaired)
+        *repaired = result.repaired;
     return true;
 }
 
@@ -159,6 +192,8 @@ void RichTextControl::setText(const QString& text)
     setCurrentCharFormat(QTextCharFormat());
     setPlainText(normalizedLineBreaks(text));
     setCurrentCharFormat(QTextCharFormat());
+    document()->clearUndoRedoStacks();
+    document()->setModified(false);
 }
 
 void RichTextControl::replaceText(const QString& text)
@@ -168,10 +203,13 @@ void RichTextControl::replaceText(const QString& text)
     c.select(QTextCursor::Document);
     c.removeSelectedText();
     c.setBlockFormat(QTextBlockFormat());
-    c.setCharFormat(QTextCharFormat());
+    c.setBlockCharFormat(QTextCharFormat());
     c.insertText(normalizedLineBreaks(text), QTextCharFormat());
     c.endEditBlock();
+    // As after setText: the caret at the start, typing in plain text.
+    c.movePosition(QTextCursor::Start);
     setTextCursor(c);
+    setCurrentCharFormat(QTextCharFormat());
 }
 
 int RichTextControl::SelStart() const
@@ -477,12 +515,22 @@ bool RichTextControl::openObjectAt(int documentPosition)
     if (!dir.isValid())
         return false;
     dir.setAutoRemove(false); // the other application reads it after we return
+    keepOpenedCopyFolder(dir.path());
     QFile out(dir.filePath(safeFileName(format.stringProperty(RichObject::FileName))));
     const QByteArray bytes = format.property(RichObject::Bytes).toByteArray();
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
         return false;
     out.close();
     return m_openFile && m_openFile(out.fileName());
+}
+
+int RichTextControl::removeOpenedObjectCopies()
+{
+    int removed = 0;
+    for (const QString& folder : std::as_const(openedCopyFolders()))
+        removed += QDir(folder).removeRecursively() ? 1 : 0;
+    openedCopyFolders().clear();
+    return removed;
 }
 
 int RichTextControl::objectCharAt(const QPoint& viewportPos) const

@@ -36,16 +36,21 @@ public:
 
     // Whole content as RTF. SaveFile replaces the file only when the whole content was written
     // (temporary file + rename) and carries BackColor when one was set. LoadFile leaves the
-    // control as it was when the file cannot be read or is not complete RTF (\a error says why);
-    // a file with a background colour sets BackColor, one without keeps the control's.
+    // control as it was when the file cannot be read or is not RTF (\a error says why); a
+    // damaged document (cut short, blank space before it) is read as far as it goes and
+    // \a repaired is set. A file with a background colour sets BackColor, one without keeps the
+    // control's. A load starts a fresh undo history and leaves the document unmodified.
     bool SaveFile(const QString& path, QString* error = nullptr) const;
-    bool LoadFile(const QString& path, QString* error = nullptr);
+    bool LoadFile(const QString& path, QString* error = nullptr, bool* repaired = nullptr);
 
+    // Every unit of the body, control characters included; see the position rules above.
     QString Text() const;
     // Replaces the whole content by plain text (CR LF, CR or LF as line breaks), dropping
-    // formatting, pictures and objects. Hides QTextEdit::setText, which guesses at HTML.
+    // formatting, pictures and objects, and starts a fresh undo history. Every other unit is
+    // kept as it is, control characters included. Hides QTextEdit::setText, which guesses at HTML.
     void setText(const QString& text);
-    // Replaces the whole content by plain text as one step that Ctrl+Z takes back.
+    // The same replacement as one step the user can undo (the earlier body comes back whole).
+    // Counts as an edit: the document is modified afterwards.
     void replaceText(const QString& text);
 
     int SelStart() const;
@@ -95,8 +100,10 @@ public:
 
     void setOpenFileHandler(OpenFileHandler handler) { m_openFile = std::move(handler); }
     // Writes the embedded file at document position \a position to a temporary copy and hands
-    // it to the open-file handler.
+    // it to the open-file handler. The copies are removed when the application object is
+    // destroyed, or earlier by removeOpenedObjectCopies() (which returns how many it removed).
     bool openObjectAt(int documentPosition);
+    static int removeOpenedObjectCopies();
 
 signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& position);

@@ -230,8 +230,9 @@ private:
     void handleTextBytes(QByteArrayView bytes);
     void handleBinary(QByteArrayView bytes);
     void appendUnicode(QChar c);
-    void appendText(const QString& text);
+    void appendText(const QString& text, bool keepControls = false);
     void endGroup();
+    void closeOpenGroups();
     void materializeBreak();
 
     int currentCodePage() const;
@@ -247,6 +248,7 @@ private:
     QTextCursor m_cursor;
     std::vector<GroupState> m_stack;
     QString m_error;
+    bool m_cutShort = false; // the input ended with groups open
 
     int m_documentCodePage = RtfCodePage::Default;
     int m_defaultFont = 0;
@@ -315,7 +317,7 @@ RtfReadResult Reader::run()
             fail(QString::fromLatin1(m_tokens.errorText().toByteArray()));
             break;
         case Kind::End:
-            fail(QStringLiteral("the document ends before its closing brace"));
+            closeOpenGroups();
             break;
         case Kind::GroupStart:
             if (m_stack.size() >= MaxGroupDepth) {
@@ -374,6 +376,10 @@ RtfReadResult Reader::run()
     }
     result.ok = true;
     result.background = m_background;
+    if (m_cutShort) {
+        result.repaired = true;
+        result.repairReason = QStringLiteral("the document was cut short");
+    }
     return result;
 }
 
@@ -393,7 +399,7 @@ bool Reader::skipRestOfGroup()
             --depth;
             break;
         case Kind::End:
-            return fail(QStringLiteral("the document ends before its closing brace"));
+            return true; // cut short: the main loop sees the end next and closes what is open
         case Kind::Error:
             return fail(QString::fromLatin1(m_tokens.errorText().toByteArray()));
         default:
@@ -403,12 +409,24 @@ bool Reader::skipRestOfGroup()
     return true;
 }
 
+// The input ended with groups open: they are closed as their braces would close them, keeping
+// the text, while a picture or object whose data stops here is dropped (see finishPicture and
+// finishObject).
+void Reader::closeOpenGroups()
+{
+    m_cutShort = true;
+    while (!m_stack.empty())
+        endGroup();
+}
+
 void Reader::endGroup()
 {
     GroupState ending = m_stack.back();
     m_stack.pop_back();
-    if (ending.dest == Dest::Picture && ending.picture >= 0 &&
-        (m_stack.empty() || m_stack.back().picture != ending.picture)) {
+    if (m_cutShort && ending.dest == Dest::ObjectData) {
+        m_objects[ending.object].data.clear(); // part of a file is no file
+    } else if (ending.dest == Dest::Picture && ending.picture >= 0 &&
+               (m_stack.empty() || m_stack.back().picture != ending.picture)) {
         finishPicture(m_pictures[ending.picture]);
     } else if (ending.dest == Dest::Object && ending.object >= 0 &&
                (m_stack.empty() || m_stack.back().object != ending.object)) {
@@ -481,8 +499,6 @@ void Reader::handleTextBytes(QByteArrayView bytes)
             if (semicolon < 0)
                 break;
             flushBytes();
-            if (m_fontTableCurrent >= 0)
-                m_fonts[m_fontTableCurrent].name = m_fonts[m_fontTableCurrent].name.trimmed();
             m_fontTableCurrent = -1;
             bytes = bytes.sliced(semicolon + 1);
         }
@@ -556,14 +572,16 @@ void Reader::appendUnicode(QChar c)
         m_shapeValue += c;
         break;
     case Dest::Body:
-        appendText(QString(c));
+        // CR and LF would split the paragraph; line breaks come as \par and \line.
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            appendText(QString(c), true);
         break;
     default:
         break;
     }
 }
 
-void Reader::appendText(const QString& text)
+void Reader::appendText(const QString& text, bool keepControls)
 {
     if (text.isEmpty())
         return;
@@ -575,9 +593,10 @@ void Reader::appendText(const QString& text)
         m_runState = s;
         m_blockAlignment = state().alignment;
     }
-    // Control characters other than the tab have no place in the body.
+    // Control characters in plain bytes are noise other writers leave; only the tab is text.
+    // Those given as \uN are the body's own (a scrambled text holds many) and stay.
     for (QChar c : text) {
-        if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
+        if (c.unicode() < 0x20 && c != QLatin1Char('\t') && !keepControls)
             continue;
         m_run += c;
     }
@@ -588,8 +607,10 @@ QTextCharFormat Reader::charFormat(const CharState& state) const
     const CharState s = state.effective();
     QTextCharFormat f;
     auto font = m_fonts.find(s.font < 0 ? m_defaultFont : s.font);
-    if (font != m_fonts.end() && !font->second.name.isEmpty())
-        f.setFontFamilies(QStringList{font->second.name});
+    // Blank space around a name is not part of it, whether a semicolon ends the name or not.
+    const QString fontName = font != m_fonts.end() ? font->second.name.trimmed() : QString();
+    if (!fontName.isEmpty())
+        f.setFontFamilies(QStringList{fontName});
     f.setFontPointSize(s.halfPoints / 2.0);
     f.setFontWeight(s.bold ? QFont::Bold : QFont::Normal);
     f.setFontItalic(s.italic);
@@ -641,7 +662,7 @@ void Reader::finishPicture(PictureBuilder& p)
 {
     // A picture is shown where its group sits: in the body, or as the result of an object
     // that could not be read as a file.
-    if (m_stack.empty() || m_stack.back().dest != Dest::Body || p.bytes.isEmpty()) {
+    if (m_stack.empty() || m_stack.back().dest != Dest::Body || p.bytes.isEmpty() || m_cutShort) {
         p.bytes.clear();
         return;
     }
@@ -692,7 +713,7 @@ void Reader::finishPicture(PictureBuilder& p)
 
 void Reader::finishObject(ObjectBuilder& o)
 {
-    if (!o.file || m_stack.empty() || m_stack.back().dest != Dest::Body)
+    if (!o.file || m_stack.empty() || m_stack.back().dest != Dest::Body || m_cutShort)
         return;
     const QString name = o.fileName.isEmpty() ? o.file->name : o.fileName;
     insertObjectChar(embeddedFileFormat(charFormat(m_stack.back().chars), name, o.file->bytes));
@@ -967,17 +988,44 @@ void Reader::handleWord(const Tok& t, bool ignorable, bool firstInGroup)
     return;
 }
 
+// Spaces, tabs, line breaks and a UTF-8 byte order mark that some programs put before "{\rtf".
+qsizetype blankBeforeDocument(QByteArrayView bytes)
+{
+    qsizetype n = 0;
+    for (;;) {
+        if (n < bytes.size() && (bytes[n] == ' ' || bytes[n] == '\t' || bytes[n] == '\r' || bytes[n] == '\n'))
+            ++n;
+        else if (bytes.sliced(n).startsWith("\xEF\xBB\xBF"))
+            n += 3;
+        else
+            return n;
+    }
+}
+
 } // namespace
 
 RtfReadResult readRtf(QByteArrayView rtf, QTextDocument* into)
 {
-    Reader reader(rtf, into);
-    return reader.run();
+    const qsizetype blank = blankBeforeDocument(rtf);
+    if (!rtf.sliced(blank).startsWith("{\\rtf")) {
+        RtfReadResult refused;
+        refused.error = QStringLiteral("not an RTF document");
+        return refused;
+    }
+    Reader reader(rtf.sliced(blank), into);
+    RtfReadResult result = reader.run();
+    if (result.ok && blank > 0) {
+        result.repairReason = result.repaired
+                                  ? QStringLiteral("blank space before the document; ") + result.repairReason
+                                  : QStringLiteral("blank space before the document");
+        result.repaired = true;
+    }
+    return result;
 }
 
 bool looksLikeRtf(QByteArrayView bytes)
 {
-    return bytes.startsWith("{\\rtf");
+    return bytes.sliced(blankBeforeDocument(bytes)).startsWith("{\\rtf");
 }
 
 } // namespace quillora

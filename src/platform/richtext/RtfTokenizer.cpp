@@ -38,6 +38,13 @@ RtfTokenizer::Token RtfTokenizer::fail(const char* why)
     return t;
 }
 
+RtfTokenizer::Token RtfTokenizer::endInsideToken()
+{
+    m_cutShort = true;
+    m_pos = m_input.size();
+    return Token{};
+}
+
 RtfTokenizer::Token RtfTokenizer::next()
 {
     const qsizetype size = m_input.size();
@@ -77,13 +84,13 @@ RtfTokenizer::Token RtfTokenizer::next()
     // A backslash: control word, control symbol or hex byte.
     ++m_pos;
     if (m_pos >= size)
-        return fail("backslash at the end of the input");
+        return endInsideToken();
     const char d = data[m_pos];
     if (!isLetter(d)) {
         ++m_pos;
         if (d == '\'') {
             if (m_pos + 2 > size)
-                return fail("truncated hex byte");
+                return endInsideToken();
             const int hi = hexValue(data[m_pos]);
             const int lo = hexValue(data[m_pos + 1]);
             if (hi < 0 || lo < 0)
@@ -138,8 +145,10 @@ RtfTokenizer::Token RtfTokenizer::next()
     if (t.word == "bin") {
         // Raw bytes follow; they may contain braces and backslashes.
         const qint64 length = t.hasParameter ? t.parameter : 0;
-        if (length < 0 || length > size - m_pos)
-            return fail("\\bin length beyond the end of the input");
+        if (length < 0)
+            return fail("negative \\bin length");
+        if (length > size - m_pos)
+            return endInsideToken();
         t.kind = Kind::Binary;
         t.word = m_input.sliced(m_pos, length);
         m_pos += length;

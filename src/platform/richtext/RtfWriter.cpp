@@ -19,6 +19,8 @@ namespace quillora {
 namespace {
 
 const char HexDigits[] = "0123456789abcdef";
+// The longest form of one UTF-16 unit: "\u-32768?", which every unit from U+8000 to U+D8EF takes.
+constexpr qsizetype MaxBytesPerUnit = 9;
 
 class Writer
 {
@@ -43,7 +45,8 @@ private:
         m_body.append(s);
         m_delimit = false;
     }
-    void text(QStringView s, QByteArray& out, bool& delimit) const;
+    // A font name keeps its semicolons as \uN, since a plain one ends the name in the font table.
+    void text(QStringView s, QByteArray& out, bool& delimit, bool fontName = false) const;
     void bodyText(QStringView s) { text(s, m_body, m_delimit); }
     void hex(const QByteArray& bytes);
 
@@ -67,15 +70,15 @@ private:
     std::optional<CharAttributes> m_current;
 };
 
-void Writer::text(QStringView s, QByteArray& out, bool& delimit) const
+void Writer::text(QStringView s, QByteArray& out, bool& delimit, bool fontName) const
 {
-    // Worst case 8 bytes per character ("\u-32768?"), written straight into the buffer.
+    // Written straight into the buffer, which holds the longest form of every unit.
     const qsizetype start = out.size();
-    out.resize(start + s.size() * 8 + 1);
+    out.resize(start + s.size() * MaxBytesPerUnit + 1);
     char* p = out.data() + start;
     for (const QChar c : s) {
         const ushort u = c.unicode();
-        if (u >= 0x20 && u < 0x7f) {
+        if (u >= 0x20 && u < 0x7f && !(fontName && u == ';')) {
             if (delimit) {
                 *p++ = ' ';
                 delimit = false;
@@ -85,7 +88,8 @@ void Writer::text(QStringView s, QByteArray& out, bool& delimit) const
             *p++ = char(u);
             continue;
         }
-        switch (u) {
+        // The font table reads no control words inside a name: there every other unit is \uN.
+        switch (fontName ? 0 : u) {
         case '\t':
             p = std::copy_n("\\tab", 4, p);
             delimit = true;
@@ -333,7 +337,7 @@ QByteArray Writer::write(const RtfWriteOptions& options)
         out.append("{\\f").append(QByteArray::number(qint64(i))).append("\\fnil\\fcharset");
         out.append(ascii ? "0" : "134");
         bool delimit = true;
-        text(name, out, delimit);
+        text(name, out, delimit, true);
         out.append(";}");
     }
     out.append("}{\\colortbl;");

@@ -88,9 +88,4 @@ void BYpicform::appendToBox3(const QString& text)
     end.insertText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-void AppendToSelection(RichTextControl* body, const QString& text)
-{
-    body->setSelText(body->SelText() + text);
-}
-
 } // namespace quillora

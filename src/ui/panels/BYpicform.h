@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/richtext/AppendToSelection.h"
 #include "ui/window/SkinnedWindow.h"
 
 #include <array>
@@ -48,9 +49,5 @@ private:
 
     AppContext& m_ctx;
 };
-
-// The body's selection is replaced by a plain copy of itself followed by the text; nothing stays
-// selected and the caret ends after the text. The focus does not move.
-void AppendToSelection(RichTextControl* body, const QString& text);
 
 } // namespace quillora

@@ -33,9 +33,7 @@ bool RichTextBody::saveTo(const QString& path, QString* error) const
 
 bool RichTextBody::loadFrom(const QString& path, QString* error, bool* repaired)
 {
-    if (repaired)
-        *repaired = false;
-    return m_control.LoadFile(path, error);
+    return m_control.LoadFile(path, error, repaired);
 }
 
 } // namespace quillora

@@ -67,6 +67,7 @@ private slots:
     void rtfToTextAndBack();
     void rtfThroughHtmlKeepsTextAndPictures();
     void htmlPicturesOnlyFromItsOwnFolder();
+    void damagedRtfIsConvertedWithAWarning();
     void badInputLeavesNoOutput_data();
     void badInputLeavesNoOutput();
 };
@@ -141,6 +142,33 @@ void QuilloraDocTest::htmlPicturesOnlyFromItsOwnFolder()
     QCOMPARE(body.runs[1].pixels, samplePicture(3, 3, 1).convertToFormat(QImage::Format_ARGB32));
 }
 
+void QuilloraDocTest::damagedRtfIsConvertedWithAWarning()
+{
+    // Cut short inside its picture, after a blank line: the text is kept, the picture dropped.
+    const QByteArray whole = sampleRtf();
+    const QByteArray damaged = "\r\n" + whole.left(whole.indexOf("\\pict") + 100);
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("cut.mmi"));
+    write(in, damaged);
+    const QString out = dir.filePath(QStringLiteral("mended.rtf"));
+    const ToolRun run = convert(in, out);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
+    QVERIFY2(run.errors.contains(QLatin1String("warning")) && run.errors.contains(in),
+             qPrintable(run.errors));
+    QTextDocument doc;
+    const RtfReadResult result = readRtf(read(out), &doc);
+    QVERIFY(result.ok && !result.repaired);
+    QCOMPARE(describe(doc).text, QStringLiteral("日记 正文\r\n第二行 "));
+    QCOMPARE(result.background, std::optional<QColor>(QColor(10, 20, 30)));
+
+    // A sound document converts without a word.
+    write(in, whole);
+    const ToolRun clean = convert(in, out);
+    QCOMPARE(clean.exitCode, 0);
+    QCOMPARE(clean.errors, QString());
+}
+
 void QuilloraDocTest::badInputLeavesNoOutput_data()
 {
     QTest::addColumn<QString>("inName");
@@ -149,8 +177,6 @@ void QuilloraDocTest::badInputLeavesNoOutput_data()
     QTest::addColumn<QString>("named"); // the file the error line must name
     QTest::newRow("garbage rtf") << "bad.rtf" << QByteArray("\x00\x01garbage", 9) << "out.txt"
                                  << "bad.rtf";
-    QTest::newRow("truncated rtf") << "cut.rtf" << sampleRtf().chopped(10) << "out.html"
-                                   << "cut.rtf";
     QTest::newRow("missing input") << "" << QByteArray() << "out.rtf"
                                    << "missing.rtf";
     QTest::newRow("unknown input kind") << "notes.doc" << QByteArray("plain") << "out.rtf"

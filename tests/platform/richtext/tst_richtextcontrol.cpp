@@ -3,15 +3,25 @@
 #include "RichTextTestUtil.h"
 #include "TestContext.h"
 #include "platform/ShellOpen.h"
+#include "platform/richtext/AppendToSelection.h"
+#include "platform/richtext/ObjectRenderer.h"
 #include "platform/richtext/RichTextControl.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
+#include <QProcess>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
 
 using namespace quillora;
 using namespace quillora::test;
@@ -53,6 +63,43 @@ QPoint pointOfCharacter(RichTextControl& rich, int pos)
     return QPoint((left.x() + right.x()) / 2, right.center().y());
 }
 
+// The key the main window's scramble uses, applied to the low byte of every unit.
+QString scrambled(QString text)
+{
+    for (QChar& c : text)
+        c = QChar(char16_t(c.unicode() ^ 0x80));
+    return text;
+}
+
+QString sampleAttachment(const QTemporaryDir& dir, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("1.xls"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+const char OpenObjectAndQuit[] = "--open-object-and-quit";
+
+// As the program: loads an entry, opens its embedded file (printing the copy's path and
+// whether it is there), then runs until asked to quit.
+int openObjectAndQuit(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    RichTextControl rich;
+    if (!rich.LoadFile(QString::fromLocal8Bit(argv[2])))
+        return 3;
+    rich.setOpenFileHandler([](const QString& path) {
+        std::printf("%s\n%d\n", qPrintable(path), int(QFileInfo(path).isFile()));
+        return true;
+    });
+    if (!rich.openObjectAt(int(rich.document()->toRawText().indexOf(QChar::ObjectReplacementCharacter))))
+        return 4;
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
 } // namespace
 
 class RichTextControlTest : public QObject
@@ -68,11 +115,20 @@ private slots:
     void saveCutShortKeepsTheOldEntry();
     void loadFailureLeavesTheControlAsItWas_data();
     void loadFailureLeavesTheControlAsItWas();
+    void damagedEntryOpensRepairedAndUnchanged();
+    void undoNeverGoesBackPastTheLoadedBody_data();
+    void undoNeverGoesBackPastTheLoadedBody();
+    void replaceTextIsOneStepToUndo();
+    void scrambleSaveReopenScramble_data();
+    void scrambleSaveReopenScramble();
+    void appendToSelectionKeepsTheSelection();
     void selectionAsRtf();
     void clipboardPictureTravelsAsRtf();
     void ordinaryPaste();
     void embeddedFileOpensATemporaryCopy();
     void embeddedFileThatCannotBeRead();
+    void reopenedEmbeddedFileHasItsSizeAndOpens();
+    void openedCopiesGoWhenTheProgramEnds();
     void dragPictureBetweenControls();
     void rightButtonAndSelectionEvents();
     void textTypedAfterAPictureIsText();
@@ -288,7 +344,7 @@ void RichTextControlTest::loadFailureLeavesTheControlAsItWas_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n not a diary");
-    QTest::newRow("truncated") << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 half a sent");
+    QTest::newRow("a group but no RTF") << QByteArray("{\\pard half a sent}");
     QTest::newRow("empty file") << QByteArray();
 }
 
@@ -311,6 +367,197 @@ void RichTextControlTest::loadFailureLeavesTheControlAsItWas()
     QVERIFY(!rich.LoadFile(path, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!rich.LoadFile(dir.filePath(QStringLiteral("missing")), &error));
+    QCOMPARE(firstDifference(before, describe(*rich.document())), QString());
+}
+
+void RichTextControlTest::damagedEntryOpensRepairedAndUnchanged()
+{
+    QTemporaryDir dir;
+    RichTextControl writer;
+    writer.setText(QStringLiteral("一篇日记\r\n第二段"));
+    const QString path = dir.filePath(QStringLiteral("entry.mmi"));
+    QVERIFY(writer.SaveFile(path));
+    const QByteArray whole = readAll(path);
+
+    RichTextControl rich;
+    bool repaired = true;
+    QVERIFY(rich.LoadFile(path, nullptr, &repaired));
+    QVERIFY(!repaired);
+
+    // Cut short by a crash, with a blank line before it: read as far as it goes.
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("\r\n" + whole.left(whole.lastIndexOf("\\par")));
+    f.close();
+    QString error;
+    QVERIFY2(rich.LoadFile(path, &error, &repaired), qPrintable(error));
+    QVERIFY(repaired);
+    QCOMPARE(rich.Text(), QStringLiteral("一篇日记\r\n第二段"));
+    // Nothing is written until the user saves.
+    QVERIFY(!rich.document()->isModified());
+    QVERIFY(!rich.document()->isUndoAvailable());
+}
+
+void RichTextControlTest::undoNeverGoesBackPastTheLoadedBody_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::newRow("LoadFile") << true;
+    QTest::newRow("setText") << false;
+}
+
+void RichTextControlTest::undoNeverGoesBackPastTheLoadedBody()
+{
+    QFETCH(bool, fromFile);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("entry.mmi"));
+    const QString entry = QStringLiteral("Quillora Day ABC xyz");
+    {
+        RichTextControl writer;
+        writer.setText(entry);
+        select(writer, 0, 8);
+        writer.setSelBold(true);
+        QVERIFY(writer.SaveFile(path));
+    }
+
+    Shown s;
+    RichTextControl& rich = s.rich;
+    rich.setFocus();
+    QTest::keyClicks(&rich, QStringLiteral("earlier"));
+    if (fromFile)
+        QVERIFY(rich.LoadFile(path));
+    else
+        rich.setText(entry);
+    const Body loaded = describe(*rich.document());
+    QVERIFY(!rich.document()->isModified());
+
+    QTest::mouseClick(rich.viewport(), Qt::LeftButton, {}, pointOfCharacter(rich, 3));
+    QTest::keyClick(&rich, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(firstDifference(loaded, describe(*rich.document())), QString());
+    QVERIFY(!rich.document()->isModified());
+
+    // An edit undoes back to the loaded body and no further.
+    QTest::keyClicks(&rich, QStringLiteral("!"));
+    QCOMPARE(rich.Text().size(), entry.size() + 1);
+    QVERIFY(rich.document()->isModified());
+    QTest::keyClick(&rich, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&rich, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(firstDifference(loaded, describe(*rich.document())), QString());
+    QVERIFY(!rich.document()->isModified());
+}
+
+void RichTextControlTest::replaceTextIsOneStepToUndo()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("entry.mmi"));
+    {
+        RichTextControl writer;
+        writer.setText(QStringLiteral("粗体 and text\r\n第二段"));
+        select(writer, 0, 2);
+        writer.setSelBold(true);
+        writer.setSelAlignment(2);
+        writer.setSelStart(4);
+        QVERIFY(writer.insertPicture(samplePicture(12, 9, 5)));
+        QVERIFY(writer.SaveFile(path));
+    }
+    Shown s;
+    RichTextControl& rich = s.rich;
+    QVERIFY(rich.LoadFile(path));
+    const Body before = describe(*rich.document());
+
+    rich.setFocus();
+    rich.replaceText(scrambled(rich.Text()));
+    QCOMPARE(rich.Text(), scrambled(before.text));
+    const Body plain = describe(*rich.document());
+    QVERIFY(std::none_of(plain.runs.begin(), plain.runs.end(), [](const Run& r) {
+        return r.attributes.bold || r.object.startsWith(QLatin1String("picture"));
+    }));
+    QVERIFY(std::all_of(plain.alignments.begin(), plain.alignments.end(),
+                        [](int a) { return a == int(Qt::AlignLeft); }));
+
+    // One Ctrl+Z brings the body back whole, formatting and picture included; the next does nothing.
+    QTest::keyClick(&rich, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(firstDifference(before, describe(*rich.document())), QString());
+    QTest::keyClick(&rich, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(firstDifference(before, describe(*rich.document())), QString());
+}
+
+void RichTextControlTest::scrambleSaveReopenScramble_data()
+{
+    QTest::addColumn<QString>("text");
+    QString ascii;
+    for (char16_t u = 0x20; u < 0x7f; ++u)
+        ascii += QChar(u);
+    // Every unit of the first 256. CR and LF come as the pair that is a line break, and so do the
+    // two that scramble into them.
+    QString units;
+    for (char16_t u = 0; u < 0x100; ++u) {
+        if (u != '\r' && u != '\n' && u != 0x8d && u != 0x8a)
+            units += QChar(u);
+    }
+    units += QStringLiteral("\r\n\u008d\u008a");
+    QTest::newRow("printable ASCII") << ascii;
+    QTest::newRow("Quillora Day") << QStringLiteral("Quillora Day ABC xyz QV");
+    QTest::newRow("Chinese paragraph")
+        << QStringLiteral("今天是星期五，\t天气晴。\r\n早上去公园散步，看见很多人在打太极拳。\r\n\r\n"
+                          "晚上\t写日记：心情愉快！记至高处。");
+    QTest::newRow("control and Latin-1 units") << units;
+    QTest::newRow("empty") << QString();
+}
+
+void RichTextControlTest::scrambleSaveReopenScramble()
+{
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("entry.mmi"));
+    // As the scramble sets the body (one step to undo) and as a window sets it (setText).
+    for (const bool undoable : {true, false}) {
+        RichTextControl rich;
+        rich.setText(text);
+        QCOMPARE(rich.Text(), text);
+        const QString garbled = scrambled(text);
+        if (undoable)
+            rich.replaceText(garbled);
+        else
+            rich.setText(garbled);
+        QCOMPARE(rich.Text(), garbled);
+        QString error;
+        QVERIFY2(rich.SaveFile(path, &error), qPrintable(error));
+
+        RichTextControl reopened;
+        QVERIFY2(reopened.LoadFile(path, &error), qPrintable(error));
+        QCOMPARE(reopened.Text(), garbled);
+        reopened.replaceText(scrambled(reopened.Text()));
+        QCOMPARE(reopened.Text(), text);
+    }
+}
+
+void RichTextControlTest::appendToSelectionKeepsTheSelection()
+{
+    Shown s;
+    RichTextControl& rich = s.rich;
+    rich.setText(QStringLiteral("粗体后文"));
+    select(rich, 0, 2);
+    rich.setSelBold(true);
+    rich.setSelStart(2);
+    QVERIFY(rich.insertPicture(samplePicture(10, 6, 7)));
+    const Body before = describe(*rich.document());
+
+    // The bold text and the picture selected, as before a date or vocabulary insertion.
+    select(rich, 0, 3);
+    AppendToSelection(&rich, QStringLiteral("晴\r\n转阴"));
+    QCOMPARE(rich.Text(), QStringLiteral("粗体\uFFFC晴\r\n转阴后文"));
+    QCOMPARE(rich.SelStart(), 8);
+    QCOMPARE(rich.SelLength(), 0);
+    const Body after = describe(*rich.document());
+    QCOMPARE(after.runs[0].text, QStringLiteral("粗体"));
+    QVERIFY(after.runs[0].attributes.bold);
+    QCOMPARE(after.runs[1].object, before.runs[1].object);
+    QCOMPARE(after.runs[1].pixels, samplePicture(10, 6, 7).convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(after.runs[2].object.isEmpty()); // the text is text, not part of the picture
+
+    // One step to undo.
+    rich.setFocus();
+    QTest::keyClick(&rich, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(firstDifference(before, describe(*rich.document())), QString());
 }
 
@@ -432,6 +679,10 @@ void RichTextControlTest::embeddedFileOpensATemporaryCopy()
     // A double-click on text opens nothing.
     QTest::mouseDClick(rich.viewport(), Qt::LeftButton, {}, pointOfCharacter(rich, 0));
     QCOMPARE(shell.opened.size(), 1);
+
+    // The copy is diary content: it goes with the program, or here with the test.
+    QCOMPARE(RichTextControl::removeOpenedObjectCopies(), 1);
+    QVERIFY(!QFileInfo::exists(QFileInfo(opened).absolutePath()));
 }
 
 void RichTextControlTest::embeddedFileThatCannotBeRead()
@@ -442,6 +693,72 @@ void RichTextControlTest::embeddedFileThatCannotBeRead()
     QVERIFY(!rich.addObject(dir.filePath(QStringLiteral("missing.doc"))));
     QVERIFY(!rich.addObject(dir.path()));
     QCOMPARE(rich.Text(), QStringLiteral("x"));
+}
+
+void RichTextControlTest::reopenedEmbeddedFileHasItsSizeAndOpens()
+{
+    QTemporaryDir dir;
+    const QByteArray bytes("spreadsheet bytes \x01\x02\x03");
+    const QString source = sampleAttachment(dir, bytes);
+    QVERIFY(!source.isEmpty());
+    const QString path = dir.filePath(QStringLiteral("entry.mmi"));
+    {
+        RichTextControl writer;
+        writer.setText(QStringLiteral("附件："));
+        writer.setSelStart(3);
+        QVERIFY(writer.addObject(source));
+        QVERIFY(writer.SaveFile(path));
+    }
+
+    Shown s;
+    RichTextControl& rich = s.rich;
+    FakeShellOpen shell;
+    rich.setOpenFileHandler([&shell](const QString& file) { return shell.open(QUrl::fromLocalFile(file)); });
+    QVERIFY(rich.LoadFile(path));
+
+    // Laid out at its full size straight away.
+    const QSizeF size = embeddedFileDisplaySize(QStringLiteral("1.xls"));
+    const QTextBlock block = rich.document()->findBlock(3);
+    const QTextLine line = block.layout()->lineForTextPosition(3 - block.position());
+    QVERIFY(line.isValid());
+    QVERIFY2(line.height() >= size.height(), qPrintable(QString::number(line.height())));
+    const qreal left = line.cursorToX(3 - block.position());
+    QCOMPARE(line.cursorToX(4 - block.position()) - left, size.width());
+
+    // A double-click in the middle of the drawn object opens it.
+    const QPointF origin = block.layout()->position();
+    const QPoint centre =
+        (origin + QPointF(left + size.width() / 2, line.y() + line.ascent() - size.height() / 2)).toPoint() -
+        QPoint(rich.horizontalScrollBar()->value(), rich.verticalScrollBar()->value());
+    QTest::mouseDClick(rich.viewport(), Qt::LeftButton, {}, centre);
+    QCOMPARE(shell.opened.size(), 1);
+    QCOMPARE(readAll(shell.opened.first().toLocalFile()), bytes);
+    QCOMPARE(RichTextControl::removeOpenedObjectCopies(), 1);
+}
+
+void RichTextControlTest::openedCopiesGoWhenTheProgramEnds()
+{
+    QTemporaryDir dir;
+    const QString source = sampleAttachment(dir, QByteArray("diary content"));
+    const QString path = dir.filePath(QStringLiteral("entry.mmi"));
+    RichTextControl writer;
+    writer.setText(QStringLiteral("附件："));
+    writer.setSelStart(3);
+    QVERIFY(writer.addObject(source));
+    QVERIFY(writer.SaveFile(path));
+
+    QProcess program;
+    program.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(OpenObjectAndQuit), path});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+    const QStringList lines =
+        QString::fromLocal8Bit(program.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QVERIFY2(lines.size() >= 2, qPrintable(lines.join(QLatin1Char('|'))));
+    const QString copy = lines[0];
+    QVERIFY(copy.contains(QLatin1String("quillora-object-")));
+    QCOMPARE(lines[1], QStringLiteral("1")); // there while the program ran
+    QVERIFY(!QFileInfo::exists(copy));
+    QVERIFY(!QFileInfo::exists(QFileInfo(copy).absolutePath()));
 }
 
 void RichTextControlTest::dragPictureBetweenControls()
@@ -511,5 +828,17 @@ void RichTextControlTest::textTypedAfterAPictureIsText()
     QVERIFY(body.runs[1].object.isEmpty());
 }
 
-QTEST_MAIN(RichTextControlTest)
+// The test program runs itself as the program that opens an object and ends (see
+// openedCopiesGoWhenTheProgramEnds).
+int main(int argc, char** argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], OpenObjectAndQuit) == 0)
+        return openObjectAndQuit(argc, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    RichTextControlTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_richtextcontrol.moc"

@@ -71,6 +71,9 @@ private slots:
     void codePagesAndUnicode_data();
     void codePagesAndUnicode();
     void foreignPictures();
+    void longRunsOfEveryBlock();
+    void damagedDocumentsAreMended_data();
+    void damagedDocumentsAreMended();
     void malformedInputIsRefused_data();
     void malformedInputIsRefused();
 };
@@ -159,6 +162,7 @@ void RtfCodecTest::roundTrip()
     QTextDocument read;
     const RtfReadResult result = readRtf(rtf, &read);
     QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(!result.repaired);
     const QString difference = firstDifference(describe(original), describe(read));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
     // Writing what was read gives the same file again.
@@ -283,6 +287,13 @@ void RtfCodecTest::codePagesAndUnicode_data()
     QTest::newRow("symbols and escapes")
         << QByteArray(R"({\rtf1 a\~b\_c\{\}\\\tab d\emdash\lquote\rquote\ldblquote\rdblquote\bullet})")
         << QStringLiteral("a\u00a0b\u2011c{}\\\td\u2014\u2018\u2019\u201c\u201d\u2022");
+    QTest::newRow("soft hyphen and control characters given as uN")
+        << QByteArray(R"({\rtf1 a\-b\u1?\u31?\u127?\u133?\u173?\u0?c})")
+        << QStringLiteral("a\u00adb\u0001\u001f\u007f\u0085\u00ad") + QChar(0) + QStringLiteral("c");
+    QTest::newRow("CR and LF given as uN split nothing")
+        << QByteArray(R"({\rtf1 a\u13?\u10?b})") << QStringLiteral("ab");
+    QTest::newRow("control bytes in plain text are noise")
+        << QByteArray("{\\rtf1 a\x01\\'02b\\'09c}") << QStringLiteral("ab\tc");
     QTest::newRow("line break and old par spelling")
         << QByteArray("{\\rtf1 a\\line b\\\nc}") << QStringLiteral("a\r\nb\r\nc");
     QTest::newRow("unknown ignorable destination")
@@ -328,6 +339,150 @@ void RtfCodecTest::foreignPictures()
     QCOMPARE(body.runs[2].object, QStringLiteral("picture emfblip 96x48")); // 2.54 cm x 1.27 cm
 }
 
+namespace {
+
+// Units that are structure in a document rather than text: line and paragraph breaks, frame
+// markers. Surrogates come as whole pairs.
+bool isStructure(char16_t u)
+{
+    return u == '\r' || u == '\n' || u == 0x2028 || u == 0x2029 || u == 0xfdd0 || u == 0xfdd1;
+}
+
+// \a length units of one 4096-unit block of the BMP (block 16: characters beyond it, as
+// surrogate pairs), in order from a start that varies with the length.
+QString runOfBlock(int block, int length)
+{
+    QString run;
+    run.reserve(length + 1);
+    int i = length * 131;
+    while (run.size() < length) {
+        if (block == 16) {
+            const char32_t c = 0x10000 + char32_t(i++ % 0x100000);
+            run += QString::fromUcs4(&c, 1);
+            continue;
+        }
+        const char16_t u = char16_t(block * 4096 + i++ % 4096);
+        if (!isStructure(u) && !QChar::isSurrogate(u))
+            run += QChar(u);
+    }
+    return run.left(length);
+}
+
+} // namespace
+
+void RtfCodecTest::longRunsOfEveryBlock()
+{
+    // Every unit takes up to nine bytes in the file ("\u-32768?"): long runs of the longest units
+    // must fit whatever the writer reserved, in the body and in the font table alike.
+    QList<int> lengths;
+    for (int n = 1; n <= 48; ++n)
+        lengths << n;
+    for (int n = 60; n <= 5000; n = n * 5 / 4)
+        lengths << n;
+    for (int block = 0; block <= 16; ++block) {
+        for (int length : lengths) {
+            const QString run = runOfBlock(block, length);
+            QTextDocument doc;
+            QTextCharFormat format;
+            // The reader trims a font name, so the run sits between two letters there.
+            const QString fontName = QLatin1Char('F') + run.left(length / 2 + 1) + QLatin1Char('F');
+            format.setFontFamilies(QStringList{fontName});
+            QTextCursor(&doc).insertText(run, format);
+            QTextDocument read;
+            const RtfReadResult result = readRtf(writeRtf(&doc), &read);
+            QVERIFY2(result.ok, qPrintable(result.error));
+            const Body body = describe(read);
+            if (body.text != run || body.runs.first().attributes.fontName != fontName)
+                QFAIL(qPrintable(QStringLiteral("block %1, %2 units: %3")
+                                     .arg(block)
+                                     .arg(length)
+                                     .arg(body.text != run ? QStringLiteral("body differs")
+                                                           : QStringLiteral("font name differs"))));
+        }
+    }
+}
+
+void RtfCodecTest::damagedDocumentsAreMended_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("objects");
+    QTest::addColumn<QString>("reason");
+
+    QTextDocument diary;
+    QTextCursor c(&diary);
+    c.insertText(QStringLiteral("一篇日记\n第二段"));
+    c.insertText(QString(QChar::ObjectReplacementCharacter),
+                 pictureFormat(c.charFormat(), encoded(samplePicture(20, 20, 4), "PNG"),
+                               QStringLiteral("png"), QSizeF(20, 20)));
+    const QByteArray withPicture = writeRtf(&diary);
+    c.insertText(QStringLiteral("附件"));
+    QByteArray fileBytes;
+    for (int i = 0; i < 2000; ++i)
+        fileBytes.append(char(i * 7));
+    c.insertText(QString(QChar::ObjectReplacementCharacter),
+                 embeddedFileFormat(c.charFormat(), QStringLiteral("plan.xls"), fileBytes));
+    const QByteArray withFile = writeRtf(&diary);
+    const QString cut = QStringLiteral("cut short");
+    const QString blank = QStringLiteral("blank space");
+
+    QTest::newRow("last brace missing")
+        << withPicture.chopped(1) << QStringLiteral("一篇日记\r\n第二段\uFFFC") << 1 << cut;
+    QTest::newRow("groups left open")
+        << QByteArray(R"({\rtf1{\b bold {\i both)") << QStringLiteral("bold both") << 0 << cut;
+    QTest::newRow("cut inside a picture") << withPicture.left(withPicture.indexOf("\\pict") + 200)
+                                          << QStringLiteral("一篇日记\r\n第二段") << 0 << cut;
+    QTest::newRow("cut inside \\bin picture data")
+        << QByteArray(R"({\rtf1 a{\pict\pngblip\bin999999 ab)") << QStringLiteral("a") << 0 << cut;
+    QTest::newRow("cut inside an object's data")
+        << withFile.left(withFile.indexOf("\\objdata") + 400)
+        << QStringLiteral("一篇日记\r\n第二段\uFFFC附件") << 1 << cut;
+    QTest::newRow("cut inside an object's result")
+        << withFile.left(withFile.indexOf("\\result") + 30) << QStringLiteral("一篇日记\r\n第二段\uFFFC附件")
+        << 1 << cut;
+    QTest::newRow("backslash at the end") << QByteArray(R"({\rtf1 x\)") << QStringLiteral("x") << 0 << cut;
+    QTest::newRow("half a hex byte") << QByteArray(R"({\rtf1 x\'c)") << QStringLiteral("x") << 0 << cut;
+    QTest::newRow("nothing after the header") << QByteArray(R"({\rtf1)") << QString() << 0 << cut;
+    QTest::newRow("blank lines before")
+        << QByteArray("\r\n\r\n \t{\\rtf1 x}") << QStringLiteral("x") << 0 << blank;
+    QTest::newRow("byte order mark before")
+        << QByteArray("\xEF\xBB\xBF{\\rtf1 x}") << QStringLiteral("x") << 0 << blank;
+    QTest::newRow("both") << QByteArray("\xEF\xBB\xBF\n{\\rtf1 x") << QStringLiteral("x") << 0 << cut;
+}
+
+void RtfCodecTest::damagedDocumentsAreMended()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, text);
+    QFETCH(int, objects);
+    QFETCH(QString, reason);
+    QVERIFY(looksLikeRtf(input));
+    QTextDocument doc;
+    const RtfReadResult result = readRtf(input, &doc);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(result.repaired);
+    QVERIFY2(result.repairReason.contains(reason), qPrintable(result.repairReason));
+    const Body body = describe(doc);
+    QCOMPARE(body.text, text);
+    int objectsRead = 0;
+    for (const Run& r : body.runs)
+        objectsRead +=
+            r.object.startsWith(QLatin1String("picture")) || r.object.startsWith(QLatin1String("file"));
+    QCOMPARE(objectsRead, objects);
+    // Whatever was kept is whole: a picture shows, a file has all its bytes.
+    for (const Run& r : body.runs) {
+        if (r.object.startsWith(QLatin1String("picture")))
+            QCOMPARE(r.pixels.size(), QSize(20, 20));
+        if (r.object.startsWith(QLatin1String("file")))
+            QCOMPARE(r.fileBytes.size(), 2000);
+    }
+    // Mended once, the document is sound: written again, it reads without repair.
+    QTextDocument again;
+    const RtfReadResult second = readRtf(writeRtf(&doc), &again);
+    QVERIFY(second.ok && !second.repaired);
+    QCOMPARE(describe(again).text, text);
+}
+
 void RtfCodecTest::malformedInputIsRefused_data()
 {
     QTest::addColumn<QByteArray>("input");
@@ -340,16 +495,13 @@ void RtfCodecTest::malformedInputIsRefused_data()
     QTest::newRow("plain text") << QByteArray("今天很好").append("\n");
     QTest::newRow("HTML") << QByteArray("<html><body>x</body></html>");
     QTest::newRow("brace without rtf") << QByteArray("{\\pard x}");
-    QTest::newRow("truncated by one byte") << good.chopped(1);
-    QTest::newRow("truncated in the middle") << good.left(good.size() / 2);
-    QTest::newRow("truncated inside a picture") << QByteArray("{\\rtf1{\\pict\\pngblip 89504e470d0a");
+    QTest::newRow("line break inside the start") << QByteArray("{\n\\rtf1 x}");
+    QTest::newRow("blank space before something else") << QByteArray("\r\n  \xEF\xBB\xBF{\\pard x}");
     QTest::newRow("bad hex byte") << QByteArray("{\\rtf1 \\'zz}");
     QTest::newRow("bad picture data") << QByteArray("{\\rtf1{\\pict\\pngblip 89xx}}");
-    QTest::newRow("bin beyond the end") << QByteArray("{\\rtf1{\\pict\\bin999999 ab}}");
     QTest::newRow("negative bin") << QByteArray("{\\rtf1{\\pict\\bin-5 ab}}");
     QTest::newRow("endless nesting") << QByteArray("{\\rtf1 ") + QByteArray(100000, '{');
     QTest::newRow("control word too long") << QByteArray("{\\rtf1 \\") + QByteArray(100, 'a') + "}";
-    QTest::newRow("backslash at the end") << QByteArray("{\\rtf1 \\");
 }
 
 void RtfCodecTest::malformedInputIsRefused()
