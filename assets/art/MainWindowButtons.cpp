@@ -158,10 +158,14 @@ QImage paintButton2FRM(const PictureName& name)
     if (at < 0)
         return {};
     const auto it = toolIcons().constFind(name.item.left(at));
-    bool ok = false;
-    const int n = name.item.mid(at + 6).toInt(&ok);
-    if (it == toolIcons().constEnd() || !ok || n < 0 || n > 7)
+    if (it == toolIcons().constEnd())
         return {};
+    // A scheme outside 0..7 (a names file edited by hand) gives the original scheme, so no icon is left
+    // without its picture.
+    bool ok = false;
+    int n = name.item.mid(at + 6).toInt(&ok);
+    if (!ok || n < 0 || n > 7)
+        n = 0;
     return toolIcon(it.value(), n, stateOf(name));
 }
 
