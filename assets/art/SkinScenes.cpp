@@ -9,7 +9,9 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace quillora::art {
 
@@ -289,7 +291,7 @@ void nostalgicPink(QImage& img)
         // boughs reach in from the upper right and the lower left
         blossomBranch(p, QPointF(s.width() + 6, -4), Pi * 0.94, 110, 6, 3, rng);
         blossomBranch(p, QPointF(s.width() + 4, 120), Pi * 1.02, 60, 4, 2, rng);
-        blossomBranch(p, QPointF(-6, s.height() + 4), -Pi * 0.22, 90, 6, 3, rng);
+        blossomBranch(p, QPointF(StageX - 24, s.height() + 6), -Pi * 0.42, 56, 5, 3, rng);
         for (int i = 0; i < 90; ++i) {
             const QPointF at(rng.bounded(s.width()), rng.bounded(s.height()));
             const double size = 5 + rng.bounded(7.0);
@@ -319,7 +321,7 @@ void fieryRed(QImage& img)
     const QSizeF s = img.size();
     eachPixel(img, [&](int x, int y, QColor) {
         const double h = y / s.height();
-        const double n = fbm2(x / 34.0, y / 58.0, 61, 5);
+        const double n = fbm2(x / 34.0, y / 58.0, 61, 4);
         const double tongues = fbm2(x / 16.0, y / 90.0, 62, 3);
         const double heat = h * 1.7 - 0.9 + (n - 0.5) * 1.2 + (tongues - 0.5) * 0.55;
         const QColor sky = mix(QColor(74, 4, 14), QColor(160, 16, 20), h);
@@ -564,15 +566,22 @@ void playful(QImage& img)
 void waterfall(QImage& img)
 {
     const QSizeF s = img.size();
-    const auto leftEdge = [](double y) { return StageX - 46 - wander(y, 111, 60) * 14; };
-    const auto rightEdge = [](double y) { return StageX + 44 + wander(y, 112, 60) * 14; };
+    // the gorge's edges by row and the skyline of the cliff tops by column
+    std::vector<double> leftEdge(size_t(s.height())), rightEdge(size_t(s.height())),
+        skyline(size_t(s.width()));
+    for (size_t y = 0; y < leftEdge.size(); ++y) {
+        leftEdge[y] = StageX - 46 - wander(double(y), 111, 60) * 14;
+        rightEdge[y] = StageX + 44 + wander(double(y), 112, 60) * 14;
+    }
     const double lip = 30, pool = 452;
+    for (size_t x = 0; x < skyline.size(); ++x)
+        skyline[x] = lip + (std::abs(double(x) - StageX) < 60 ? 0 : -18 + wander(double(x), 113, 40) * 22);
     eachPixel(img, [&](int x, int y, QColor) {
         // sky behind the gorge
-        if (y < lip + (std::abs(x - StageX) < 60 ? 0 : -18 + wander(x, 113, 40) * 22)) {
+        if (y < skyline[size_t(x)]) {
             return mix(QColor(150, 200, 232), QColor(214, 236, 246), y / lip);
         }
-        const double l = leftEdge(y), r = rightEdge(y);
+        const double l = leftEdge[size_t(y)], r = rightEdge[size_t(y)];
         if (x > l && x < r && y < pool) {
             // the falling water: long streaks that drift slowly
             const double streak = fbm2(x / 2.2, y / 46.0, 114, 3);
@@ -661,13 +670,21 @@ void inkMountains(QImage& img)
         {420, 130, 44, 9, QColor(116, 120, 120)},
         {500, 110, 36, 10, QColor(64, 68, 70)},
     };
+    std::vector<std::array<double, 4>> tops(size_t(s.width()));
+    for (size_t x = 0; x < tops.size(); ++x) {
+        for (int index = 0; index < 4; ++index) {
+            const Layer& layer = layers[index];
+            tops[x][size_t(index)] =
+                layer.base - peaks(double(x), 130 + index * 5, layer.count, layer.width, layer.height);
+        }
+    }
     eachPixel(img, [&](int x, int y, QColor) {
         // the paper: warm off-white with long fibres
         const double fibre = fbm2(x / 90.0, y / 6.0, 124, 3);
         QColor c = mix(QColor(242, 239, 230), QColor(226, 222, 212), fibre * 0.8 + y / s.height() * 0.3);
         int index = 0;
         for (const Layer& layer : layers) {
-            const double top = layer.base - peaks(x, 130 + index * 5, layer.count, layer.width, layer.height);
+            const double top = tops[size_t(x)][size_t(index)];
             if (y >= top) {
                 // ink is densest at the ridge and thins into the mist below; dry-brush strokes run down
                 const double depth = (y - top) / 46.0;
@@ -695,7 +712,7 @@ void inkMountains(QImage& img)
         p.strokePath(bird, QPen(QColor(60, 62, 64), 1.1, Qt::SolidLine, Qt::RoundCap));
     }
     // the painter's seal
-    const QRectF seal(StageX + 18, 452, 13, 13);
+    const QRectF seal(StageX + 6, 456, 13, 13);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(186, 46, 40, 220));
     p.drawRoundedRect(seal, 1.5, 1.5);
@@ -825,14 +842,16 @@ void flowerBed(QImage& img)
         p.setRenderHint(QPainter::Antialiasing);
         sky(p, QRectF(QPointF(), s), QColor(236, 248, 228), QColor(204, 232, 192));
         QRandomGenerator rng(151);
-        const auto density = [&](double y) {
-            const double yn = y / s.height();
-            return 0.08 + 0.92 * smoothstep(0.62, 0.9, yn) + 0.8 * (1 - smoothstep(0.0, 0.07, yn));
+        // thickest along the bottom, in the open space beside the tool icons and along the top edge
+        const auto density = [&](QPointF at) {
+            const double yn = at.y() / s.height();
+            const double stage = std::abs(at.x() - StageX) < 36 && at.y() > 360 ? 0.8 : 0.0;
+            return 0.08 + 0.92 * smoothstep(0.62, 0.9, yn) + 0.8 * (1 - smoothstep(0.0, 0.07, yn)) + stage;
         };
         const auto place = [&]() {
             for (;;) {
                 const QPointF at(rng.bounded(s.width()), rng.bounded(s.height()));
-                if (rng.bounded(1.0) < density(at.y()))
+                if (rng.bounded(1.0) < density(at))
                     return at;
             }
         };
@@ -849,18 +868,19 @@ void flowerBed(QImage& img)
         // the flowers: a few kinds, each in its own small drift
         const QColor petals[] = {QColor(255, 255, 250), QColor(255, 242, 170), QColor(255, 212, 224),
                                  QColor(224, 206, 248), QColor(204, 226, 255)};
-        for (int i = 0; i < 170; ++i) {
+        for (int i = 0; i < 220; ++i) {
             const QPointF centre = place();
             const QColor colour = petals[rng.bounded(5)];
             const QColor heart = rng.bounded(2) ? QColor(250, 196, 72) : QColor(236, 150, 84);
             const int count = 2 + int(rng.bounded(5));
             for (int k = 0; k < count; ++k) {
                 const QPointF at = centre + QPointF(rng.bounded(22.0) - 11, rng.bounded(16.0) - 8);
-                smallFlower(p, at, 3.5 + rng.bounded(3.0), rng.bounded(6.3), colour, heart);
+                smallFlower(p, at, 3.5 + rng.bounded(3.0) + 2.0 * at.y() / s.height(), rng.bounded(6.3),
+                            colour, heart);
             }
         }
         // a pale wash keeps the whole bed light
-        p.fillRect(QRectF(QPointF(), s), QColor(244, 252, 238, 50));
+        p.fillRect(QRectF(QPointF(), s), QColor(244, 252, 238, 30));
     }
     grain(img, 2, 152);
 }
@@ -972,6 +992,9 @@ void iceBlue(QImage& img)
 {
     const QSizeF s = img.size();
     const double horizon = 392;
+    std::vector<double> profile(size_t(s.width()) + 1);
+    for (size_t x = 0; x < profile.size(); ++x)
+        profile[x] = peaks(double(x), 173, 10, 40, 110);
     eachPixel(img, [&](int x, int y, QColor) {
         if (y >= horizon) {
             const double t = (y - horizon) / (s.height() - horizon);
@@ -981,10 +1004,9 @@ void iceBlue(QImage& img)
         }
         QColor c = mix(QColor(188, 226, 244), QColor(234, 247, 252), y / horizon);
         // the glacier: pointed peaks, their left faces lit and right faces in blue shade
-        const double profile = peaks(x, 173, 10, 40, 110);
-        const double top = horizon - 20 - profile;
+        const double top = horizon - 20 - profile[size_t(x)];
         if (y >= top) {
-            const double slope = peaks(x + 1, 173, 10, 40, 110) - profile;
+            const double slope = profile[size_t(x) + 1] - profile[size_t(x)];
             const QColor lit(246, 251, 253), shade(170, 206, 228);
             c = slope >= 0 ? lit : mix(lit, shade, std::clamp(-slope * 1.4, 0.3, 1.0));
             c = mix(c, QColor(214, 236, 246), smoothstep(0, 60, y - top) * 0.5);
