@@ -6,7 +6,7 @@
 
 namespace quillora::art {
 
-void drawIcon(QPainter& p, Icon icon, const QRectF& box, const QColor& stroke)
+void drawIcon(QPainter& p, Icon icon, const QRectF& box, const QColor& stroke, double widthScale)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -14,7 +14,7 @@ void drawIcon(QPainter& p, Icon icon, const QRectF& box, const QColor& stroke)
     p.translate(box.topLeft());
     p.scale(box.width() / 24.0, box.height() / 24.0);
     const double w = 2.0 * 24.0 / std::max(24.0, box.width());
-    QPen pen(stroke, std::max(w, 1.6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(stroke, std::max(w, 1.6) * widthScale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     switch (icon) {
@@ -22,6 +22,16 @@ void drawIcon(QPainter& p, Icon icon, const QRectF& box, const QColor& stroke)
         QFont f = uiFont(10, true);
         f.setPixelSize(17);
         p.setFont(f);
+        if (widthScale > 1.0) {
+            // the glyph's halo: its outline stroked as wide as the other icons' strokes grow
+            const QFontMetricsF metrics(f);
+            const QString glyph = QStringLiteral("字");
+            QPainterPath text;
+            text.addText((24 - metrics.horizontalAdvance(glyph)) / 2,
+                         (24 - metrics.height()) / 2 + metrics.ascent(), f, glyph);
+            p.strokePath(text,
+                         QPen(stroke, (widthScale - 1.0) * 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        }
         p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, QStringLiteral("字"));
         break;
     }
@@ -108,14 +118,12 @@ void drawIcon(QPainter& p, Icon icon, const QRectF& box, const QColor& stroke)
         path.cubicTo(6, 20.5, 3.5, 16, 3.5, 12);
         path.cubicTo(3.5, 7, 7, 3.5, 12, 3.5);
         p.drawPath(path);
-        const QColor dots[] = {QColor(231, 76, 60), QColor(241, 196, 15), QColor(46, 204, 113),
-                               QColor(52, 152, 219)};
+        // four paint wells, in the icon's own colour so every scheme keeps one ink
         const QPointF at[] = {{8, 9}, {12.5, 7.5}, {16.5, 9.5}, {8, 14}};
         p.setPen(Qt::NoPen);
-        for (int i = 0; i < 4; ++i) {
-            p.setBrush(dots[i]);
-            p.drawEllipse(at[i], 1.8, 1.8);
-        }
+        p.setBrush(stroke);
+        for (const QPointF& dot : at)
+            p.drawEllipse(dot, 1.7 * std::max(1.0, widthScale * 0.8), 1.7 * std::max(1.0, widthScale * 0.8));
         break;
     }
     case Icon::Lock:

@@ -28,6 +28,7 @@ enum class Icon {
     Glass,    // the transparent editor
 };
 
-void drawIcon(QPainter& p, Icon icon, const QRectF& box, const QColor& stroke);
+// Draws an icon into box in one colour; widthScale widens its strokes (a glow or a halo behind it).
+void drawIcon(QPainter& p, Icon icon, const QRectF& box, const QColor& stroke, double widthScale = 1.0);
 
 } // namespace quillora::art

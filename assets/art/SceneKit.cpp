@@ -116,4 +116,83 @@ void fog(QPainter& p, const QRectF& band, const QColor& colour)
     p.fillRect(band, g);
 }
 
+double hash2(int x, int y, int seed)
+{
+    quint32 h = quint32(x) * 374761393u + quint32(y) * 668265263u + quint32(seed) * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return double(h) / 4294967295.0;
+}
+
+double noise2(double x, double y, int seed)
+{
+    const double fx0 = std::floor(x), fy0 = std::floor(y);
+    const int ix = int(fx0), iy = int(fy0);
+    double sx = x - fx0, sy = y - fy0;
+    sx = sx * sx * (3 - 2 * sx);
+    sy = sy * sy * (3 - 2 * sy);
+    const double top = hash2(ix, iy, seed) * (1 - sx) + hash2(ix + 1, iy, seed) * sx;
+    const double bottom = hash2(ix, iy + 1, seed) * (1 - sx) + hash2(ix + 1, iy + 1, seed) * sx;
+    return top * (1 - sy) + bottom * sy;
+}
+
+double fbm2(double x, double y, int seed, int octaves)
+{
+    double value = 0, amplitude = 1, total = 0, frequency = 1;
+    for (int octave = 0; octave < octaves; ++octave) {
+        value += amplitude * noise2(x * frequency, y * frequency, seed + octave * 131);
+        total += amplitude;
+        amplitude *= 0.5;
+        frequency *= 2;
+    }
+    return value / total;
+}
+
+QColor mix(const QColor& a, const QColor& b, double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    return QColor::fromRgbF(
+        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+}
+
+QColor ramp(std::initializer_list<QColor> stops, double t)
+{
+    const int n = int(stops.size());
+    if (n == 1)
+        return *stops.begin();
+    t = std::clamp(t, 0.0, 1.0) * (n - 1);
+    const int i = std::min(int(t), n - 2);
+    return mix(stops.begin()[i], stops.begin()[i + 1], t - i);
+}
+
+static int clampChannel(double v)
+{
+    return std::clamp(int(std::lround(v)), 0, 255);
+}
+
+void grain(QImage& image, int amount, int seed)
+{
+    eachPixel(image, [&](int x, int y, QColor c) {
+        const double d = (hash2(x, y, seed) - 0.5) * 2 * amount;
+        return QColor(clampChannel(c.red() + d), clampChannel(c.green() + d), clampChannel(c.blue() + d));
+    });
+}
+
+void mottle(QImage& image, double scale, int amount, int seed)
+{
+    eachPixel(image, [&](int x, int y, QColor c) {
+        const double d = (fbm2(x / scale, y / scale, seed, 3) - 0.5) * 2 * amount;
+        return QColor(clampChannel(c.red() + d), clampChannel(c.green() + d), clampChannel(c.blue() + d));
+    });
+}
+
+QImage outOfFocus(const QImage& image, int factor)
+{
+    const QSize small(std::max(1, image.width() / factor), std::max(1, image.height() / factor));
+    return image.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(image.format());
+}
+
 } // namespace quillora::art::scene

@@ -60,7 +60,7 @@ QFont uiFont(double pointSize, bool bold)
     return f;
 }
 
-static double luminance(const QColor& c)
+double relativeLuminance(const QColor& c)
 {
     const auto channel = [](double v) {
         v /= 255.0;
@@ -71,7 +71,7 @@ static double luminance(const QColor& c)
 
 double contrastRatio(const QColor& a, const QColor& b)
 {
-    double la = luminance(a), lb = luminance(b);
+    double la = relativeLuminance(a), lb = relativeLuminance(b);
     if (la < lb)
         std::swap(la, lb);
     return (la + 0.05) / (lb + 0.05);

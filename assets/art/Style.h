@@ -31,7 +31,9 @@ Tint dusk();
 QFont uiFont(double pointSize = 9.0, bool bold = false);
 QString uiFontFamily();
 
-// WCAG contrast ratio of two colours (1..21); text must keep at least 4.5 against its ground.
+// WCAG relative luminance (0 black .. 1 white) and the contrast ratio of two colours (1..21); text must
+// keep at least 4.5 against its ground.
+double relativeLuminance(const QColor& c);
 double contrastRatio(const QColor& a, const QColor& b);
 
 } // namespace quillora::art

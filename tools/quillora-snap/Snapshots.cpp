@@ -4,6 +4,7 @@
 #include "app/StartScreens.h"
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
+#include "store/NamesFile.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/DatePanel.h"
 #include "ui/main/Form1.h"
@@ -38,6 +39,17 @@ Form1* signedInMainWindow(AppContext& ctx)
             f.write("{\\rtf1\\ansi x}");
     }
     return ctx.windows().get<Form1>();
+}
+
+// The main window loaded with a skin and a button scheme, as the user's saved choice in the names file.
+Form1* mainWindowDressed(AppContext& ctx, const QString& skinCode, int scheme)
+{
+    CategoryNames choice = CategoryNames::defaults();
+    choice.skinCode = skinCode;
+    choice.buttonScheme = scheme;
+    if (!writeNamesFile(ctx.layout().namesFile(), namesFileText(choice, SchemeStyle::LeadingZero)))
+        return nullptr;
+    return signedInMainWindow(ctx);
 }
 
 // One of the main window's tool panels, open in its slot, shown on its own.
@@ -75,6 +87,16 @@ std::vector<Snapshot> extraSnapshots()
                  dglu->startScreens().choose(3);
                  return static_cast<QWidget*>(dglu);
              }});
+    }
+    for (int skin = 1; skin <= 16; ++skin) {
+        const QString code = QStringLiteral("%1").arg(skin, 2, 10, QLatin1Char('0'));
+        shots.push_back({QStringLiteral("Form1-skin") + code,
+                         [code](AppContext& ctx) -> QWidget* { return mainWindowDressed(ctx, code, 0); }});
+    }
+    for (int scheme = 0; scheme <= 7; ++scheme) {
+        shots.push_back({QStringLiteral("Form1-scheme%1").arg(scheme), [scheme](AppContext& ctx) -> QWidget* {
+                             return mainWindowDressed(ctx, QStringLiteral("01"), scheme);
+                         }});
     }
     shots.push_back({QStringLiteral("DGLU-signedin"), [](AppContext& ctx) {
                          auto* dglu = ctx.windows().get<SignInWindow>();

@@ -1,5 +1,6 @@
-// quillora-snap OUTDIR: renders every window of the program to OUTDIR/<designer name>.png, headless,
-// on a temporary program folder with fake services, so the look can be reviewed.
+// quillora-snap OUTDIR [PREFIX]: renders every window of the program to OUTDIR/<designer name>.png,
+// headless, on a temporary program folder with fake services, so the look can be reviewed. With a
+// prefix, only the pictures whose names start with it ("Form1-skin").
 #include "Snapshots.h"
 #include "app/Startup.h"
 #include "art/Style.h"
@@ -33,11 +34,12 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setFont(art::uiFont(9));
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: quillora-snap OUTDIR\n");
+    if (args.size() != 2 && args.size() != 3) {
+        std::fprintf(stderr, "usage: quillora-snap OUTDIR [PREFIX]\n");
         return 2;
     }
     const QString outDir = args[1];
+    const QString prefix = args.size() == 3 ? args[2] : QString();
     if (!QDir().mkpath(outDir)) {
         std::fprintf(stderr, "quillora-snap: cannot create %s\n", qPrintable(outDir));
         return 1;
@@ -51,6 +53,8 @@ int main(int argc, char* argv[])
         AppContext ctx(programFolder.path(), Services::fakes(programFolder.path()));
         prepareProgram(ctx);
         for (const QString& name : ctx.windows().registeredNames()) {
+            if (!name.startsWith(prefix))
+                continue;
             QWidget* w = ctx.windows().window(name);
             ok = w && save(w, QDir(outDir).filePath(name + QStringLiteral(".png"))) && ok;
             if (w)
@@ -58,6 +62,8 @@ int main(int argc, char* argv[])
         }
     }
     for (const Snapshot& snap : extraSnapshots()) {
+        if (!snap.fileName.startsWith(prefix))
+            continue;
         // Each variant gets a fresh program, so one state never leaks into the next picture.
         QTemporaryDir folder;
         AppContext ctx(folder.path(), Services::fakes(folder.path()));
