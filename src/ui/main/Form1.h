@@ -16,6 +16,7 @@ class AppContext;
 class CategoryPanel;
 class DatePanel;
 class EditCommandSet;
+class Lamp;
 class ListPanel;
 class PicturePanel;
 class PictureButton;
@@ -108,17 +109,17 @@ public:
     std::array<PictureButton*, 9> toolbar; // Image1 .. Image6, Image7, Image8, Image36
     PictureButton* Picture12;              // hide mode: below the task bar
     PictureButton* Picture9;               // hide mode: the character
-    QLabel* Shape6;
-    QLabel* Shape9;
-    PictureButton* Label80; // keep on top
-    PictureButton* Label81; // send to back
-    QLabel* Shape8;
-    QLabel* Shape7;
-    QLabel* Label31;        // character count
-    QLabel* Label32;        // selection count
-    QLabel* Label33;        // CurrentFileName
-    PictureButton* Label34; // category name of the status area
-    QLabel* Label35;        // document count
+    Lamp* Shape6;                          // lit while the hide mode is 1
+    Lamp* Shape9;                          // lit while the hide mode is the character
+    PictureButton* Label80;                // keep on top
+    PictureButton* Label81;                // send to back
+    Lamp* Shape8;                          // lit while the window is kept on top
+    Lamp* Shape7;                          // lit while the window is at the back
+    QLabel* Label31;                       // character count
+    QLabel* Label32;                       // selection count
+    QLabel* Label33;                       // CurrentFileName
+    PictureButton* Label34;                // category name of the status area
+    QLabel* Label35;                       // document count
     ListPanel* lbPIC;
     CategoryPanel* rjlbPIC;
     QTimer* Timer1;
@@ -183,6 +184,8 @@ private:
     void scramble();
     void setCurrentFileName(const QString& name);
     void status(const QString& text);
+    // A status lamp green (lit) or red.
+    static void setLampLit(Lamp* lamp, bool lit);
 
     AppContext& m_ctx;
     std::array<QPointer<QWidget>, ToolPanelCount> m_toolPanels;
