@@ -1,12 +1,11 @@
 #include "app/PasswordPanel.h"
 #include "app/PasswordHash.h"
 #include "context/AppContext.h"
-#include "ui/window/HandCursor.h"
+#include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/Twips.h"
 
 #include <QLineEdit>
-#include <QPainter>
 
 namespace quillora {
 
@@ -21,44 +20,38 @@ PasswordPanel::PasswordPanel(AppContext& ctx, QWidget* parent)
 {
     setObjectName(QString::fromLatin1(DesignerName));
     setFixedSize(sizeTw(4935, 1470));
+    // The face is the panel's own background, so the panel is opaque wherever it is shown.
     setAutoFillBackground(true);
     QPalette back = palette();
     back.setBrush(QPalette::Window, ctx.pictures().picture(Store + QStringLiteral("Face")));
     setPalette(back);
-
+    const ControlKit kit(this, ctx.pictures());
+    const BoxLook look{.ground = BoxColour, .alignment = Qt::AlignCenter};
+    const std::function<void()> confirm[5] = {
+        {},
+        [this] { confirmName(); },
+        [this] { confirmNewName(); },
+        [this] { confirmPassword(true); },
+        [this] { confirmNewPassword(); },
+    };
     for (int n = 1; n <= 4; ++n) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(QStringLiteral("Text%1").arg(n));
-        box->setFrame(false);
-        box->setAlignment(Qt::AlignCenter);
-        QPalette pal = box->palette();
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            pal.setColor(group, QPalette::Base, BoxColour);
-            pal.setColor(group, QPalette::Text, Qt::white);
-        }
-        box->setPalette(pal);
-        placeTw(box, 1740, RowTop[n], 1935, 255);
+        QLineEdit* box = kit.flatBox(QStringLiteral("Text%1").arg(n), {1740, RowTop[n], 1935, 255}, look);
         if (n >= 3) {
             // Passwords are never shown as typed.
             box->setEchoMode(QLineEdit::Password);
             box->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText);
         }
         Text[n] = box;
-
-        auto* confirm = new PictureButton(this, QStringLiteral("Picture%1").arg(n));
-        PressLook(confirm, ctx.pictures(), Store + QStringLiteral("Confirm"));
-        confirm->setToolTip(QStringLiteral("确认输入"));
-        placeTw(confirm, 3780, RowTop[n], 975, 255);
-        HandCursor(confirm, ctx.pictures());
-        Picture[n] = confirm;
+        Picture[n] = kit.pictureButton({QStringLiteral("Picture%1").arg(n),
+                                        Store + QStringLiteral("Confirm"),
+                                        {3780, RowTop[n], 975, 255},
+                                        QStringLiteral("确认输入"),
+                                        confirm[n]});
     }
-    connect(Picture[1], &PictureButton::clicked, this, &PasswordPanel::confirmName);
+    // Enter in a box confirms it as its button does, except that a wrong current password keeps its text.
     connect(Text[1], &QLineEdit::returnPressed, this, &PasswordPanel::confirmName);
-    connect(Picture[2], &PictureButton::clicked, this, &PasswordPanel::confirmNewName);
     connect(Text[2], &QLineEdit::returnPressed, this, &PasswordPanel::confirmNewName);
-    connect(Picture[3], &PictureButton::clicked, this, [this] { confirmPassword(true); });
     connect(Text[3], &QLineEdit::returnPressed, this, [this] { confirmPassword(false); });
-    connect(Picture[4], &PictureButton::clicked, this, &PasswordPanel::confirmNewPassword);
     connect(Text[4], &QLineEdit::returnPressed, this, &PasswordPanel::confirmNewPassword);
 }
 

@@ -1,6 +1,7 @@
 #include "app/PlaceholderWindow.h"
 #include "art/Painters.h"
 #include "context/AppContext.h"
+#include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/Twips.h"
 
@@ -11,7 +12,11 @@ PlaceholderWindow::PlaceholderWindow(AppContext& ctx, const QString& designerNam
 {
     setSizeTw(widthTw, heightTw);
     setFace(QPixmap::fromImage(art::panel(size(), designerName, art::tints::classicBlue())));
-    auto* close = new PictureButton(this, QStringLiteral("CloseButton"));
+    // Its button is painted for it: a placeholder has no pictures in the store.
+    PictureButton* close =
+        ControlKit(this, ctx.pictures()).pictureButton({QStringLiteral("CloseButton"), {}, {}, {}, [&ctx] {
+                                                            ctx.endProgram();
+                                                        }});
     const QSize buttonSize = sizeTw(1080, 270);
     close->setPictures(
         QPixmap::fromImage(art::button(buttonSize, QStringLiteral("退出"), art::tints::classicBlue())),
@@ -19,8 +24,6 @@ PlaceholderWindow::PlaceholderWindow(AppContext& ctx, const QString& designerNam
                                        art::ButtonState::Pressed)));
     close->setGeometry(
         QRect(QPoint(width() - buttonSize.width() - 16, height() - buttonSize.height() - 16), buttonSize));
-    hand(close);
-    connect(close, &PictureButton::clicked, this, [&ctx] { ctx.endProgram(); });
     centreOn(ctx.screen().size());
 }
 

@@ -1,10 +1,11 @@
 #include "app/SignInWindow.h"
-#include "app/Lamp.h"
 #include "app/MovingDots.h"
 #include "app/PasswordCheck.h"
 #include "app/StartScreens.h"
 #include "context/AppContext.h"
 #include "ui/help/HelpWindow.h"
+#include "ui/window/ControlKit.h"
+#include "ui/window/Lamp.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/Twips.h"
 
@@ -21,6 +22,9 @@ const QColor LampGreen(128, 255, 128);
 const QColor LampRed(255, 128, 128);
 const QColor LampLit(0, 255, 0);
 const QColor LampOutline(40, 56, 84);
+
+// The start-screen button that saves the chosen screen rather than choosing one.
+constexpr int SaveChoice = 15;
 
 struct Choice
 {
@@ -53,19 +57,9 @@ SignInWindow::SignInWindow(AppContext& ctx)
     buildMusicButtons();
     buildStartChoices();
 
-    // The load, in its order.
+    // The load, in its order; the clickable controls got the hand cursor as they were made.
     transparency().setAtLoad(10);
     centreOn(ctx.screen().size());
-    for (QWidget* control :
-         {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Picture2), static_cast<QWidget*>(Picture3),
-          static_cast<QWidget*>(Picture4), static_cast<QWidget*>(Picture5), static_cast<QWidget*>(Picture6),
-          static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
-          static_cast<QWidget*>(Image1)})
-        hand(control);
-    for (PictureButton* choice : Image) {
-        if (choice)
-            hand(choice);
-    }
     m_settings.loadCredentials(ctx.state());
     ctx.state().signInMode.clear();
     ctx.windows().window(QString::fromLatin1(HelpWindow::DesignerName));
@@ -74,133 +68,116 @@ SignInWindow::SignInWindow(AppContext& ctx)
 
 SignInWindow::~SignInWindow() = default;
 
-PictureButton* SignInWindow::pictureButton(const QString& designerName, int x, int y, int w, int h,
-                                           const QString& tip)
-{
-    auto* button = new PictureButton(this, designerName);
-    PressLook(button, pictures(), QStringLiteral("HFAN/") + designerName);
-    placeTw(button, x, y, w, h);
-    if (!tip.isEmpty())
-        button->setToolTip(tip);
-    return button;
-}
-
 void SignInWindow::buildSignInArea()
 {
-    const auto makeBox = [this](const QString& name, int y, const QString& tip) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(name);
-        box->setFrame(false);
-        box->setToolTip(tip);
-        QPalette pal = box->palette();
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            pal.setColor(group, QPalette::Base, BoxColour);
-            pal.setColor(group, QPalette::Text,
-                         group == QPalette::Disabled ? QColor(226, 232, 248) : Qt::white);
-        }
-        box->setPalette(pal);
-        placeTw(box, 5040, y, 1335, 270);
-        box->installEventFilter(this);
-        return box;
-    };
-    Text1 = makeBox(
-        QStringLiteral("Text1"), 2880,
+    const ControlKit kit(this, pictures());
+    const BoxLook box{.ground = BoxColour, .text = Qt::white, .disabledText = QColor(226, 232, 248)};
+    Text1 = kit.flatBox(
+        QStringLiteral("Text1"), {5040, 2880, 1335, 270}, box,
         QStringLiteral("匿名登录用户名为：%1，初始用户登录名称为%2").arg(m_anonymous.name, m_initial.name));
-    Text2 = makeBox(QStringLiteral("Text2"), 3300,
-                    QStringLiteral("匿名登录密码：%1，初始用户登录密码为%2")
-                        .arg(m_anonymous.password, m_initial.password));
+    Text2 = kit.flatBox(QStringLiteral("Text2"), {5040, 3300, 1335, 270}, box,
+                        QStringLiteral("匿名登录密码：%1，初始用户登录密码为%2")
+                            .arg(m_anonymous.password, m_initial.password));
     Text2->setEchoMode(QLineEdit::Password);
     Text2->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText);
+    Text1->installEventFilter(this);
+    Text2->installEventFilter(this);
 
-    const auto makeFillIn = [this](const QString& name, int y, const QString& tip) {
-        auto* label = new PictureButton(this, name);
-        label->setText(QStringLiteral("请输入"));
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, LabelColour);
-        label->setPalette(pal);
-        label->setToolTip(tip);
-        placeTw(label, 6440, y, 1000, 240);
-        return label;
+    const TextLook fillIn{LabelColour};
+    Label1 = kit.clickLabel({QStringLiteral("Label1"),
+                             {},
+                             {6440, 2920, 1000, 240},
+                             QStringLiteral("点击此处自动输入初始用户登录名称"),
+                             [this] {
+                                 Text1->setText(m_initial.name);
+                                 PANDUAN();
+                             }},
+                            fillIn, QStringLiteral("请输入"));
+    Label2 = kit.clickLabel({QStringLiteral("Label2"),
+                             {},
+                             {6440, 3340, 1000, 240},
+                             QStringLiteral("点击此处自动输入初始用户登录密码"),
+                             [this] {
+                                 Text2->setText(m_initial.password);
+                                 PANDUAN();
+                             }},
+                            fillIn, QStringLiteral("请输入"));
+
+    const auto button = [&kit](const char* name, int x, int y, const QString& tip,
+                               std::function<void()> action) {
+        const QString designer = QString::fromLatin1(name);
+        return kit.pictureButton(
+            {designer, QStringLiteral("HFAN/") + designer, {x, y, 1080, 270}, tip, std::move(action)});
     };
-    Label1 = makeFillIn(QStringLiteral("Label1"), 2920, QStringLiteral("点击此处自动输入初始用户登录名称"));
-    Label2 = makeFillIn(QStringLiteral("Label2"), 3340, QStringLiteral("点击此处自动输入初始用户登录密码"));
-    connect(Label1, &PictureButton::clicked, this, [this] {
-        Text1->setText(m_initial.name);
-        PANDUAN();
-    });
-    connect(Label2, &PictureButton::clicked, this, [this] {
-        Text2->setText(m_initial.password);
-        PANDUAN();
-    });
-
-    Picture1 = pictureButton(QStringLiteral("Picture1"), 4680, 3600, 1080, 270,
-                             QStringLiteral("使用匿名登录该软件"));
-    Picture2 = pictureButton(QStringLiteral("Picture2"), 6060, 3600, 1080, 270,
-                             QStringLiteral("使用用户名和密码登录该软件"));
-    Picture3 =
-        pictureButton(QStringLiteral("Picture3"), 4680, 3960, 1080, 270, QStringLiteral("查看登录帮助"));
+    Picture1 =
+        button("Picture1", 4680, 3600, QStringLiteral("使用匿名登录该软件"), [this] { anonymousSignIn(); });
+    Picture2 = button("Picture2", 6060, 3600, QStringLiteral("使用用户名和密码登录该软件"),
+                      [this] { userSignIn(); });
+    Picture3 = button("Picture3", 4680, 3960, QStringLiteral("查看登录帮助"), [this] { showHelp(); });
     Picture4 =
-        pictureButton(QStringLiteral("Picture4"), 6060, 3960, 1080, 270, QStringLiteral("退出Quillora软件"));
+        button("Picture4", 6060, 3960, QStringLiteral("退出Quillora软件"), [this] { m_ctx.endProgram(); });
     Picture2->setEnabled(false);
-    connect(Picture1, &PictureButton::clicked, this, &SignInWindow::anonymousSignIn);
-    connect(Picture2, &PictureButton::clicked, this, &SignInWindow::userSignIn);
-    connect(Picture3, &PictureButton::clicked, this, &SignInWindow::showHelp);
-    connect(Picture4, &PictureButton::clicked, this, [this] { m_ctx.endProgram(); });
 
-    const auto makeLamp = [this](const QString& name, int x, int y, const QColor& fill) {
-        auto* lamp = new Lamp(this, name, fill, LampOutline);
-        placeTw(lamp, x, y, 135, 135);
-        return lamp;
-    };
-    Shape1 = makeLamp(QStringLiteral("Shape1"), 4440, 3660, LampGreen);
-    Shape2 = makeLamp(QStringLiteral("Shape2"), 5820, 3660, LampRed);
-    Shape3 = makeLamp(QStringLiteral("Shape3"), 4440, 4020, LampGreen);
-    Shape4 = makeLamp(QStringLiteral("Shape4"), 5820, 4020, LampGreen);
+    Shape1 = kit.lamp(QStringLiteral("Shape1"), {4440, 3660, 135, 135}, LampGreen, LampOutline);
+    Shape2 = kit.lamp(QStringLiteral("Shape2"), {5820, 3660, 135, 135}, LampRed, LampOutline);
+    Shape3 = kit.lamp(QStringLiteral("Shape3"), {4440, 4020, 135, 135}, LampGreen, LampOutline);
+    Shape4 = kit.lamp(QStringLiteral("Shape4"), {5820, 4020, 135, 135}, LampGreen, LampOutline);
 
-    Label3 = new PictureButton(this, QStringLiteral("Label3"));
-    placeTw(Label3, 360, 3000, 2775, 975);
-    Label3->setToolTip(QStringLiteral("欢迎来到“Veltrino软件工作室”，本工作室的发展离不开用户们的大力支持"));
-    connect(Label3, &PictureButton::clicked, this,
-            [this] { m_ctx.shell().open(QUrl(m_settings.makerSite())); });
+    // The logo on the face is a link to the maker's site.
+    Label3 = kit.pictureButton(
+        {QStringLiteral("Label3"),
+         {},
+         {360, 3000, 2775, 975},
+         QStringLiteral("欢迎来到“Veltrino软件工作室”，本工作室的发展离不开用户们的大力支持"),
+         [this] { m_ctx.shell().open(QUrl(m_settings.makerSite())); }});
 }
 
 void SignInWindow::buildMusicButtons()
 {
-    Picture5 = pictureButton(QStringLiteral("Picture5"), 280, 4800, 510, 270, QStringLiteral("播放背景音乐"));
-    Picture6 = pictureButton(QStringLiteral("Picture6"), 820, 4800, 510, 270, QStringLiteral("停止背景音乐"));
-    connect(Picture5, &PictureButton::clicked, this, [this] {
-        m_ctx.music().start(5,
-                            QStringLiteral("尽量把软件解压到文件名在7个字符以内而且是拼音或英文的文件夹中，"
-                                           "否则播放可能有影响。"));
-    });
-    connect(Picture6, &PictureButton::clicked, this, [this] { m_ctx.music().stop(); });
+    const ControlKit kit(this, pictures());
+    Picture5 = kit.pictureButton(
+        {QStringLiteral("Picture5"),
+         QStringLiteral("HFAN/Picture5"),
+         {280, 4800, 510, 270},
+         QStringLiteral("播放背景音乐"),
+         [this] {
+             m_ctx.music().start(5, QStringLiteral("尽量把软件解压到文件名在7个字符以内而且是拼音或英文的"
+                                                   "文件夹中，否则播放可能有影响。"));
+         }});
+    Picture6 = kit.pictureButton({QStringLiteral("Picture6"),
+                                  QStringLiteral("HFAN/Picture6"),
+                                  {820, 4800, 510, 270},
+                                  QStringLiteral("停止背景音乐"),
+                                  [this] { m_ctx.music().stop(); }});
 }
 
 void SignInWindow::buildStartChoices()
 {
+    const ControlKit kit(this, pictures());
     m_dots = new MovingDots(this);
-    Image1 = new PictureButton(this, QStringLiteral("Image1"));
-    placeTw(Image1, 3240, 1980, 1275, 420);
-    Image1->setToolTip(QStringLiteral("还原启动界面"));
+    // The start screen's own picture shows through this area; a click on it restores the standard one.
+    Image1 = kit.pictureButton(
+        {QStringLiteral("Image1"), {}, {3240, 1980, 1275, 420}, QStringLiteral("还原启动界面"), [this] {
+             m_startScreens->choose(1);
+         }});
     m_startScreens = std::make_unique<StartScreens>(*this, *Image1, *m_dots, m_ctx.clock(),
                                                     m_ctx.layout().startScreenFile());
-    connect(Image1, &PictureButton::clicked, this, [this] { m_startScreens->choose(1); });
 
     for (const Choice& c : Choices) {
-        const QString label = QString::fromUtf16(c.label);
-        PictureButton* button =
-            pictureButton(QStringLiteral("Image%1").arg(c.number), c.x, c.y, 855, 270,
-                          c.number == 15 ? QStringLiteral("将您所选取的启动界面保存为默认")
-                                         : QStringLiteral("启动界面：%1").arg(label));
-        Image[c.number] = button;
+        const QString name = QStringLiteral("Image%1").arg(c.number);
         const int number = c.number;
-        connect(button, &PictureButton::clicked, this, [this, number] {
-            if (number == 15)
-                m_startScreens->save();
-            else
-                m_startScreens->choose(number);
-        });
+        Image[c.number] = kit.pictureButton(
+            {name,
+             QStringLiteral("HFAN/") + name,
+             {c.x, c.y, 855, 270},
+             number == SaveChoice ? QStringLiteral("将您所选取的启动界面保存为默认")
+                                  : QStringLiteral("启动界面：%1").arg(QString::fromUtf16(c.label)),
+             [this, number] {
+                 if (number == SaveChoice)
+                     m_startScreens->save();
+                 else
+                     m_startScreens->choose(number);
+             }});
     }
 }
 

@@ -41,7 +41,6 @@ private:
     void buildSignInArea();
     void buildStartChoices();
     void buildMusicButtons();
-    PictureButton* pictureButton(const QString& designerName, int x, int y, int w, int h, const QString& tip);
     void userPasswordChecked(const QString& password, bool matches);
     void lockBoxes();
     void userSignIn();

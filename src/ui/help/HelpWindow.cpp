@@ -1,6 +1,7 @@
 #include "ui/help/HelpWindow.h"
 #include "context/AppContext.h"
 #include "ui/help/HelpTopics.h"
+#include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/Twips.h"
 
@@ -48,57 +49,63 @@ HelpWindow::HelpWindow(AppContext& ctx, HelpSettings settings)
     Label1->setPalette(pal);
     placeTw(Label1, 0, 0, 5565, 10000);
 
-    Image2 = button(Picture13, QStringLiteral("Image2"), 5640, 0, 210, 1500);
-    Image3 = button(Picture13, QStringLiteral("Image3"), 5620, 1560, 210, 855);
-    Image1 = button(Picture13, QStringLiteral("Image1"), 5640, 2520, 210, 1500);
-    Image2->setToolTip(QStringLiteral("向前翻看"));
-    Image3->setToolTip(QStringLiteral("回到开头"));
-    Image1->setToolTip(QStringLiteral("向后翻看"));
-    for (PictureButton* bar : {Image1, Image2})
-        bar->setMouseTracking(true);
+    // The three bars at the frame's right edge scroll the text.
+    const ControlKit frameKit(Picture13, pictures());
+    const auto bar = [&frameKit](const char* name, PlaceTw at, const QString& tip,
+                                 std::function<void()> action) {
+        const QString designer = QString::fromLatin1(name);
+        return frameKit.pictureButton({designer, Store + designer, at, tip, std::move(action)});
+    };
+    Image2 = bar("Image2", {5640, 0, 210, 1500}, QStringLiteral("向前翻看"),
+                 [this] { setTextTopTw(m_textTop + ScrollClick); });
+    Image3 = bar("Image3", {5620, 1560, 210, 855}, QStringLiteral("回到开头"), [this] { setTextTopTw(0); });
+    Image1 = bar("Image1", {5640, 2520, 210, 1500}, QStringLiteral("向后翻看"),
+                 [this] { setTextTopTw(m_textTop - ScrollClick); });
+    // Passing over a bar scrolls too, a little at a time.
+    for (PictureButton* b : {Image1, Image2})
+        b->setMouseTracking(true);
     connect(Image2, &PictureButton::entered, this, [this] { setTextTopTw(m_textTop + ScrollHover); });
-    connect(Image2, &PictureButton::clicked, this, [this] { setTextTopTw(m_textTop + ScrollClick); });
     connect(Image1, &PictureButton::entered, this, [this] { setTextTopTw(m_textTop - ScrollHover); });
-    connect(Image1, &PictureButton::clicked, this, [this] { setTextTopTw(m_textTop - ScrollClick); });
-    connect(Image3, &PictureButton::clicked, this, [this] { setTextTopTw(0); });
 
     Picture15 = new QLabel(Picture13);
     Picture15->setObjectName(QStringLiteral("Picture15"));
     Picture15->setPixmap(pictures().picture(Store + QStringLiteral("Picture15")));
     placeTw(Picture15, -100, 30, 5940, 3945);
-    const auto link = [this](const QString& name, const QString& caption, int y) {
-        auto* label = new PictureButton(Picture15, name);
-        label->setText(QStringLiteral("<u>%1</u>").arg(caption));
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, QColor(255, 236, 160));
-        label->setPalette(p);
-        placeTw(label, 3900, y, 1500, 300);
-        hand(label);
-        return label;
-    };
-    Label2 = link(QStringLiteral("Label2"), QStringLiteral("软件详细介绍"), 3240);
-    Label3 = link(QStringLiteral("Label3"), QStringLiteral("软件下载地址"), 3540);
-    Label2->setToolTip(m_settings.productPage);
-    Label3->setToolTip(m_settings.downloadPage);
-    connect(Label2, &PictureButton::clicked, this, [this] { openLink(m_settings.productPage); });
-    connect(Label3, &PictureButton::clicked, this, [this] { openLink(m_settings.downloadPage); });
+    const ControlKit advertKit(Picture15, pictures());
+    const TextLook link{QColor(255, 236, 160), Qt::AlignCenter};
+    Label2 = advertKit.clickLabel({QStringLiteral("Label2"),
+                                   {},
+                                   {3900, 3240, 1500, 300},
+                                   m_settings.productPage,
+                                   [this] { openLink(m_settings.productPage); }},
+                                  link, QStringLiteral("<u>软件详细介绍</u>"));
+    Label3 = advertKit.clickLabel({QStringLiteral("Label3"),
+                                   {},
+                                   {3900, 3540, 1500, 300},
+                                   m_settings.downloadPage,
+                                   [this] { openLink(m_settings.downloadPage); }},
+                                  link, QStringLiteral("<u>软件下载地址</u>"));
 
+    const ControlKit kit(this, pictures());
     for (const HelpTopic& topic : helpTopics()) {
-        PictureButton* b = button(this, QString::fromLatin1(topic.button), 100, topic.y, 1215, 300);
-        b->setToolTip(topic.title);
+        const QString name = QString::fromLatin1(topic.button);
         const QString title = topic.title;
-        connect(b, &PictureButton::clicked, this, [this, title] { showTopic(title); });
-        m_topicButtons[title] = b;
+        m_topicButtons[title] = kit.pictureButton(
+            {name, Store + name, {100, topic.y, 1215, 300}, title, [this, title] { showTopic(title); }});
     }
-    Picture16 = button(this, QStringLiteral("Picture16"), 100, 3780, 1215, 300);
-    Picture16->setToolTip(QStringLiteral("精品软件"));
-    connect(Picture16, &PictureButton::clicked, this, [this] {
-        Picture15->show();
-        Picture15->raise();
-    });
-    Picture1 = button(this, QStringLiteral("Picture1"), 100, 4440, 1215, 300);
-    Picture1->setToolTip(QStringLiteral("退出帮助"));
-    connect(Picture1, &PictureButton::clicked, this, &QWidget::hide);
+    Picture16 = kit.pictureButton({QStringLiteral("Picture16"),
+                                   Store + QStringLiteral("Picture16"),
+                                   {100, 3780, 1215, 300},
+                                   QStringLiteral("精品软件"),
+                                   [this] {
+                                       Picture15->show();
+                                       Picture15->raise();
+                                   }});
+    Picture1 = kit.pictureButton({QStringLiteral("Picture1"),
+                                  Store + QStringLiteral("Picture1"),
+                                  {100, 4440, 1215, 300},
+                                  QStringLiteral("退出帮助"),
+                                  [this] { hide(); }});
 
     // The load: on top (a window option), centred, the load form of 软件简介, no advertisement.
     centreOn(ctx.screen().size());
@@ -106,15 +113,6 @@ HelpWindow::HelpWindow(AppContext& ctx, HelpSettings settings)
                                   helpParagraphs(IntroLoadFile, initialText(m_settings)),
                                   ParagraphBreaks::All));
     Picture15->hide();
-}
-
-PictureButton* HelpWindow::button(QWidget* parent, const QString& designerName, int x, int y, int w, int h)
-{
-    auto* b = new PictureButton(parent, designerName);
-    PressLook(b, pictures(), Store + designerName);
-    placeTw(b, x, y, w, h);
-    hand(b);
-    return b;
 }
 
 void HelpWindow::setTextTopTw(int top)

@@ -44,7 +44,6 @@ public:
 private:
     void setTopicText(const QString& text);
     void openLink(const QString& address);
-    PictureButton* button(QWidget* parent, const QString& designerName, int x, int y, int w, int h);
 
     AppContext& m_ctx;
     HelpSettings m_settings;

@@ -1,7 +1,5 @@
 #include "ui/main/CategoryPanel.h"
-#include "art/Style.h"
-#include "ui/main/Controls.h"
-#include "ui/window/HandCursor.h"
+#include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/PictureStore.h"
 #include "ui/window/Twips.h"
@@ -15,30 +13,23 @@ CategoryPanel::CategoryPanel(QWidget* parent, PictureStore& pictures)
     : FacedPanel(parent, QStringLiteral("rjlbPIC"), pictures.picture(QStringLiteral("rjlbPIC/Face")),
                  sizeTw(4935, 1470))
 {
-
-    Label43 = makeLabel(this, QStringLiteral("Label43"), 1320, 60, 1160, 255, Qt::white,
-                        Qt::AlignLeft | Qt::AlignVCenter);
-    Label43->setFont(art::uiFont(9, true));
-    Label44 = makeLabel(this, QStringLiteral("Label44"), 2520, 60, 480, 255, Qt::white);
-    Label44->setText(QStringLiteral("路径："));
-    Label45 = makeLabel(this, QStringLiteral("Label45"), 3000, 60, 1850, 255, Qt::white);
+    const ControlKit kit(this, pictures);
+    const TextLook white{Qt::white};
+    Label43 =
+        kit.label(QStringLiteral("Label43"), {1320, 60, 1160, 255}, {.colour = Qt::white, .bold = true});
+    Label44 = kit.label(QStringLiteral("Label44"), {2520, 60, 480, 255}, white, QStringLiteral("路径："));
+    Label45 = kit.label(QStringLiteral("Label45"), {3000, 60, 1850, 255}, white);
 
     static const int rows[] = {400, 620, 840};
     static const int columns[] = {120, 915, 1710, 2490, 3285, 4080};
-    const QCursor hand = handCursorShape(pictures);
+    const TextLook cell{.colour = Qt::white, .alignment = Qt::AlignCenter, .pixelSize = 11};
     for (int i = 0; i < CategoryCount; ++i) {
-        auto* label = new PictureButton(this, QStringLiteral("LZBXa[%1]").arg(i));
-        QFont font = art::uiFont(9);
-        font.setPixelSize(11);
-        label->setFont(font);
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, Qt::white);
-        label->setPalette(pal);
-        label->setAlignment(Qt::AlignCenter);
-        placeTw(label, columns[i % 6], rows[i / 6], 720, 180);
-        label->setCursor(hand);
-        connect(label, &PictureButton::clicked, this, [this, i] { emit categoryClicked(i); });
-        LZBXa[size_t(i)] = label;
+        LZBXa[size_t(i)] = kit.clickLabel({QStringLiteral("LZBXa[%1]").arg(i),
+                                           {},
+                                           {columns[i % 6], rows[i / 6], 720, 180},
+                                           {},
+                                           [this, i] { emit categoryClicked(i); }},
+                                          cell);
     }
 
     Shape1 = new QFrame(this);
@@ -47,18 +38,15 @@ CategoryPanel::CategoryPanel(QWidget* parent, PictureStore& pictures)
     Shape1->setStyleSheet(QStringLiteral("QFrame { border: 1px solid white; background: transparent; }"));
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Label46 = makeLabel(this, QStringLiteral("Label46"), 1920, 1140, 420, 270, Qt::white);
-    Text7 = new QLineEdit(this);
-    Text7->setObjectName(QStringLiteral("Text7"));
-    Text7->setFont(art::uiFont(9));
-    placeTw(Text7, 2400, 1140, 1215, 270);
-    Picture17 = makePictureButton(this, pictures, QStringLiteral("Picture17"),
-                                  QStringLiteral("rjlbPIC/Picture17"), 3720, 1130);
-    connect(Picture17, &PictureButton::clicked, this, &CategoryPanel::renameClicked);
+    Label46 = kit.label(QStringLiteral("Label46"), {1920, 1140, 420, 270}, white, QStringLiteral("0"));
+    Text7 = kit.inputBox(QStringLiteral("Text7"), {2400, 1140, 1215, 270});
+    Picture17 = kit.pictureButton(
+        {QStringLiteral("Picture17"), QStringLiteral("rjlbPIC/Picture17"), {3720, 1130}, {}, [this] {
+             emit renameClicked();
+         }});
 
     setNames(defaultCategoryNames());
     frameLabel(0);
-    Label46->setText(QStringLiteral("0"));
 }
 
 void CategoryPanel::setNames(const QStringList& names)

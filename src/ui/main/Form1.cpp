@@ -6,12 +6,13 @@
 #include "store/DiaryEntry.h"
 #include "store/DiaryFiles.h"
 #include "ui/main/CategoryPanel.h"
-#include "ui/main/Controls.h"
 #include "ui/main/DatePanel.h"
 #include "ui/main/ListPanel.h"
 #include "ui/main/PicturePanel.h"
 #include "ui/main/VocabularyPanel.h"
+#include "ui/window/ControlKit.h"
 #include "ui/window/HandCursor.h"
+#include "ui/window/Lamp.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/RichTextBody.h"
 #include "ui/window/Twips.h"
@@ -22,6 +23,12 @@
 #include <QTimer>
 
 namespace quillora {
+
+namespace {
+const QColor StatusGreen(0, 110, 0);
+const QColor LampGreen(0, 255, 0);
+const QColor LampRed(255, 0, 0);
+} // namespace
 
 Form1::Form1(AppContext& ctx)
     : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs()), m_ctx(ctx)
@@ -66,11 +73,11 @@ Form1::~Form1() = default;
 
 void Form1::buildTitleAndStatus()
 {
-    Label7 = makeClickLabel(this, pictures(), QStringLiteral("Label7"), 4275, 360, 3015, 255, StatusGreen,
-                            Qt::AlignCenter);
-    Label7->setText(QStringLiteral("0000年00月00日00时00分00秒"));
-    Label61 = makeLabel(this, QStringLiteral("Label61"), 7600, 360, 1000, 255, StatusGreen);
-    Label2 = makeLabel(this, QStringLiteral("Label2"), 240, 760, 8415, 255, StatusGreen, Qt::AlignCenter);
+    const ControlKit kit(this, pictures());
+    Label7 = kit.clickLabel({QStringLiteral("Label7"), {}, {4275, 360, 3015, 255}},
+                            {StatusGreen, Qt::AlignCenter}, QStringLiteral("0000年00月00日00时00分00秒"));
+    Label61 = kit.label(QStringLiteral("Label61"), {7600, 360, 1000, 255}, {StatusGreen});
+    Label2 = kit.label(QStringLiteral("Label2"), {240, 760, 8415, 255}, {StatusGreen, Qt::AlignCenter});
 }
 
 void Form1::buildColumn()
@@ -91,19 +98,22 @@ void Form1::buildColumn()
         {&Picture7, "Picture7", "查看使用说明,双击内容可隐藏帮助内容"},
         {&Picture8, "Picture8", "退出Quillora软件"},
     };
+    const ControlKit kit(this, pictures());
     int y = 1320;
     for (const Button& b : column) {
         const QString name = QString::fromLatin1(b.name);
-        *b.member = makePictureButton(this, pictures(), name, QStringLiteral("button1frm/") + name, 6690, y,
-                                      QString::fromUtf8(b.toolTip));
+        *b.member = kit.pictureButton(
+            {name, QStringLiteral("button1frm/") + name, {6690, y}, QString::fromUtf8(b.toolTip)});
         y += 515;
     }
-    Picture75 =
-        makePictureButton(this, pictures(), QStringLiteral("Picture75"),
-                          QStringLiteral("button1frm/Picture75"), 8160, 740, QStringLiteral("进入精简界面"));
-    Picture78 =
-        makePictureButton(this, pictures(), QStringLiteral("Picture78"),
-                          QStringLiteral("button1frm/Picture78"), 8400, 740, QStringLiteral("进入透明界面"));
+    Picture75 = kit.pictureButton({QStringLiteral("Picture75"),
+                                   QStringLiteral("button1frm/Picture75"),
+                                   {8160, 740},
+                                   QStringLiteral("进入精简界面")});
+    Picture78 = kit.pictureButton({QStringLiteral("Picture78"),
+                                   QStringLiteral("button1frm/Picture78"),
+                                   {8400, 740},
+                                   QStringLiteral("进入透明界面")});
 }
 
 void Form1::buildNamingArea()
@@ -114,7 +124,7 @@ void Form1::buildNamingArea()
         o->setObjectName(name);
         o->setFont(art::uiFont(9));
         o->setToolTip(tip);
-        o->setCursor(handCursorShape(pictures()));
+        HandCursor(o, pictures());
         placeTw(o, 260, y, w, 270);
         return o;
     };
@@ -123,18 +133,16 @@ void Form1::buildNamingArea()
     Option2 = option(QStringLiteral("Option2"), QStringLiteral("自定存盘文件名"), 5190, 1540,
                      QStringLiteral("请不要键入扩展名，双击此处将清除并重写日记"));
     Option1->setChecked(true);
-    Text6 = new QLineEdit(this);
-    Text6->setObjectName(QStringLiteral("Text6"));
-    Text6->setFont(art::uiFont(9));
-    Text6->setToolTip(QStringLiteral("双击此文本框将按同名文件起文件名"));
-    placeTw(Text6, 1880, 5180, 1780, 285);
+    Text6 = ControlKit(this, pictures())
+                .inputBox(QStringLiteral("Text6"), {1880, 5180, 1780, 285},
+                          QStringLiteral("双击此文本框将按同名文件起文件名"));
 }
 
 void Form1::buildToolButtons()
 {
-    const auto icon = [this](const QString& name, int x, int y, const QString& tip) {
-        return makePictureButton(this, pictures(), name, QStringLiteral("button2FRM/%1Scheme0").arg(name), x,
-                                 y, tip);
+    const ControlKit kit(this, pictures());
+    const auto icon = [&kit](const QString& name, int x, int y, const QString& tip) {
+        return kit.pictureButton({name, QStringLiteral("button2FRM/%1Scheme0").arg(name), {x, y}, tip});
     };
     Image28 = icon(
         QStringLiteral("Image28"), 3960, 4920,
@@ -167,40 +175,43 @@ void Form1::buildToolButtons()
 
 void Form1::buildStatusArea()
 {
-    Picture12 = makePictureButton(this, pictures(), QStringLiteral("Picture12"),
-                                  QStringLiteral("button1frm/Picture12"), 5800, 5660,
-                                  QStringLiteral("转移时自动隐藏在任务栏的下方"));
-    Shape6 = makeDot(this, QStringLiteral("Shape6"), 6200, 5710);
-    Picture9 =
-        makePictureButton(this, pictures(), QStringLiteral("Picture9"), QStringLiteral("button1frm/Picture9"),
-                          6440, 5660, QStringLiteral("单击使用人物选择器"));
-    Shape9 = makeDot(this, QStringLiteral("Shape9"), 6840, 5710);
+    const ControlKit kit(this, pictures());
+    Picture12 = kit.pictureButton({QStringLiteral("Picture12"),
+                                   QStringLiteral("button1frm/Picture12"),
+                                   {5800, 5660},
+                                   QStringLiteral("转移时自动隐藏在任务栏的下方")});
+    Shape6 = kit.lamp(QStringLiteral("Shape6"), {6200, 5710, 150, 150}, LampRed);
+    Picture9 = kit.pictureButton({QStringLiteral("Picture9"),
+                                  QStringLiteral("button1frm/Picture9"),
+                                  {6440, 5660},
+                                  QStringLiteral("单击使用人物选择器")});
+    Shape9 = kit.lamp(QStringLiteral("Shape9"), {6840, 5710, 150, 150}, LampRed);
 
-    const auto switchLabel = [this](const QString& name, const QString& caption, int x, const QString& tip) {
-        PictureButton* label = makeClickLabel(this, pictures(), name, x, 5940, 390, 255, QColor(20, 40, 90));
-        label->setText(caption);
-        label->setToolTip(tip);
-        return label;
-    };
-    Label80 = switchLabel(QStringLiteral("Label80"), QStringLiteral("前置"), 5800,
-                          QStringLiteral("将窗口前置，便于搜集各种文章。"));
-    Shape8 = makeDot(this, QStringLiteral("Shape8"), 6200, 5995);
-    Label81 =
-        switchLabel(QStringLiteral("Label81"), QStringLiteral("置后"), 6440, QStringLiteral("使窗口置后。"));
-    Shape7 = makeDot(this, QStringLiteral("Shape7"), 6840, 5995);
-    setDotLit(Shape6, true);
-    setDotLit(Shape7, true);
+    const TextLook value{QColor(20, 40, 90)};
+    Label80 = kit.clickLabel({QStringLiteral("Label80"),
+                              {},
+                              {5800, 5940, 390, 255},
+                              QStringLiteral("将窗口前置，便于搜集各种文章。")},
+                             value, QStringLiteral("前置"));
+    Shape8 = kit.lamp(QStringLiteral("Shape8"), {6200, 5995, 150, 150}, LampRed);
+    Label81 = kit.clickLabel(
+        {QStringLiteral("Label81"), {}, {6440, 5940, 390, 255}, QStringLiteral("使窗口置后。")}, value,
+        QStringLiteral("置后"));
+    Shape7 = kit.lamp(QStringLiteral("Shape7"), {6840, 5995, 150, 150}, LampRed);
+    setLampLit(Shape6, true);
+    setLampLit(Shape7, true);
 
-    const QColor value = QColor(20, 40, 90);
-    Label31 = makeLabel(this, QStringLiteral("Label31"), 6020, 6240, 640, 255, value);
-    Label32 = makeLabel(this, QStringLiteral("Label32"), 8040, 6240, 600, 255, value);
-    Label33 = makeLabel(this, QStringLiteral("Label33"), 5940, 6520, 2700, 255, value);
-    Label34 = makeClickLabel(this, pictures(), QStringLiteral("Label34"), 6080, 6800, 860, 255, value);
-    Label34->setText(QStringLiteral("正常日记"));
-    Label35 = makeLabel(this, QStringLiteral("Label35"), 8180, 6800, 460, 255, value);
-    for (QLabel* label : {Label31, Label32, Label33, Label35})
-        label->setText(QStringLiteral("0"));
-    Label33->clear();
+    Label31 = kit.label(QStringLiteral("Label31"), {6020, 6240, 640, 255}, value, QStringLiteral("0"));
+    Label32 = kit.label(QStringLiteral("Label32"), {8040, 6240, 600, 255}, value, QStringLiteral("0"));
+    Label33 = kit.label(QStringLiteral("Label33"), {5940, 6520, 2700, 255}, value);
+    Label34 = kit.clickLabel({QStringLiteral("Label34"), {}, {6080, 6800, 860, 255}}, value,
+                             QStringLiteral("正常日记"));
+    Label35 = kit.label(QStringLiteral("Label35"), {8180, 6800, 460, 255}, value, QStringLiteral("0"));
+}
+
+void Form1::setLampLit(Lamp* lamp, bool green)
+{
+    lamp->setFillColor(green ? LampGreen : LampRed);
 }
 
 QString Form1::CurrentFileName() const

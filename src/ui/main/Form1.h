@@ -20,6 +20,7 @@ class AppContext;
 class CategoryPanel;
 class DatePanel;
 class EditCommandSet;
+class Lamp;
 class ListPanel;
 class PicturePanel;
 class PictureButton;
@@ -116,17 +117,17 @@ public:
     std::array<PictureButton*, 9> toolbar; // Image1 .. Image6, Image7, Image8, Image36
     PictureButton* Picture12;              // hide mode: below the task bar
     PictureButton* Picture9;               // hide mode: the character
-    QLabel* Shape6;
-    QLabel* Shape9;
-    PictureButton* Label80; // keep on top
-    PictureButton* Label81; // send to back
-    QLabel* Shape8;
-    QLabel* Shape7;
-    QLabel* Label31;        // character count
-    QLabel* Label32;        // selection count
-    QLabel* Label33;        // CurrentFileName
-    PictureButton* Label34; // category name of the status area
-    QLabel* Label35;        // document count
+    Lamp* Shape6;                          // lit while the hide mode is 1
+    Lamp* Shape9;                          // lit while the hide mode is the character
+    PictureButton* Label80;                // keep on top
+    PictureButton* Label81;                // send to back
+    Lamp* Shape8;                          // lit while the window is kept on top
+    Lamp* Shape7;                          // lit while the window is at the back
+    QLabel* Label31;                       // character count
+    QLabel* Label32;                       // selection count
+    QLabel* Label33;                       // CurrentFileName
+    PictureButton* Label34;                // category name of the status area
+    QLabel* Label35;                       // document count
     ListPanel* lbPIC;
     CategoryPanel* rjlbPIC;
     QTimer* Timer1;
@@ -192,6 +193,8 @@ private:
     void setCurrentFileName(const QString& name);
     void statusAfterOpen();
     void status(const QString& text);
+    // A status lamp green (lit) or red.
+    static void setLampLit(Lamp* lamp, bool lit);
 
     // The entry behind the body: folder, naming, current file, change state, save, open, delete.
     std::unique_ptr<RichTextBody> m_body;

@@ -2,7 +2,6 @@
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/main/CategoryPanel.h"
-#include "ui/main/Controls.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
 #include "ui/window/PictureButton.h"
@@ -180,8 +179,8 @@ void Form1::connectControls()
 
     // status area
     connect(Picture12, &PictureButton::clicked, this, [this] {
-        setDotLit(Shape9, false);
-        setDotLit(Shape6, true);
+        setLampLit(Shape9, false);
+        setLampLit(Shape6, true);
         m_ctx.state().hideMode = 1;
         YNch();
         lbPIC->hide();
@@ -192,13 +191,13 @@ void Form1::connectControls()
     });
     connect(Label80, &PictureButton::clicked, this, [this] {
         KeepOnTop(this);
-        setDotLit(Shape8, true);
-        setDotLit(Shape7, false);
+        setLampLit(Shape8, true);
+        setLampLit(Shape7, false);
     });
     connect(Label81, &PictureButton::clicked, this, [this] {
         SendToBack(this);
-        setDotLit(Shape7, true);
-        setDotLit(Shape8, false);
+        setLampLit(Shape7, true);
+        setLampLit(Shape8, false);
     });
     connect(Label34, &PictureButton::clicked, this, [this] { appendPlainToBody(Label34->text()); });
     connect(Label7, &PictureButton::clicked, this, [this] {

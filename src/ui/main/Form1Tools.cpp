@@ -3,7 +3,6 @@
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "store/DateEntries.h"
-#include "ui/main/Controls.h"
 #include "ui/main/DatePanel.h"
 #include "ui/main/Form1.h"
 #include "ui/main/PicturePanel.h"
@@ -80,8 +79,8 @@ void Form1::addPictureFile()
 {
     // Out of the way of the file dialog first.
     SendToBack(this);
-    setDotLit(Shape7, true);
-    setDotLit(Shape8, false);
+    setLampLit(Shape7, true);
+    setLampLit(Shape8, false);
     editCommands->insertPictureFile(Picture70, false);
 }
 

@@ -1,7 +1,6 @@
 #include "ui/main/ListPanel.h"
-#include "art/Style.h"
 #include "store/DiaryFiles.h"
-#include "ui/main/Controls.h"
+#include "ui/window/ControlKit.h"
 #include "ui/window/HandCursor.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/PictureStore.h"
@@ -17,15 +16,13 @@ ListPanel::ListPanel(QWidget* parent, PictureStore& pictures)
     : FacedPanel(parent, QStringLiteral("lbPIC"), pictures.picture(QStringLiteral("lbPIC/Face")),
                  sizeTw(6180, 3435))
 {
-
-    File1 = new QListWidget(this);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setFont(art::uiFont(9));
+    const ControlKit kit(this, pictures);
+    File1 = kit.listWell(QStringLiteral("File1"), {120, 375, 5940, 2370},
+                         {.ground = QColor(0xf7, 0xf9, 0xfc),
+                          .text = QColor(0x1c, 0x2a, 0x44),
+                          .border = QColor(0x2c, 0x4a, 0x7a),
+                          .selectedGround = QColor(0x3e, 0x68, 0xb0)});
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
-    File1->setStyleSheet(
-        QStringLiteral("QListWidget { background: #f7f9fc; color: #1c2a44; border: 1px solid #2c4a7a; }"
-                       "QListWidget::item:selected { background: #3e68b0; color: white; }"));
-    placeTw(File1, 120, 375, 5940, 2370);
     File1->setMouseTracking(true);
     File1->viewport()->setMouseTracking(true);
     File1->viewport()->installEventFilter(this);
@@ -36,20 +33,24 @@ ListPanel::ListPanel(QWidget* parent, PictureStore& pictures)
         emit entryDoubleClicked();
     });
 
-    Label41 = makeLabel(this, QStringLiteral("Label41"), 4950, 100, 1080, 200, Qt::white);
-    Label41->setCursor(handCursorShape(pictures));
+    // The list number is a plain label that reacts to a click (see eventFilter).
+    Label41 = kit.label(QStringLiteral("Label41"), {4950, 100, 1080, 200}, {Qt::white});
+    HandCursor(Label41, pictures);
     Label41->installEventFilter(this);
-    Label42 = makeLabel(this, QStringLiteral("Label42"), 900, 2760, 5140, 255, Qt::white);
+    Label42 = kit.label(QStringLiteral("Label42"), {900, 2760, 5140, 255}, {Qt::white});
 
-    Picture14 = makePictureButton(this, pictures, QStringLiteral("Picture14"),
-                                  QStringLiteral("lbPIC/Picture14"), 820, 3060);
-    Picture15 = makePictureButton(this, pictures, QStringLiteral("Picture15"),
-                                  QStringLiteral("lbPIC/Picture15"), 2977, 3060);
-    Picture16 = makePictureButton(this, pictures, QStringLiteral("Picture16"),
-                                  QStringLiteral("lbPIC/Picture16"), 4515, 3060);
-    connect(Picture14, &PictureButton::clicked, this, &ListPanel::openRequested);
-    connect(Picture15, &PictureButton::clicked, this, &ListPanel::deleteRequested);
-    connect(Picture16, &PictureButton::clicked, this, &ListPanel::closeRequested);
+    Picture14 = kit.pictureButton(
+        {QStringLiteral("Picture14"), QStringLiteral("lbPIC/Picture14"), {820, 3060}, {}, [this] {
+             emit openRequested();
+         }});
+    Picture15 = kit.pictureButton(
+        {QStringLiteral("Picture15"), QStringLiteral("lbPIC/Picture15"), {2977, 3060}, {}, [this] {
+             emit deleteRequested();
+         }});
+    Picture16 = kit.pictureButton(
+        {QStringLiteral("Picture16"), QStringLiteral("lbPIC/Picture16"), {4515, 3060}, {}, [this] {
+             emit closeRequested();
+         }});
 }
 
 void ListPanel::setFolder(const QString& folder)

@@ -1,7 +1,7 @@
 #include "ui/main/PicturePanel.h"
 #include "art/NumberedSets.h"
 #include "platform/richtext/RichTextControl.h"
-#include "ui/main/Controls.h"
+#include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/PictureStore.h"
 #include "ui/window/Twips.h"
@@ -16,7 +16,6 @@ PicturePanel::PicturePanel(QWidget* parent, PictureStore& pictures)
                  sizeTw(4935, 1470)),
       m_pictures(pictures)
 {
-
     RichtuPM = new RichTextControl(this);
     RichtuPM->setObjectName(QStringLiteral("RichtuPM"));
     RichtuPM->setToolTip(QStringLiteral("可以拖动里面的图片到编辑窗口所需位置"));
@@ -24,19 +23,20 @@ PicturePanel::PicturePanel(QWidget* parent, PictureStore& pictures)
     RichtuPM->setBackColor(QColor(250, 252, 255));
     placeTw(RichtuPM, 60, 75, 4065, 1320);
 
-    const auto button = [&](const char* name, int x, int y, const char* tip) {
+    const ControlKit kit(this, pictures);
+    const auto button = [&kit](const char* name, int x, int y, const char* tip,
+                               std::function<void()> action) {
         const QString designer = QString::fromLatin1(name);
-        return makePictureButton(this, pictures, designer, QStringLiteral("tuPM/") + designer, x, y,
-                                 QString::fromUtf8(tip));
+        return kit.pictureButton({designer,
+                                  QStringLiteral("tuPM/") + designer,
+                                  {x, y},
+                                  QString::fromUtf8(tip),
+                                  std::move(action)});
     };
-    Picture76 = button("Picture76", 4215, 135, "添加图片文件");
-    Picture77 = button("Picture77", 4560, 135, "关闭图片窗口");
-    Picture80 = button("Picture80", 4215, 840, "增加透明");
-    Picture79 = button("Picture79", 4560, 840, "减小透明");
-    connect(Picture76, &PictureButton::clicked, this, &PicturePanel::addPictureFileClicked);
-    connect(Picture77, &PictureButton::clicked, this, &QWidget::hide);
-    connect(Picture80, &PictureButton::clicked, this, &PicturePanel::moreTransparentClicked);
-    connect(Picture79, &PictureButton::clicked, this, &PicturePanel::lessTransparentClicked);
+    Picture76 = button("Picture76", 4215, 135, "添加图片文件", [this] { emit addPictureFileClicked(); });
+    Picture77 = button("Picture77", 4560, 135, "关闭图片窗口", [this] { hide(); });
+    Picture80 = button("Picture80", 4215, 840, "增加透明", [this] { emit moreTransparentClicked(); });
+    Picture79 = button("Picture79", 4560, 840, "减小透明", [this] { emit lessTransparentClicked(); });
 }
 
 void PicturePanel::fillGallery()

@@ -1,8 +1,6 @@
 #include "ui/main/VocabularyPanel.h"
-#include "art/Style.h"
 #include "store/VocabularyFile.h"
-#include "ui/main/Controls.h"
-#include "ui/window/HandCursor.h"
+#include "ui/window/ControlKit.h"
 #include "ui/window/PictureStore.h"
 #include "ui/window/PressDropButton.h"
 #include "ui/window/Twips.h"
@@ -12,64 +10,42 @@
 
 namespace quillora {
 
-namespace {
-
-const QString LightBlue = QStringLiteral("rgb(197, 221, 248)");
-const QString DarkGreen = QStringLiteral("rgb(0, 64, 0)");
-
-} // namespace
-
 VocabularyPanel::VocabularyPanel(QWidget* parent, PictureStore& pictures, QString listFile)
     : FacedPanel(parent, QStringLiteral("zychPIC"), pictures.picture(QStringLiteral("zychPIC/Background")),
                  sizeTw(4935, 1470)),
       m_listFile(std::move(listFile))
 {
+    // The entry box and the list share one light blue well.
+    const WellLook well{.ground = QColor(197, 221, 248),
+                        .text = QColor(0, 64, 0),
+                        .border = QColor(90, 140, 125),
+                        .radius = 2,
+                        .selectedGround = QColor(70, 138, 120)};
+    const ControlKit kit(this, pictures);
+    Text1 = kit.inputBox(QStringLiteral("Text1"), {120, 120, 2400, 300});
+    WellLook boxWell = well;
+    boxWell.padding = QStringLiteral("0 3px");
+    boxWell.selectedGround = QColor();
+    setWellLook(Text1, boxWell);
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFont(art::uiFont(9));
-    Text1->setStyleSheet(
-        QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid rgb(90, 140, "
-                       "125); border-radius: 2px; padding: 0 3px; }")
-            .arg(LightBlue, DarkGreen));
-    placeTw(Text1, 120, 120, 2400, 300);
-
-    List2 = new QListWidget(this);
-    List2->setObjectName(QStringLiteral("List2"));
-    List2->setFont(art::uiFont(9));
-    List2->setStyleSheet(
-        QStringLiteral("QListWidget { background: %1; color: %2; border: 1px solid rgb(90, 140, "
-                       "125); border-radius: 2px; }"
-                       "QListWidget::item:selected { background: rgb(70, 138, 120); color: white; }")
-            .arg(LightBlue, DarkGreen));
+    List2 = kit.listWell(QStringLiteral("List2"), {120, 480, 2400, 870}, well);
     List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List2->setTextElideMode(Qt::ElideRight);
-    placeTw(List2, 120, 480, 2400, 870);
-
-    Label90 = makeButton(pictures, QStringLiteral("Label90"), 120);
-    Label67 = makeButton(pictures, QStringLiteral("Label67"), 480);
-    Label91 = makeButton(pictures, QStringLiteral("Label91"), 840);
-    connect(Label90, &PressDropButton::dropped, this, &VocabularyPanel::addEntry);
-    connect(Label67, &PressDropButton::dropped, this, &VocabularyPanel::deleteEntry);
-    connect(Label91, &PressDropButton::dropped, this, &VocabularyPanel::saveList);
-
-    Label88 = makeLabel(this, QStringLiteral("Label88"), 2640, 1170, 600, 255, Qt::white);
-    Label88->setText(QStringLiteral("总量："));
-    Label89 = makeLabel(this, QStringLiteral("Label89"), 3240, 1170, 900, 255, QColor(0, 255, 0));
-    Label89->setFont(art::uiFont(9, true));
-    Label89->setText(QStringLiteral("0"));
-
     connect(List2, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { emit entryChosen(item->text()); });
-}
 
-PressDropButton* VocabularyPanel::makeButton(PictureStore& pictures, const QString& name, int y)
-{
-    auto* button = new PressDropButton(this, name);
-    PressLook(button, pictures, QStringLiteral("zychPIC/") + name);
-    button->setCursor(handCursorShape(pictures));
-    placeTw(button, 2640, y, 2175, 300);
-    return button;
+    const auto button = [&kit](const QString& name, int y, std::function<void()> action) {
+        return kit.pressDropButton(
+            {name, QStringLiteral("zychPIC/") + name, {2640, y, 2175, 300}, {}, std::move(action)});
+    };
+    Label90 = button(QStringLiteral("Label90"), 120, [this] { addEntry(); });
+    Label67 = button(QStringLiteral("Label67"), 480, [this] { deleteEntry(); });
+    Label91 = button(QStringLiteral("Label91"), 840, [this] { saveList(); });
+
+    Label88 =
+        kit.label(QStringLiteral("Label88"), {2640, 1170, 600, 255}, {Qt::white}, QStringLiteral("总量："));
+    Label89 = kit.label(QStringLiteral("Label89"), {3240, 1170, 900, 255},
+                        {.colour = QColor(0, 255, 0), .bold = true}, QStringLiteral("0"));
 }
 
 void VocabularyPanel::readList()

@@ -44,8 +44,6 @@ signals:
     void status(const QString& text);
 
 private:
-    PressDropButton* makeButton(PictureStore& pictures, const QString& name, int y);
-
     QString m_listFile;
     int m_count = 0;
     bool m_unreadable = false; // the file is there but could not be read

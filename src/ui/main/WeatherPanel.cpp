@@ -1,8 +1,7 @@
 #include "ui/main/WeatherPanel.h"
 #include "art/NumberedSets.h"
 #include "art/Style.h"
-#include "ui/main/Controls.h"
-#include "ui/window/HandCursor.h"
+#include "ui/window/ControlKit.h"
 #include "ui/window/PictureStore.h"
 #include "ui/window/PressDropButton.h"
 #include "ui/window/Twips.h"
@@ -51,23 +50,28 @@ WeatherPanel::WeatherPanel(QWidget* parent, PictureStore& pictures)
     : FacedPanel(parent, QStringLiteral("qxpic"), pictures.picture(QStringLiteral("qxpic/Background")),
                  sizeTw(4935, 1470))
 {
+    const ControlKit kit(this, pictures);
+    Picture27 = kit.pictureButton({QStringLiteral("Picture27"),
+                                   QStringLiteral("qxpic/Picture27"),
+                                   {60, 120},
+                                   QStringLiteral("文字"),
+                                   [this] { showWords(true); }});
+    Picture28 = kit.pictureButton({QStringLiteral("Picture28"),
+                                   QStringLiteral("qxpic/Picture28"),
+                                   {60, 750},
+                                   QStringLiteral("图标"),
+                                   [this] { showWords(false); }});
 
-    Picture27 = makePictureButton(this, pictures, QStringLiteral("Picture27"),
-                                  QStringLiteral("qxpic/Picture27"), 60, 120, QStringLiteral("文字"));
-    Picture28 = makePictureButton(this, pictures, QStringLiteral("Picture28"),
-                                  QStringLiteral("qxpic/Picture28"), 60, 750, QStringLiteral("图标"));
-    connect(Picture27, &PictureButton::clicked, this, [this] { showWords(true); });
-    connect(Picture28, &PictureButton::clicked, this, [this] { showWords(false); });
-
-    Label55 = makeLabel(this, QStringLiteral("Label55"), AreaLeft, 1065, AreaRight - AreaLeft, 285,
-                        QColor(0, 128, 0), Qt::AlignCenter);
-    Label55->setText(QStringLiteral("点击上面的图标完成自动输入"));
+    // The hint line under the icons, in a white well of its own.
+    Label55 = kit.label(QStringLiteral("Label55"), {AreaLeft, 1065, AreaRight - AreaLeft, 285},
+                        {QColor(0, 128, 0), Qt::AlignCenter}, QStringLiteral("点击上面的图标完成自动输入"));
     Label55->setAutoFillBackground(true);
     QPalette pal = Label55->palette();
     pal.setColor(QPalette::Window, Qt::white);
     Label55->setPalette(pal);
-    Label55->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid rgb(150, 190, 225);"
-                                          " border-radius: 3px; color: rgb(0, 128, 0); }"));
+    setWellLook(
+        Label55,
+        {.ground = Qt::white, .text = QColor(0, 128, 0), .border = QColor(150, 190, 225), .radius = 3});
 
     buildIcons(pictures);
     buildWords(pictures);
@@ -76,25 +80,24 @@ WeatherPanel::WeatherPanel(QWidget* parent, PictureStore& pictures)
 
 void WeatherPanel::buildIcons(PictureStore& pictures)
 {
-    const QCursor hand = handCursorShape(pictures);
+    const ControlKit kit(this, pictures);
     for (int i = 0; i < IconCount; ++i) {
-        auto* icon = new PressDropButton(this, QStringLiteral("Picture%1").arg(29 + i));
-        icon->setPictures(pictures.picture(art::weatherIconName(i)), QPixmap());
-        icon->setToolTip(iconName(i));
-        icon->setCursor(hand);
+        PressDropButton* icon = kit.pressDropButton({QStringLiteral("Picture%1").arg(29 + i),
+                                                     art::weatherIconName(i),
+                                                     {AreaLeft + (i % 11) * 405, i < 11 ? 90 : 555, 375, 405},
+                                                     iconName(i),
+                                                     [this, i] { emit iconDropped(i); }});
         icon->setMouseTracking(true);
         icon->installEventFilter(this);
-        placeTw(icon, AreaLeft + (i % 11) * 405, i < 11 ? 90 : 555, 375, 405);
-        connect(icon, &PressDropButton::dropped, this, [this, i] { emit iconDropped(i); });
         icons[size_t(i)] = icon;
     }
 }
 
 void WeatherPanel::buildWords(PictureStore& pictures)
 {
-    const QCursor hand = handCursorShape(pictures);
+    const ControlKit kit(this, pictures);
     const QColor background = QApplication::palette().color(QPalette::HighlightedText);
-    QFont font = art::uiFont(9, true);
+    const QFont font = art::uiFont(9, true);
     const QFontMetrics metrics(font);
     for (int row = 0; row < 3; ++row) {
         const std::vector<int>& order = WordRows[row];
@@ -110,17 +113,19 @@ void WeatherPanel::buildWords(PictureStore& pictures)
         double x = px(AreaLeft);
         for (size_t k = 0; k < order.size(); ++k) {
             const int index = order[k];
-            auto* label = new PressDropButton(this, QStringLiteral("Label70[%1]").arg(index));
+            PressDropButton* label =
+                kit.pressDropButton({QStringLiteral("Label70[%1]").arg(index), {}, {}, {}, [this, index] {
+                                         emit wordDropped(word(index));
+                                     }});
             label->setText(word(index));
             label->setFont(font);
-            label->setAlignment(Qt::AlignCenter);
-            label->setCursor(hand);
-            label->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 4px;"
-                                                " border: 1px solid rgba(60, 110, 170, 110); }")
-                                     .arg(background.name(), RowColours[row].name()));
+            setWellLook(label, {.ground = background,
+                                .text = RowColours[row],
+                                .border = QColor(60, 110, 170, 110),
+                                .radius = 4});
+            // The words sit on whole pixels of their own spacing, not on a twips grid.
             label->setGeometry(int(std::lround(x)), px(150 + row * 420), widths[k], px(300));
             x += widths[k] + gap;
-            connect(label, &PressDropButton::dropped, this, [this, index] { emit wordDropped(word(index)); });
             Label70[size_t(index)] = label;
         }
     }

@@ -2,7 +2,7 @@
 #include "art/Style.h"
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
-#include "ui/window/HandCursor.h"
+#include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/Twips.h"
 
@@ -18,6 +18,7 @@ BYpicform::BYpicform(AppContext& ctx)
     setSizeTw(4950, 4665);
     setFace(QStringLiteral("BYpicform/Face"));
 
+    const ControlKit kit(this, pictures());
     const int columns[] = {240, 1815, 3405};
     QPlainTextEdit** spare[] = {&Text15, &Text16, &Text14};
     const char* spareNames[] = {"Text15", "Text16", "Text14"};
@@ -36,27 +37,24 @@ BYpicform::BYpicform(AppContext& ctx)
         placeTw(free, columns[i], 2100, 1455, 2520);
         *rich[i] = free;
 
-        const auto makeButton = [this](int number, const QString& picture, int x) {
-            auto* b = new PictureButton(this, QStringLiteral("Picture%1").arg(number));
-            PressLook(b, pictures(), picture);
-            b->resize(b->normalPicture().size());
-            moveTw(b, x, 1420);
-            hand(b);
-            return b;
-        };
-        *buttons[2 * i] = makeButton(75 + 2 * i, QStringLiteral("BYpicform/Import"), columns[i]);
-        *buttons[2 * i + 1] = makeButton(76 + 2 * i, QStringLiteral("BYpicform/Export"), columns[i] + 735);
-        connect(*buttons[2 * i], &PictureButton::clicked, this, [this, box] { importInto(box); });
-        connect(*buttons[2 * i + 1], &PictureButton::clicked, this, [this, box] { exportFrom(box); });
+        // 导入 and 导出 under each spare box.
+        *buttons[2 * i] = kit.pictureButton({QStringLiteral("Picture%1").arg(75 + 2 * i),
+                                             QStringLiteral("BYpicform/Import"),
+                                             {columns[i], 1420},
+                                             {},
+                                             [this, box] { importInto(box); }});
+        *buttons[2 * i + 1] = kit.pictureButton({QStringLiteral("Picture%1").arg(76 + 2 * i),
+                                                 QStringLiteral("BYpicform/Export"),
+                                                 {columns[i] + 735, 1420},
+                                                 {},
+                                                 [this, box] { exportFrom(box); }});
     }
 
-    Picture1 = new PictureButton(this, QStringLiteral("Picture1"));
-    PressLook(Picture1, pictures(), QStringLiteral("BYpicform/Close"));
-    Picture1->resize(Picture1->normalPicture().size());
-    moveTw(Picture1, 4620, 40);
-    Picture1->setToolTip(QStringLiteral("关闭"));
-    hand(Picture1);
-    connect(Picture1, &PictureButton::clicked, this, &QWidget::hide);
+    Picture1 = kit.pictureButton({QStringLiteral("Picture1"),
+                                  QStringLiteral("BYpicform/Close"),
+                                  {4620, 40},
+                                  QStringLiteral("关闭"),
+                                  [this] { hide(); }});
 }
 
 RichTextControl* BYpicform::diaryBody() const

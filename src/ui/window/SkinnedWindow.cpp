@@ -1,5 +1,4 @@
 #include "ui/window/SkinnedWindow.h"
-#include "ui/window/HandCursor.h"
 #include "ui/window/PictureStore.h"
 #include "ui/window/Stacking.h"
 #include "ui/window/Twips.h"
@@ -46,11 +45,6 @@ void SkinnedWindow::setFace(const QString& pictureName)
 void SkinnedWindow::centreOn(QSize screen)
 {
     move(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2);
-}
-
-void SkinnedWindow::hand(QWidget* control) const
-{
-    HandCursor(control, m_pictures);
 }
 
 void SkinnedWindow::paintEvent(QPaintEvent*)

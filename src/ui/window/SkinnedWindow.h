@@ -42,9 +42,6 @@ public:
     PictureStore& pictures() const { return m_pictures; }
     Dialogs& dialogs() const { return m_dialogs; }
 
-    // Gives the control the hand cursor.
-    void hand(QWidget* control) const;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;

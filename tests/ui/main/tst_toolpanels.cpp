@@ -10,6 +10,7 @@
 #include "ui/main/PicturePanel.h"
 #include "ui/main/VocabularyPanel.h"
 #include "ui/main/WeatherPanel.h"
+#include "ui/window/Lamp.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/PressDropButton.h"
 #include "ui/window/Stacking.h"
@@ -372,8 +373,8 @@ private slots:
         click(w->Picture5);
         click(w->tuPM->Picture76);
         QVERIFY(!isKeptOnTop(w));
-        QVERIFY(w->Shape7->property("lit").toBool());
-        QVERIFY(!w->Shape8->property("lit").toBool());
+        QCOMPARE(w->Shape7->fillColor(), QColor(0, 255, 0)); // the back lamp lit
+        QCOMPARE(w->Shape8->fillColor(), QColor(255, 0, 0));
         QCOMPARE(env->dialogs().fileRequests.last().filterIndex, 1);
         QCOMPARE(w->Rich1->Text(), QString(QStringLiteral("a") + Object + QStringLiteral("b")));
         QCOMPARE(picturesIn(w->Rich1->document()), 1);
