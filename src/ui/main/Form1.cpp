@@ -8,6 +8,7 @@
 #include "ui/main/ListPanel.h"
 #include "ui/main/PicturePanel.h"
 #include "ui/main/VocabularyPanel.h"
+#include "ui/panels/BYpicform.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/HandCursor.h"
 #include "ui/window/Lamp.h"
@@ -271,7 +272,7 @@ void Form1::load()
     Rich1->show();
     centreOn(m_ctx.screen().size());
     // 17. The spare-text window waits hidden at 20, 20.
-    if (QWidget* spare = m_ctx.windows().window(QStringLiteral("BYpicform")))
+    if (QWidget* spare = m_ctx.windows().get<BYpicform>())
         moveTw(spare, 20, 20);
     // 18., 19.
     tuPM->fillGallery();

@@ -1,9 +1,12 @@
 // The main window's panel slot and the controls that open panels or other windows.
 #include "context/AppContext.h"
+#include "context/PlannedWindows.h"
 #include "platform/richtext/RichTextControl.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/main/CategoryPanel.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
+#include "ui/panels/BYpicform.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/Stacking.h"
 #include "ui/window/Twips.h"
@@ -138,7 +141,7 @@ void Form1::connectControls()
     connect(Picture7, &PictureButton::released, this, [this](Qt::MouseButton, QPoint pos) {
         if (!Picture7->rect().contains(pos))
             return;
-        if (QWidget* help = m_ctx.windows().window(QStringLiteral("HELP"))) {
+        if (QWidget* help = m_ctx.windows().get<HelpWindow>()) {
             const QSize screen = m_ctx.screen().size();
             help->move((screen.width() - help->width()) / 2, (screen.height() - help->height()) / 2);
             help->show();
@@ -165,17 +168,17 @@ void Form1::connectControls()
         Label34->setText(rjlbPIC->Label43->text());
     });
     // the glossary window and the spare-text window float on their own
-    const auto showWindow = [this](const QString& name) {
+    const auto showWindow = [this](QWidget* w) {
         YNch();
-        if (QWidget* w = m_ctx.windows().window(name)) {
+        if (w) {
             w->show();
             w->raise();
         }
     };
     connect(toolbar[5], &PictureButton::clicked, this,
-            [showWindow] { showWindow(QStringLiteral("ZYWpicFORM")); });
+            [this, showWindow] { showWindow(m_ctx.windows().window(planned::ZYWpicFORM)); });
     connect(toolbar[8], &PictureButton::clicked, this,
-            [showWindow] { showWindow(QStringLiteral("BYpicform")); });
+            [this, showWindow] { showWindow(m_ctx.windows().get<BYpicform>()); });
 
     // status area
     connect(Picture12, &PictureButton::clicked, this, [this] {
@@ -201,7 +204,7 @@ void Form1::connectControls()
     });
     connect(Label34, &PictureButton::clicked, this, [this] { appendPlainToBody(Label34->text()); });
     connect(Label7, &PictureButton::clicked, this, [this] {
-        if (QWidget* clock = m_ctx.windows().window(QStringLiteral("ClockFrm")))
+        if (QWidget* clock = m_ctx.windows().window(planned::ClockFrm))
             clock->show();
     });
 

@@ -1,5 +1,6 @@
 // The editing command set as the other editor windows take it: their menu layouts, the holding picture
 // box they name, and the font-bar editor's transparency submenu.
+#include "Messages.h"
 #include "TestContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/window/EditCommandSet.h"
@@ -49,6 +50,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { test::failOnCriticalMessages(); }
     void layouts_data()
     {
         QTest::addColumn<int>("layout");
