@@ -1,9 +1,11 @@
 #pragma once
 #include "store/Categories.h"
+#include "ui/window/ControlKit.h"
 #include "ui/window/SkinnedWindow.h"
 
 #include <QPointer>
 #include <array>
+#include <initializer_list>
 
 class QLabel;
 class QLineEdit;
@@ -141,6 +143,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // A button of the window as a table row, and the member that holds it.
+    struct ButtonMember
+    {
+        PictureButton** member;
+        ButtonRow row;
+    };
+    void buildButtons(std::initializer_list<ButtonMember> buttons);
     void buildTitleAndStatus();
     void buildColumn();
     void buildNamingArea();
@@ -150,6 +159,15 @@ private:
     void buildWritingTools();
     void connectWritingTools();
     void load();
+
+    // Controls that open panels and other windows, and the stacking switches
+    void showHelp();
+    void showNormalView();
+    void showFloatingWindow(QWidget* window);
+    void openClock();
+    void chooseHideBelowTaskBar();
+    void keepInFront();
+    void sendBack();
 
     // Writing tools
     void insertDateEntry(const QString& entry);
