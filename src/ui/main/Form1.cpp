@@ -338,7 +338,7 @@ void Form1::status(const QString& text)
 
 void Form1::load()
 {
-    // 1. Single copy: a copy already running comes forward and this one ends.
+    // One copy only: a copy already running comes forward and this one ends.
     if (m_ctx.singleInstance().anotherCopyRuns()) {
         m_secondCopy = true;
         setWindowTitle(QString());
@@ -352,40 +352,39 @@ void Form1::load()
         self->raise();
         self->activateWindow();
     });
-    // 2., 3.: the hand cursor is given as the controls are made; transparency level 10.
+    // The hand cursor was given as the controls were made. The window is a little see-through.
     transparency().setAtLoad(10);
-    // 4. Names file: skin and button scheme.
+    // The names file carries the skin and the button scheme.
     readNames();
     applySkin();
     applyButtonScheme();
-    // 5. The clock.
+    // The date-time label shows the time of the load and then follows the one-second timer.
     Label7->setText(DateTimeStamp(m_ctx.clock().now()));
     Timer1->start();
-    // 6.
+    // The first character and the first hide mode (below the task bar) are chosen.
     m_ctx.state().characterIndex = 1;
     m_ctx.state().hideMode = 1;
-    // 7. Category 0 of the signed-in user's tree.
+    // Every load starts in category 0 (正常日记) of the signed-in user's tree.
     Liebiao(categoryFolder(0));
-    // 8. The vocabulary list.
+    // The vocabulary toolbox reads tool.txt.
     zychPIC->readList();
-    // 9., 10.
+    // The first five buttons of the column are always shown; the window takes its size.
     for (PictureButton* b : {Picture2, Picture10, Picture3, Picture4, Picture5})
         b->show();
     setSizeTw(8920, 7230);
-    // 12. The weekday is fixed at load.
+    // The weekday is the day of the load: it is not refreshed after midnight.
     static const char* const weekdays[] = {"星期日", "星期一", "星期二", "星期三",
                                            "星期四", "星期五", "星期六"};
     Label61->setText(QString::fromUtf8(weekdays[m_ctx.clock().now().date().dayOfWeek() % 7]));
-    // 13., 14.
+    // Nothing is saved yet; then the category names of the names file (or its upgrade).
     SavedLength = 0;
     applyNames();
-    // 15., 16.
     Rich1->show();
     centreOn(m_ctx.screen().size());
-    // 17. The spare-text window waits hidden at 20, 20.
+    // The spare-text window waits hidden at 20, 20.
     if (QWidget* spare = m_ctx.windows().get<BYpicform>())
         moveTw(spare, 20, 20);
-    // 18., 19.
+    // The picture window's gallery and the date list are filled once.
     tuPM->fillGallery();
     riqiPIC->fillList();
     // The caret waits in the body, so the user can start writing at once.

@@ -61,13 +61,17 @@ public:
     void openToolPanel(ToolPanel which);
 
     // --- the window's procedures ---
-    // Saves the body into <program folder> + folder under the current naming rule; false when nothing
-    // was written (the reason is in the status line).
+    // Cunpan ("save to disk") saves the body into <program folder> + folder under the current naming
+    // rule; false when nothing was written (the reason is in the status line).
     bool Cunpan(const QString& folder);
-    // Reads the selected entry of the list into the body; false when nothing was read.
+    // Duqu ("read") reads the selected entry of the list into the body; false when nothing was read.
     bool Duqu(const QString& folder);
+    // Liebiao ("list") lists a category: the diary list reads the folder (relative to the program
+    // folder), CategoryPath becomes it and the document count follows.
     void Liebiao(const QString& folder);
+    // xslB shows the diary list in the body's place: at the body's left and top, the body hidden.
     void xslB();
+    // YNch hides every tool panel of the slot.
     void YNch();
     // The one-second timer.
     void Timer1Tick();

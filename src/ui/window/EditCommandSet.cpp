@@ -187,7 +187,8 @@ void EditCommandSet::stepFontSize(int points)
 
 void EditCommandSet::fontDialog()
 {
-    // 1. Copy in what the selection holds; a mixed attribute keeps the dialog's previous value.
+    // The dialog starts from what the selection holds; a mixed attribute keeps the dialog's previous
+    // value.
     FontChoice& d = CommonDialog1;
     const std::optional<bool> italic = m_body->SelItalic();
     const std::optional<bool> bold = m_body->SelBold();
@@ -210,15 +211,14 @@ void EditCommandSet::fontDialog()
         d.underline = *underline;
     if (colour)
         d.color = *colour;
-    // 2. Screen and printer fonts, effects, TrueType only.
+    // Screen and printer fonts, effects, TrueType only.
     d.flags = FontDialogFlags;
-    // 3.
     const std::optional<FontChoice> chosen = m_window->dialogs().chooseFont(d);
     if (chosen)
         d = *chosen;
-    // 4. Copy back in the fixed order. After a cancel this writes back the values read in step 1; an
-    // attribute that was mixed was not read, and a cancel leaves it mixed rather than flattening it
-    // to whatever the dialog held from its last use.
+    // The values go back to the selection in a fixed order, also after a cancel, which so writes back
+    // what was read before the dialog; an attribute that was mixed was not read, and a cancel leaves it
+    // mixed rather than flattening it to whatever the dialog held from its last use.
     if (chosen || name)
         m_body->setSelFontName(d.name);
     if (chosen || colour)
@@ -233,7 +233,6 @@ void EditCommandSet::fontDialog()
         m_body->setSelStrikeThru(d.strikeOut);
     if (chosen || size)
         m_body->setSelFontSize(d.pointSize);
-    // 5.
     m_body->setFocus();
 }
 
@@ -308,24 +307,23 @@ QString EditCommandSet::chooseFile(const QString& filter, int filterIndex)
 void EditCommandSet::insertPictureFile(QLabel* box, bool emptyClipboardFirst)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    // 1.
     if (emptyClipboardFirst)
         clipboard->clear();
-    // 2. JPEG, Windows bitmap, Compuserve GIF, all files; JPEG first.
+    // JPEG, Windows bitmap, Compuserve GIF, all files; JPEG first.
     const QString path = chooseFile(QStringLiteral("JPEG Filter (*.JPG)|*.jpg|Windows bitmap (*.BMP)|*.bmp|"
                                                    "Compuserve GIF(*.gif)|*.gif|All files|*.*"),
                                     1);
-    // 3. The holding box takes the picture; after a cancel or a file that is no picture it is empty.
+    // The holding box takes the picture; after a cancel or a file that is no picture it is empty.
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QImage image = path.isEmpty() ? QImage() : reader.read();
     box->setPixmap(QPixmap::fromImage(image));
     box->adjustSize();
-    // 4.
+    // The picture goes onto an empty clipboard and from there into the body, as a static picture; with
+    // no picture there is nothing to paste.
     clipboard->clear();
     if (!image.isNull())
         clipboard->setImage(image);
-    // 5., 6., 7.
     m_body->setFocus();
     InsertClipboardPicture(m_body, Rich2,
                            {.textAsRtf = false, .ordinaryPaste = false, .emptyClipboard = true});
