@@ -96,12 +96,12 @@ void PasswordPanel::confirmPassword(bool byButton)
 
 void PasswordPanel::confirmNewPassword()
 {
-    // Step A
+    // A new password of two characters or more, after the current one was confirmed, locks both.
     if (Text[4]->text().size() > 1 && isLocked(Text[3])) {
         lock(Text[3]);
         lock(Text[4]);
     }
-    // Step B
+    // The change is stored only when every box from the new name on is locked: that is a whole change.
     if (!isLocked(Text[2]) || !isLocked(Text[3]) || !isLocked(Text[4])) {
         m_ctx.dialogs().message(QStringLiteral("输入错误，当所有输入框不可修改时才是正确的更改！"));
         return;

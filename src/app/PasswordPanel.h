@@ -31,7 +31,7 @@ private:
     void confirmName();                  // box 1
     void confirmNewName();               // box 2
     void confirmPassword(bool byButton); // box 3
-    void confirmNewPassword();           // box 4: steps A and B
+    void confirmNewPassword();           // box 4, and the change stored when it is whole
     static bool isLocked(const QLineEdit* box);
     static void lock(QLineEdit* box);
 

@@ -3,7 +3,9 @@
 #include "app/PasswordCheck.h"
 #include "app/StartScreens.h"
 #include "context/AppContext.h"
+#include "context/PlannedWindows.h"
 #include "ui/help/HelpWindow.h"
+#include "ui/main/Form1.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/Lamp.h"
 #include "ui/window/PictureButton.h"
@@ -62,7 +64,7 @@ SignInWindow::SignInWindow(AppContext& ctx)
     centreOn(ctx.screen().size());
     m_settings.loadCredentials(ctx.state());
     ctx.state().signInMode.clear();
-    ctx.windows().window(QString::fromLatin1(HelpWindow::DesignerName));
+    ctx.windows().get<HelpWindow>(); // loaded now, shown by the help button
     m_startScreens->applySaved();
 }
 
@@ -241,11 +243,10 @@ void SignInWindow::userSignIn()
 {
     m_startScreens->discard();
     m_ctx.state().signInMode = QStringLiteral("userb");
-    const QString main = QStringLiteral("Form1");
-    if (m_ctx.windows().isLoaded(main))
-        m_ctx.windows().unload(main);
+    if (m_ctx.windows().isLoaded<Form1>())
+        m_ctx.windows().unload<Form1>();
     hide();
-    if (QWidget* form1 = m_ctx.windows().window(main)) {
+    if (QWidget* form1 = m_ctx.windows().get<Form1>()) {
         form1->show();
         form1->activateWindow();
     }
@@ -255,7 +256,7 @@ void SignInWindow::anonymousSignIn()
 {
     hide();
     m_startScreens->discard();
-    if (QWidget* chooser = m_ctx.windows().window(QStringLiteral("nimyFRM")))
+    if (QWidget* chooser = m_ctx.windows().window(planned::nimyFRM))
         chooser->show();
 }
 

@@ -27,7 +27,8 @@ public:
     explicit SignInWindow(AppContext& ctx);
     ~SignInWindow() override;
 
-    // The sign-in check: both credential pairs against the two boxes.
+    // PANDUAN ("judge"), the sign-in check: both credential pairs against the two boxes; a matching pair
+    // locks the boxes, lights its lamp and enables its sign-in button.
     void PANDUAN();
     bool isCheckingPassword() const;
 

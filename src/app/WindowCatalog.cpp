@@ -4,6 +4,7 @@
 #include "app/SettingsStore.h"
 #include "app/SignInWindow.h"
 #include "context/AppContext.h"
+#include "context/PlannedWindows.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/Form1.h"
 #include "ui/panels/BYpicform.h"
@@ -12,21 +13,19 @@ namespace quillora {
 
 void registerAllWindows(WindowRegistry& registry)
 {
-    registry.registerWindow(QString::fromLatin1(SignInWindow::DesignerName),
-                            [](AppContext& ctx) -> QWidget* { return new SignInWindow(ctx); });
-    registry.registerWindow(QString::fromLatin1(HelpWindow::DesignerName), [](AppContext& ctx) -> QWidget* {
+    registry.registerWindow<SignInWindow>([](AppContext& ctx) -> QWidget* { return new SignInWindow(ctx); });
+    registry.registerWindow<HelpWindow>([](AppContext& ctx) -> QWidget* {
         const SettingsStore settings(ctx.settings());
         const Credentials initial = settings.initialCredentials();
         return new HelpWindow(ctx, HelpSettings{initial.name, initial.password, settings.productPage(),
                                                 settings.downloadPage()});
     });
-    registry.registerWindow(QString::fromLatin1(Form1::DesignerName), [](AppContext& ctx) -> QWidget* {
+    registry.registerWindow<Form1>([](AppContext& ctx) -> QWidget* {
         auto* form = new Form1(ctx);
         form->setPasswordPanel(makePasswordPanel(ctx, form));
         return form;
     });
-    registry.registerWindow(QStringLiteral("BYpicform"),
-                            [](AppContext& ctx) -> QWidget* { return new BYpicform(ctx); });
+    registry.registerWindow<BYpicform>([](AppContext& ctx) -> QWidget* { return new BYpicform(ctx); });
 
     struct Placeholder
     {
@@ -34,9 +33,10 @@ void registerAllWindows(WindowRegistry& registry)
         int width;
         int height;
     };
-    // Windows whose own code is still to come stand in with their designer name and size.
+    // Planned windows that the program cannot do without stand in with their designer name and size
+    // (the anonymous sign-in needs a window to go to); the other planned windows are simply absent.
     static const Placeholder placeholders[] = {
-        {"nimyFRM", 7470, 5325},
+        {planned::nimyFRM, 7470, 5325},
     };
     for (const Placeholder& p : placeholders) {
         const QString name = QString::fromLatin1(p.name);

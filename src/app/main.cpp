@@ -1,3 +1,4 @@
+#include "app/SignInWindow.h"
 #include "app/Startup.h"
 #include "art/Style.h"
 #include "context/AppContext.h"
@@ -22,7 +23,7 @@ int main(int argc, char* argv[])
         ctx.dialogs().message(QStringLiteral("无法建立日记文件夹：\n%1").arg(failed.join(QLatin1Char('\n'))),
                               QString(), MessageIcon::Critical);
     }
-    QWidget* signIn = ctx.windows().window(QStringLiteral("DGLU"));
+    QWidget* signIn = ctx.windows().get<SignInWindow>();
     if (!signIn)
         return 1;
     signIn->show();

@@ -1,6 +1,18 @@
 #include "context/WindowRegistry.h"
+#include "context/PlannedWindows.h"
+
+#include <QtGlobal>
 
 namespace quillora {
+
+bool isPlannedWindow(const QString& designerName)
+{
+    for (const char* name : planned::Windows) {
+        if (designerName == QLatin1String(name))
+            return true;
+    }
+    return false;
+}
 
 WindowRegistry::~WindowRegistry()
 {
@@ -25,14 +37,20 @@ QWidget* WindowRegistry::window(const QString& designerName)
     if (QWidget* w = m_loaded.value(designerName))
         return w;
     const auto it = m_factories.find(designerName);
-    if (it == m_factories.end())
+    if (it == m_factories.end()) {
+        if (!isPlannedWindow(designerName))
+            qCritical("WindowRegistry: no window is named \"%s\"", qUtf8Printable(designerName));
         return nullptr;
-    QWidget* w = it->second(m_ctx);
-    if (w) {
-        if (w->objectName().isEmpty())
-            w->setObjectName(designerName);
-        m_loaded.insert(designerName, w);
     }
+    QWidget* w = it->second(m_ctx);
+    if (!w)
+        return nullptr;
+    if (w->objectName().isEmpty())
+        w->setObjectName(designerName);
+    else if (w->objectName() != designerName)
+        qCritical("WindowRegistry: the window registered as \"%s\" calls itself \"%s\"",
+                  qUtf8Printable(designerName), qUtf8Printable(w->objectName()));
+    m_loaded.insert(designerName, w);
     return w;
 }
 

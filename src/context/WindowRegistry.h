@@ -12,8 +12,12 @@ namespace quillora {
 class AppContext;
 
 // Windows are made on their first reference and then kept, hidden and shown, as long as the program
-// runs or until they are unloaded. A window reaches another through here, by its designer name:
-//   ctx.windows().get<Form1>()   or   ctx.windows().window("Form1")
+// runs or until they are unloaded. A window is named by its class's designer name (the class's
+// DesignerName, which is also the window's objectName), and a window reaches another through here:
+//   ctx.windows().get<Form1>()
+// A window still to be written is named in PlannedWindows.h; asking for it gives no window, quietly.
+// Asking for any other name is a fault of the code that asks: it is reported with qCritical (which
+// fails a test) and gives no window.
 class WindowRegistry
 {
 public:
@@ -24,17 +28,28 @@ public:
     WindowRegistry(const WindowRegistry&) = delete;
     WindowRegistry& operator=(const WindowRegistry&) = delete;
 
+    // The designer name of a window class.
+    template <typename T> static QString nameOf() { return QString::fromLatin1(T::DesignerName); }
+
+    // Tells the registry how to make the window of that name.
     void registerWindow(const QString& designerName, Factory factory);
+    template <typename T> void registerWindow(Factory factory)
+    {
+        registerWindow(nameOf<T>(), std::move(factory));
+    }
     bool isRegistered(const QString& designerName) const { return m_factories.count(designerName) != 0; }
     QStringList registeredNames() const;
 
-    // The window, made (loaded) on the first reference; nullptr for an unknown name.
+    // The window, made (loaded) on the first reference. A planned window that nothing stands in for
+    // gives nullptr; an unknown name gives nullptr and a critical message.
     QWidget* window(const QString& designerName);
-    template <typename T> T* get() { return qobject_cast<T*>(window(QString::fromLatin1(T::DesignerName))); }
+    template <typename T> T* get() { return qobject_cast<T*>(window(nameOf<T>())); }
 
     bool isLoaded(const QString& designerName) const;
+    template <typename T> bool isLoaded() const { return isLoaded(nameOf<T>()); }
     // Closes and deletes the window; the next reference loads it afresh.
     void unload(const QString& designerName);
+    template <typename T> void unload() { unload(nameOf<T>()); }
     void unloadAll();
 
 private:

@@ -27,7 +27,7 @@ struct PanelFixture
 
     PanelFixture()
     {
-        tc.ctx().windows().window("DGLU");
+        tc.ctx().windows().get<SignInWindow>();
         panel = makePasswordPanel(tc.ctx(), &host);
         host.show();
     }

@@ -2,7 +2,9 @@
 #include "app/PasswordHash.h"
 #include "app/SettingsStore.h"
 #include "app/Startup.h"
+#include "context/PlannedWindows.h"
 #include "ui/help/HelpWindow.h"
+#include "ui/main/Form1.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,7 +28,7 @@ private slots:
     {
         SignInFixture f;
         f.tc.ctx().state().signInMode = "left over";
-        f.tc.ctx().windows().unload("DGLU");
+        f.tc.ctx().windows().unload<SignInWindow>();
         f.tc.screen().setSize(QSize(1000, 700));
         f.dglu = f.tc.ctx().windows().get<SignInWindow>();
         QCOMPARE(f.dglu->size(), QSize(500, 356));
@@ -34,8 +36,8 @@ private slots:
         QCOMPARE(f.dglu->transparency().level(), 10);
         QCOMPARE(f.dglu->windowOpacity(), 245 / 255.0);
         QCOMPARE(f.tc.ctx().state().signInMode, QString());
-        QVERIFY(f.tc.ctx().windows().isLoaded("HELP"));
-        QVERIFY(!f.tc.ctx().windows().window("HELP")->isVisible());
+        QVERIFY(f.tc.ctx().windows().isLoaded<HelpWindow>());
+        QVERIFY(!f.tc.ctx().windows().get<HelpWindow>()->isVisible());
         QVERIFY(f.nameBox()->text().isEmpty() && f.passwordBox()->text().isEmpty());
         QVERIFY(f.control("Picture1")->isEnabled());
         QVERIFY(!f.control("Picture2")->isEnabled());
@@ -192,9 +194,9 @@ private slots:
         SignInFixture f;
         f.click("Picture1");
         QVERIFY(!f.dglu->isVisible());
-        QVERIFY(f.tc.ctx().windows().window("nimyFRM")->isVisible());
+        QVERIFY(f.tc.ctx().windows().window(planned::nimyFRM)->isVisible());
         QCOMPARE(f.tc.ctx().state().signInMode, QString());
-        QVERIFY(!f.tc.ctx().windows().isLoaded("Form1"));
+        QVERIFY(!f.tc.ctx().windows().isLoaded<Form1>());
     }
 
     void exitStopsTheMusic()

@@ -190,7 +190,7 @@ private slots:
         QVERIFY(f.shows(startPictureName(4)));
         f.click("Image15");
         QCOMPARE(f.uia(), QByteArray("4\r\n"));
-        f.tc.ctx().windows().unload("DGLU");
+        f.tc.ctx().windows().unload<SignInWindow>();
         f.dglu = f.tc.ctx().windows().get<SignInWindow>();
         QVERIFY(f.shows(startPictureName(4)));
     }

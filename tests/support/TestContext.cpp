@@ -1,4 +1,5 @@
 #include "TestContext.h"
+#include "Messages.h"
 #include "app/Startup.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@ namespace quillora::test {
 
 TestContext::TestContext(bool registerWindows)
 {
+    failOnCriticalMessages();
     m_ctx = std::make_unique<AppContext>(m_dir.path(), Services::fakes(m_dir.path()));
     if (registerWindows)
         prepareProgram(*m_ctx);

@@ -107,8 +107,8 @@ std::vector<Snapshot> extraSnapshots()
                          return static_cast<QWidget*>(dglu);
                      }});
     shots.push_back({QStringLiteral("ksszPIC"), [](AppContext& ctx) {
-                         ctx.windows().window(QStringLiteral("DGLU"));
-                         return makePasswordPanel(ctx, ctx.windows().window(QStringLiteral("Form1")));
+                         ctx.windows().get<SignInWindow>();
+                         return makePasswordPanel(ctx, ctx.windows().get<Form1>());
                      }});
     shots.push_back({QStringLiteral("HELP-notes"), [](AppContext& ctx) {
                          auto* help = ctx.windows().get<HelpWindow>();

@@ -14,6 +14,19 @@
 
 using namespace quillora;
 
+// The program says a fault of its own (a window or a picture asked for by a name that does not exist)
+// with a critical message; a snapshot run that met one fails.
+static int criticalMessages = 0;
+static QtMessageHandler defaultHandler = nullptr;
+
+static void countCriticals(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg)
+        ++criticalMessages;
+    if (defaultHandler)
+        defaultHandler(type, context, message);
+}
+
 static bool save(QWidget* w, const QString& path)
 {
     w->show();
@@ -31,6 +44,7 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    defaultHandler = qInstallMessageHandler(countCriticals);
     QApplication app(argc, argv);
     QApplication::setFont(art::uiFont(9));
     const QStringList args = QCoreApplication::arguments();
@@ -71,5 +85,7 @@ int main(int argc, char* argv[])
         QWidget* w = snap.prepare(ctx);
         ok = w && save(w, QDir(outDir).filePath(snap.fileName + QStringLiteral(".png"))) && ok;
     }
-    return ok ? 0 : 1;
+    if (criticalMessages > 0)
+        std::fprintf(stderr, "quillora-snap: %d critical messages\n", criticalMessages);
+    return ok && criticalMessages == 0 ? 0 : 1;
 }

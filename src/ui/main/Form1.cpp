@@ -1,6 +1,7 @@
 #include "ui/main/Form1.h"
 #include "art/Style.h"
 #include "context/AppContext.h"
+#include "context/PlannedWindows.h"
 #include "platform/richtext/RichTextControl.h"
 #include "store/DateTimeStamp.h"
 #include "store/DiaryEntry.h"
@@ -10,6 +11,7 @@
 #include "ui/main/ListPanel.h"
 #include "ui/main/PicturePanel.h"
 #include "ui/main/VocabularyPanel.h"
+#include "ui/panels/BYpicform.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/HandCursor.h"
 #include "ui/window/Lamp.h"
@@ -74,46 +76,81 @@ Form1::~Form1() = default;
 void Form1::buildTitleAndStatus()
 {
     const ControlKit kit(this, pictures());
-    Label7 = kit.clickLabel({QStringLiteral("Label7"), {}, {4275, 360, 3015, 255}},
-                            {StatusGreen, Qt::AlignCenter}, QStringLiteral("0000年00月00日00时00分00秒"));
+    Label7 =
+        kit.clickLabel({QStringLiteral("Label7"), {}, {4275, 360, 3015, 255}, {}, [this] { openClock(); }},
+                       {StatusGreen, Qt::AlignCenter}, QStringLiteral("0000年00月00日00时00分00秒"));
     Label61 = kit.label(QStringLiteral("Label61"), {7600, 360, 1000, 255}, {StatusGreen});
     Label2 = kit.label(QStringLiteral("Label2"), {240, 760, 8415, 255}, {StatusGreen, Qt::AlignCenter});
 }
 
 void Form1::buildColumn()
 {
-    struct Button
-    {
-        PictureButton** member;
-        const char* name;
-        const char* toolTip;
-    };
-    const Button column[] = {
-        {&Picture2, "Picture2", "进入输入界面"},
-        {&Picture10, "Picture10", "网上搜索功能"},
-        {&Picture3, "Picture3", "保存当前编辑文档,如文件名相同,即覆盖"},
-        {&Picture4, "Picture4", "日记文件列表管理"},
-        {&Picture5, "Picture5", "加入图片，或加入图片文件，同时调整透明度"},
-        {&Picture6, "Picture6", "对软件的启动密码进行设置"},
-        {&Picture7, "Picture7", "查看使用说明,双击内容可隐藏帮助内容"},
-        {&Picture8, "Picture8", "退出Quillora软件"},
-    };
-    const ControlKit kit(this, pictures());
-    int y = 1320;
-    for (const Button& b : column) {
-        const QString name = QString::fromLatin1(b.name);
-        *b.member = kit.pictureButton(
-            {name, QStringLiteral("button1frm/") + name, {6690, y}, QString::fromUtf8(b.toolTip)});
-        y += 515;
-    }
-    Picture75 = kit.pictureButton({QStringLiteral("Picture75"),
-                                   QStringLiteral("button1frm/Picture75"),
-                                   {8160, 740},
-                                   QStringLiteral("进入精简界面")});
-    Picture78 = kit.pictureButton({QStringLiteral("Picture78"),
-                                   QStringLiteral("button1frm/Picture78"),
-                                   {8400, 740},
-                                   QStringLiteral("进入透明界面")});
+    // The column of eight buttons, 515 twips apart, and the two small icons beside the title, whose
+    // stand-alone editors are still to come.
+    buildButtons({
+        {&Picture2,
+         {QStringLiteral("Picture2"),
+          QStringLiteral("button1frm/Picture2"),
+          {6690, 1320},
+          QStringLiteral("进入输入界面"),
+          [this] { closeList(); }}},
+        {&Picture10,
+         {QStringLiteral("Picture10"),
+          QStringLiteral("button1frm/Picture10"),
+          {6690, 1835},
+          QStringLiteral("网上搜索功能"),
+          [this] { openToolPanel(ToolPanel::WebSearch); }}},
+        {&Picture3,
+         {QStringLiteral("Picture3"),
+          QStringLiteral("button1frm/Picture3"),
+          {6690, 2350},
+          QStringLiteral("保存当前编辑文档,如文件名相同,即覆盖"),
+          [this] { save(); }}},
+        {&Picture4,
+         {QStringLiteral("Picture4"),
+          QStringLiteral("button1frm/Picture4"),
+          {6690, 2865},
+          QStringLiteral("日记文件列表管理"),
+          [this] { showList(); }}},
+        {&Picture5,
+         {QStringLiteral("Picture5"),
+          QStringLiteral("button1frm/Picture5"),
+          {6690, 3380},
+          QStringLiteral("加入图片，或加入图片文件，同时调整透明度"),
+          [this] { openToolPanel(ToolPanel::Picture); }}},
+        {&Picture6,
+         {QStringLiteral("Picture6"),
+          QStringLiteral("button1frm/Picture6"),
+          {6690, 3895},
+          QStringLiteral("对软件的启动密码进行设置"),
+          [this] { openToolPanel(ToolPanel::Password); }}},
+        {&Picture7,
+         {QStringLiteral("Picture7"),
+          QStringLiteral("button1frm/Picture7"),
+          {6690, 4410},
+          QStringLiteral("查看使用说明,双击内容可隐藏帮助内容")}},
+        {&Picture8,
+         {QStringLiteral("Picture8"),
+          QStringLiteral("button1frm/Picture8"),
+          {6690, 4925},
+          QStringLiteral("退出Quillora软件"),
+          [this] { exitDiary(); }}},
+        {&Picture75,
+         {QStringLiteral("Picture75"),
+          QStringLiteral("button1frm/Picture75"),
+          {8160, 740},
+          QStringLiteral("进入精简界面")}},
+        {&Picture78,
+         {QStringLiteral("Picture78"),
+          QStringLiteral("button1frm/Picture78"),
+          {8400, 740},
+          QStringLiteral("进入透明界面")}},
+    });
+    // The help opens when any mouse button is released over its button, not only on a left click.
+    connect(Picture7, &PictureButton::released, this, [this](Qt::MouseButton, QPoint pos) {
+        if (Picture7->rect().contains(pos))
+            showHelp();
+    });
 }
 
 void Form1::buildNamingArea()
@@ -140,73 +177,148 @@ void Form1::buildNamingArea()
 
 void Form1::buildToolButtons()
 {
-    const ControlKit kit(this, pictures());
-    const auto icon = [&kit](const QString& name, int x, int y, const QString& tip) {
-        return kit.pictureButton({name, QStringLiteral("button2FRM/%1Scheme0").arg(name), {x, y}, tip});
+    // The four circular buttons and the toolbar's six round and three wide icons. They show scheme 0
+    // until the names file gives the button scheme (applyButtonScheme).
+    const auto icon = [](const char* name) {
+        return QStringLiteral("button2FRM/%1Scheme0").arg(QLatin1String(name));
     };
-    Image28 = icon(
-        QStringLiteral("Image28"), 3960, 4920,
-        QStringLiteral("更换到适合您的心情、性格以及所处环境的界面中，也可选择合适的按钮方案与之搭配。"));
-    Image26 = icon(QStringLiteral("Image26"), 4573, 4920,
-                   QStringLiteral("将文章内容进行加密，产生加密乱码后及时保存。"));
-    Image27 = icon(QStringLiteral("Image27"), 5187, 4920, QStringLiteral("建立新的日记或文章。"));
-    Image25 =
-        icon(QStringLiteral("Image25"), 5800, 4920, QStringLiteral("按您设定好的方式进行转移、隐藏、变身。"));
-
-    const char* const tips[] = {
-        "进行文章颜色、背景色的设置，保护您的视力，选择您喜爱的风格。",
-        "转至正常界面中。",
-        "按各种方式在文章中加入与天气、气象有关的词语。",
-        "随心所欲地输入各种日期和时间。",
-        "打开“自用词汇箱”，加入新的词汇或将“自用词汇箱”中的词语加入到您的文章中。",
-        "进行常用各类型中英文的鼠标点击自动输入。",
-        "进行18种类型日记的选择与输入。",
-        "打开微型音乐点播台，对背景MIDI音乐进行播放控制。",
-        "",
-    };
-    for (int i = 0; i < 9; ++i) {
-        const int number = i < 8 ? i + 1 : 36;
-        const bool wide = i >= 6;
-        const int x = wide ? 230 + (i - 6) * 1190 : 230 + i * 590;
-        toolbar[size_t(i)] =
-            icon(QStringLiteral("Image%1").arg(number), x, wide ? 6555 : 5955, QString::fromUtf8(tips[i]));
-    }
+    buildButtons({
+        {&Image28,
+         {QStringLiteral("Image28"),
+          icon("Image28"),
+          {3960, 4920},
+          QStringLiteral("更换到适合您的心情、性格以及所处环境的界面中，也可选择合适的按钮方案与之搭配。"),
+          [this] { openToolPanel(ToolPanel::Interface); }}},
+        {&Image26,
+         {QStringLiteral("Image26"),
+          icon("Image26"),
+          {4573, 4920},
+          QStringLiteral("将文章内容进行加密，产生加密乱码后及时保存。"),
+          [this] { scramble(); }}},
+        {&Image27,
+         {QStringLiteral("Image27"),
+          icon("Image27"),
+          {5187, 4920},
+          QStringLiteral("建立新的日记或文章。"),
+          [this] {
+              if (Rich1->isVisible())
+                  newDocument(false);
+          }}},
+        // The hide modes come with the characters.
+        {&Image25,
+         {QStringLiteral("Image25"),
+          icon("Image25"),
+          {5800, 4920},
+          QStringLiteral("按您设定好的方式进行转移、隐藏、变身。")}},
+        {&toolbar[0],
+         {QStringLiteral("Image1"),
+          icon("Image1"),
+          {230, 5955},
+          QStringLiteral("进行文章颜色、背景色的设置，保护您的视力，选择您喜爱的风格。"),
+          [this] { openToolPanel(ToolPanel::Colour); }}},
+        {&toolbar[1],
+         {QStringLiteral("Image2"),
+          icon("Image2"),
+          {820, 5955},
+          QStringLiteral("转至正常界面中。"),
+          [this] { showNormalView(); }}},
+        {&toolbar[2],
+         {QStringLiteral("Image3"),
+          icon("Image3"),
+          {1410, 5955},
+          QStringLiteral("按各种方式在文章中加入与天气、气象有关的词语。"),
+          [this] { openToolPanel(ToolPanel::Weather); }}},
+        {&toolbar[3],
+         {QStringLiteral("Image4"),
+          icon("Image4"),
+          {2000, 5955},
+          QStringLiteral("随心所欲地输入各种日期和时间。"),
+          [this] { openToolPanel(ToolPanel::Date); }}},
+        {&toolbar[4],
+         {QStringLiteral("Image5"),
+          icon("Image5"),
+          {2590, 5955},
+          QStringLiteral("打开“自用词汇箱”，加入新的词汇或将“自用词汇箱”中的词语加入到您的文章中。"),
+          [this] { openToolPanel(ToolPanel::Vocabulary); }}},
+        {&toolbar[5],
+         {QStringLiteral("Image6"),
+          icon("Image6"),
+          {3180, 5955},
+          QStringLiteral("进行常用各类型中英文的鼠标点击自动输入。"),
+          [this] { showFloatingWindow(m_ctx.windows().window(planned::ZYWpicFORM)); }}},
+        {&toolbar[6],
+         {QStringLiteral("Image7"),
+          icon("Image7"),
+          {230, 6555},
+          QStringLiteral("进行18种类型日记的选择与输入。"),
+          [this] { openToolPanel(ToolPanel::Category); }}},
+        {&toolbar[7],
+         {QStringLiteral("Image8"),
+          icon("Image8"),
+          {1420, 6555},
+          QStringLiteral("打开微型音乐点播台，对背景MIDI音乐进行播放控制。"),
+          [this] { openToolPanel(ToolPanel::Music); }}},
+        {&toolbar[8],
+         {QStringLiteral("Image36"),
+          icon("Image36"),
+          {2610, 6555},
+          {},
+          [this] { showFloatingWindow(m_ctx.windows().get<BYpicform>()); }}},
+    });
 }
 
 void Form1::buildStatusArea()
 {
+    // The hide-mode buttons and the stacking switches, each with its lamp; the character chooser of
+    // Picture9 comes with the characters.
     const ControlKit kit(this, pictures());
+    const TextLook value{QColor(20, 40, 90)};
     Picture12 = kit.pictureButton({QStringLiteral("Picture12"),
                                    QStringLiteral("button1frm/Picture12"),
                                    {5800, 5660},
-                                   QStringLiteral("转移时自动隐藏在任务栏的下方")});
+                                   QStringLiteral("转移时自动隐藏在任务栏的下方"),
+                                   [this] { chooseHideBelowTaskBar(); }});
     Shape6 = kit.lamp(QStringLiteral("Shape6"), {6200, 5710, 150, 150}, LampRed);
     Picture9 = kit.pictureButton({QStringLiteral("Picture9"),
                                   QStringLiteral("button1frm/Picture9"),
                                   {6440, 5660},
                                   QStringLiteral("单击使用人物选择器")});
     Shape9 = kit.lamp(QStringLiteral("Shape9"), {6840, 5710, 150, 150}, LampRed);
-
-    const TextLook value{QColor(20, 40, 90)};
     Label80 = kit.clickLabel({QStringLiteral("Label80"),
                               {},
                               {5800, 5940, 390, 255},
-                              QStringLiteral("将窗口前置，便于搜集各种文章。")},
+                              QStringLiteral("将窗口前置，便于搜集各种文章。"),
+                              [this] { keepInFront(); }},
                              value, QStringLiteral("前置"));
     Shape8 = kit.lamp(QStringLiteral("Shape8"), {6200, 5995, 150, 150}, LampRed);
-    Label81 = kit.clickLabel(
-        {QStringLiteral("Label81"), {}, {6440, 5940, 390, 255}, QStringLiteral("使窗口置后。")}, value,
-        QStringLiteral("置后"));
+    Label81 = kit.clickLabel({QStringLiteral("Label81"),
+                              {},
+                              {6440, 5940, 390, 255},
+                              QStringLiteral("使窗口置后。"),
+                              [this] { sendBack(); }},
+                             value, QStringLiteral("置后"));
     Shape7 = kit.lamp(QStringLiteral("Shape7"), {6840, 5995, 150, 150}, LampRed);
     setLampLit(Shape6, true);
     setLampLit(Shape7, true);
 
+    // The counts and names; a click on the category name writes it into the body.
     Label31 = kit.label(QStringLiteral("Label31"), {6020, 6240, 640, 255}, value, QStringLiteral("0"));
     Label32 = kit.label(QStringLiteral("Label32"), {8040, 6240, 600, 255}, value, QStringLiteral("0"));
     Label33 = kit.label(QStringLiteral("Label33"), {5940, 6520, 2700, 255}, value);
-    Label34 = kit.clickLabel({QStringLiteral("Label34"), {}, {6080, 6800, 860, 255}}, value,
-                             QStringLiteral("正常日记"));
+    Label34 = kit.clickLabel({QStringLiteral("Label34"),
+                              {},
+                              {6080, 6800, 860, 255},
+                              {},
+                              [this] { appendPlainToBody(Label34->text()); }},
+                             value, QStringLiteral("正常日记"));
     Label35 = kit.label(QStringLiteral("Label35"), {8180, 6800, 460, 255}, value, QStringLiteral("0"));
+}
+
+void Form1::buildButtons(std::initializer_list<ButtonMember> buttons)
+{
+    const ControlKit kit(this, pictures());
+    for (const ButtonMember& b : buttons)
+        *b.member = kit.pictureButton(b.row);
 }
 
 void Form1::setLampLit(Lamp* lamp, bool green)
@@ -233,7 +345,7 @@ void Form1::status(const QString& text)
 
 void Form1::load()
 {
-    // 1. Single copy: a copy already running comes forward and this one ends.
+    // One copy only: a copy already running comes forward and this one ends.
     if (m_ctx.singleInstance().anotherCopyRuns()) {
         m_secondCopy = true;
         setWindowTitle(QString());
@@ -247,40 +359,39 @@ void Form1::load()
         self->raise();
         self->activateWindow();
     });
-    // 2., 3.: the hand cursor is given as the controls are made; transparency level 10.
+    // The hand cursor was given as the controls were made. The window is a little see-through.
     transparency().setAtLoad(10);
-    // 4. Names file: skin and button scheme.
+    // The names file carries the skin and the button scheme.
     readNames();
     applySkin();
     applyButtonScheme();
-    // 5. The clock.
+    // The date-time label shows the time of the load and then follows the one-second timer.
     Label7->setText(DateTimeStamp(m_ctx.clock().now()));
     Timer1->start();
-    // 6.
+    // The first character and the first hide mode (below the task bar) are chosen.
     m_ctx.state().characterIndex = 1;
     m_ctx.state().hideMode = 1;
-    // 7. Category 0 of the signed-in user's tree.
+    // Every load starts in category 0 (正常日记) of the signed-in user's tree.
     Liebiao(categoryFolder(0));
-    // 8. The vocabulary list.
+    // The vocabulary toolbox reads tool.txt.
     zychPIC->readList();
-    // 9., 10.
+    // The first five buttons of the column are always shown; the window takes its size.
     for (PictureButton* b : {Picture2, Picture10, Picture3, Picture4, Picture5})
         b->show();
     setSizeTw(8920, 7230);
-    // 12. The weekday is fixed at load.
+    // The weekday is the day of the load: it is not refreshed after midnight.
     static const char* const weekdays[] = {"星期日", "星期一", "星期二", "星期三",
                                            "星期四", "星期五", "星期六"};
     Label61->setText(QString::fromUtf8(weekdays[m_ctx.clock().now().date().dayOfWeek() % 7]));
-    // 13., 14.
+    // Nothing is saved yet; then the category names of the names file (or its upgrade).
     m_entry->setSavedLength(0);
     applyNames();
-    // 15., 16.
     Rich1->show();
     centreOn(m_ctx.screen().size());
-    // 17. The spare-text window waits hidden at 20, 20.
-    if (QWidget* spare = m_ctx.windows().window(QStringLiteral("BYpicform")))
+    // The spare-text window waits hidden at 20, 20.
+    if (QWidget* spare = m_ctx.windows().get<BYpicform>())
         moveTw(spare, 20, 20);
-    // 18., 19.
+    // The picture window's gallery and the date list are filled once.
     tuPM->fillGallery();
     riqiPIC->fillList();
     // The caret waits in the body, so the user can start writing at once.

@@ -1,9 +1,11 @@
 #pragma once
 #include "store/Categories.h"
+#include "ui/window/ControlKit.h"
 #include "ui/window/SkinnedWindow.h"
 
 #include <QPointer>
 #include <array>
+#include <initializer_list>
 #include <memory>
 
 class QLabel;
@@ -65,13 +67,17 @@ public:
     void openToolPanel(ToolPanel which);
 
     // --- the window's procedures ---
-    // Saves the body into <program folder> + folder under the current naming rule; false when nothing
-    // was written (the reason is in the status line).
+    // Cunpan ("save to disk") saves the body into <program folder> + folder under the current naming
+    // rule; false when nothing was written (the reason is in the status line).
     bool Cunpan(const QString& folder);
-    // Reads the selected entry of the list into the body; false when nothing was read.
+    // Duqu ("read") reads the selected entry of the list into the body; false when nothing was read.
     bool Duqu(const QString& folder);
+    // Liebiao ("list") lists a category: the diary list reads the folder (relative to the program
+    // folder), CategoryPath becomes it and the document count follows.
     void Liebiao(const QString& folder);
+    // xslB shows the diary list in the body's place: at the body's left and top, the body hidden.
     void xslB();
+    // YNch hides every tool panel of the slot.
     void YNch();
     // The one-second timer.
     void Timer1Tick();
@@ -149,6 +155,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // A button of the window as a table row, and the member that holds it.
+    struct ButtonMember
+    {
+        PictureButton** member;
+        ButtonRow row;
+    };
+    void buildButtons(std::initializer_list<ButtonMember> buttons);
     void buildTitleAndStatus();
     void buildColumn();
     void buildNamingArea();
@@ -158,6 +171,15 @@ private:
     void buildWritingTools();
     void connectWritingTools();
     void load();
+
+    // Controls that open panels and other windows, and the stacking switches
+    void showHelp();
+    void showNormalView();
+    void showFloatingWindow(QWidget* window);
+    void openClock();
+    void chooseHideBelowTaskBar();
+    void keepInFront();
+    void sendBack();
 
     // Writing tools
     void insertDateEntry(const QString& entry);

@@ -1,9 +1,12 @@
 // The main window's panel slot and the controls that open panels or other windows.
 #include "context/AppContext.h"
+#include "context/PlannedWindows.h"
 #include "platform/richtext/RichTextControl.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/main/CategoryPanel.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
+#include "ui/panels/BYpicform.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/Stacking.h"
 #include "ui/window/Twips.h"
@@ -125,86 +128,68 @@ void Form1::closeList()
     Rich1->setFocus();
 }
 
+void Form1::showHelp()
+{
+    if (auto* help = m_ctx.windows().get<HelpWindow>()) {
+        const QSize screen = m_ctx.screen().size();
+        help->move((screen.width() - help->width()) / 2, (screen.height() - help->height()) / 2);
+        help->show();
+        help->raise();
+    }
+}
+
+void Form1::showNormalView()
+{
+    YNch();
+    Label34->setText(rjlbPIC->Label43->text());
+}
+
+void Form1::showFloatingWindow(QWidget* window)
+{
+    // The glossary and the spare-text windows float on their own, beside the main window.
+    YNch();
+    if (window) {
+        window->show();
+        window->raise();
+    }
+}
+
+void Form1::openClock()
+{
+    if (QWidget* clock = m_ctx.windows().window(planned::ClockFrm))
+        clock->show();
+}
+
+void Form1::chooseHideBelowTaskBar()
+{
+    setLampLit(Shape9, false);
+    setLampLit(Shape6, true);
+    m_ctx.state().hideMode = 1;
+    YNch();
+    lbPIC->hide();
+    Rich1->show();
+    Rich1->setFocus();
+    openToolPanel(ToolPanel::Transfer);
+    Label35->setText(QString::number(lbPIC->count()));
+}
+
+void Form1::keepInFront()
+{
+    KeepOnTop(this);
+    setLampLit(Shape8, true);
+    setLampLit(Shape7, false);
+}
+
+void Form1::sendBack()
+{
+    SendToBack(this);
+    setLampLit(Shape7, true);
+    setLampLit(Shape8, false);
+}
+
 void Form1::connectControls()
 {
-    // button column
-    connect(Picture2, &PictureButton::clicked, this, &Form1::closeList);
-    connect(Picture10, &PictureButton::clicked, this, [this] { openToolPanel(ToolPanel::WebSearch); });
-    connect(Picture3, &PictureButton::clicked, this, &Form1::save);
-    connect(Picture4, &PictureButton::clicked, this, &Form1::showList);
-    connect(Picture5, &PictureButton::clicked, this, [this] { openToolPanel(ToolPanel::Picture); });
-    connect(Picture6, &PictureButton::clicked, this, [this] { openToolPanel(ToolPanel::Password); });
-    // The help window opens on the release over the button, whichever button it was.
-    connect(Picture7, &PictureButton::released, this, [this](Qt::MouseButton, QPoint pos) {
-        if (!Picture7->rect().contains(pos))
-            return;
-        if (QWidget* help = m_ctx.windows().window(QStringLiteral("HELP"))) {
-            const QSize screen = m_ctx.screen().size();
-            help->move((screen.width() - help->width()) / 2, (screen.height() - help->height()) / 2);
-            help->show();
-            help->raise();
-        }
-    });
-    connect(Picture8, &PictureButton::clicked, this, &Form1::exitDiary);
-
-    // circular buttons and toolbar
-    connect(Image28, &PictureButton::clicked, this, [this] { openToolPanel(ToolPanel::Interface); });
-    connect(Image26, &PictureButton::clicked, this, &Form1::scramble);
-    connect(Image27, &PictureButton::clicked, this, [this] {
-        if (Rich1->isVisible())
-            newDocument(false);
-    });
-    const ToolPanel toolbarPanels[] = {ToolPanel::Colour,   ToolPanel::Colour,     ToolPanel::Weather,
-                                       ToolPanel::Date,     ToolPanel::Vocabulary, ToolPanel::Colour,
-                                       ToolPanel::Category, ToolPanel::Music};
-    for (int i : {0, 2, 3, 4, 6, 7})
-        connect(toolbar[size_t(i)], &PictureButton::clicked, this,
-                [this, p = toolbarPanels[i]] { openToolPanel(p); });
-    connect(toolbar[1], &PictureButton::clicked, this, [this] {
-        YNch();
-        Label34->setText(rjlbPIC->Label43->text());
-    });
-    // the glossary window and the spare-text window float on their own
-    const auto showWindow = [this](const QString& name) {
-        YNch();
-        if (QWidget* w = m_ctx.windows().window(name)) {
-            w->show();
-            w->raise();
-        }
-    };
-    connect(toolbar[5], &PictureButton::clicked, this,
-            [showWindow] { showWindow(QStringLiteral("ZYWpicFORM")); });
-    connect(toolbar[8], &PictureButton::clicked, this,
-            [showWindow] { showWindow(QStringLiteral("BYpicform")); });
-
-    // status area
-    connect(Picture12, &PictureButton::clicked, this, [this] {
-        setLampLit(Shape9, false);
-        setLampLit(Shape6, true);
-        m_ctx.state().hideMode = 1;
-        YNch();
-        lbPIC->hide();
-        Rich1->show();
-        Rich1->setFocus();
-        openToolPanel(ToolPanel::Transfer);
-        Label35->setText(QString::number(lbPIC->count()));
-    });
-    connect(Label80, &PictureButton::clicked, this, [this] {
-        KeepOnTop(this);
-        setLampLit(Shape8, true);
-        setLampLit(Shape7, false);
-    });
-    connect(Label81, &PictureButton::clicked, this, [this] {
-        SendToBack(this);
-        setLampLit(Shape7, true);
-        setLampLit(Shape8, false);
-    });
-    connect(Label34, &PictureButton::clicked, this, [this] { appendPlainToBody(Label34->text()); });
-    connect(Label7, &PictureButton::clicked, this, [this] {
-        if (QWidget* clock = m_ctx.windows().window(QStringLiteral("ClockFrm")))
-            clock->show();
-    });
-
+    // The buttons' actions are in their rows; here the controls that answer in other ways.
     // naming area
     Option2->installEventFilter(new DoubleClickFilter(this, [this] { newDocument(true); }));
     Text6->installEventFilter(new DoubleClickFilter(this, [this] { nameFromCurrentFile(); }));

@@ -12,7 +12,6 @@
 #include "ui/window/ClipboardPicture.h"
 #include "ui/window/EditCommandSet.h"
 #include "ui/window/PictureButton.h"
-#include "ui/window/Stacking.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -78,9 +77,7 @@ void Form1::insertWeatherIcon(int index)
 void Form1::addPictureFile()
 {
     // Out of the way of the file dialog first.
-    SendToBack(this);
-    setLampLit(Shape7, true);
-    setLampLit(Shape8, false);
+    sendBack();
     editCommands->insertPictureFile(Picture70, false);
 }
 

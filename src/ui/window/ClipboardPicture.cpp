@@ -14,7 +14,7 @@ bool InsertClipboardPicture(RichTextControl* body, RichTextControl* scratch, Cli
     const bool hasText = offered && offered->hasText();
     const bool hasBitmap = offered && offered->hasImage();
 
-    // 1. Text is taken as RTF source, so RTF arrives formatted; the clipboard stays as it is.
+    // Text is taken as RTF source, so RTF arrives formatted; the clipboard stays as it is.
     if (steps.textAsRtf && hasText) {
         const QString text = clipboard->text();
         // Text that is not RTF goes in as it is, as the rich-edit control reads it.
@@ -23,7 +23,7 @@ bool InsertClipboardPicture(RichTextControl* body, RichTextControl* scratch, Cli
         return true;
     }
 
-    // 2. Paste into the scratch control: a bitmap as a static picture, anything else as it pastes.
+    // Paste into the scratch control: a bitmap as a static picture, anything else as it pastes.
     if (hasBitmap)
         scratch->pasteBitmap();
     else if (steps.ordinaryPaste)
@@ -31,20 +31,19 @@ bool InsertClipboardPicture(RichTextControl* body, RichTextControl* scratch, Cli
 
     bool inserted = false;
     if (!scratch->Text().isEmpty()) {
-        // 3., 4. The scratch control's first character, as RTF, onto the clipboard.
+        // The scratch control's first character, as RTF, onto the clipboard.
         scratch->setSelStart(0);
         scratch->setSelLength(1);
         clipboard->setText(scratch->SelRTF());
     }
-    // 5., 6.
+    // The scratch control is left empty for the next use.
     const bool carried = !scratch->Text().isEmpty();
     scratch->setText(QString());
     body->setFocus();
-    // 7. The picture reaches the body at the caret, replacing the selection. When the paste produced
+    // The picture reaches the body at the caret, replacing the selection. When the paste produced
     // nothing there is nothing to carry, and the selection stays where it was.
     if (carried)
         inserted = body->setSelRTF(clipboard->text());
-    // 8.
     if (steps.emptyClipboard)
         clipboard->clear();
     return inserted;

@@ -37,12 +37,13 @@ EditCommandSet::EditCommandSet(SkinnedWindow* window, RichTextControl* body, Set
     Rich2 = new RichTextControl(window);
     Rich2->setObjectName(QStringLiteral("Rich2"));
     Rich2->hide();
-    holdingBox = new QLabel(window);
-    holdingBox->setObjectName(m_setup.holdingBoxName);
-    holdingBox->hide();
+    m_holdingBox = new QLabel(window);
+    m_holdingBox->setObjectName(m_setup.holdingBoxName);
+    m_holdingBox->hide();
 
     m_menu = new QMenu(QStringLiteral("编辑"), window);
     m_menu->setObjectName(QStringLiteral("mnuEdit"));
+    m_menu->menuAction()->setObjectName(QStringLiteral("mnuEdit"));
     buildMenu();
 
     // The right button over the body opens the menu at the pointer; the other buttons do nothing here.
@@ -53,74 +54,78 @@ EditCommandSet::EditCommandSet(SkinnedWindow* window, RichTextControl* body, Set
             });
 }
 
-QAction* EditCommandSet::add(QMenu* menu, const QString& caption, void (EditCommandSet::*command)())
+QAction* EditCommandSet::add(QMenu* menu, const char* name, const QString& caption,
+                             void (EditCommandSet::*command)())
 {
-    return add(menu, caption, [this, command] { (this->*command)(); });
+    return add(menu, name, caption, [this, command] { (this->*command)(); });
 }
 
-template <typename F> QAction* EditCommandSet::add(QMenu* menu, const QString& caption, F command)
+template <typename F>
+QAction* EditCommandSet::add(QMenu* menu, const char* name, const QString& caption, F command)
 {
     QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
     connect(a, &QAction::triggered, this, command);
     return a;
 }
 
+QMenu* EditCommandSet::addSubmenu(const char* name, const QString& caption)
+{
+    QMenu* submenu = m_menu->addMenu(caption);
+    submenu->setObjectName(QString::fromLatin1(name));
+    submenu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return submenu;
+}
+
 void EditCommandSet::addStyleEntries(QMenu* menu, bool withSizeSteps)
 {
-    add(menu, QStringLiteral("文字加粗"), &EditCommandSet::toggleBold);
-    add(menu, QStringLiteral("文字斜体"), &EditCommandSet::toggleItalic);
-    add(menu, QStringLiteral("文字下划线"), &EditCommandSet::toggleUnderline);
-    add(menu, QStringLiteral("文字左对齐"), [this] { align(0); });
-    add(menu, QStringLiteral("文字右对齐"), [this] { align(1); });
-    add(menu, QStringLiteral("文字居中"), [this] { align(2); });
+    add(menu, "mnuBold", QStringLiteral("文字加粗"), &EditCommandSet::toggleBold);
+    add(menu, "mnuItalic", QStringLiteral("文字斜体"), &EditCommandSet::toggleItalic);
+    add(menu, "mnuUnderline", QStringLiteral("文字下划线"), &EditCommandSet::toggleUnderline);
+    add(menu, "mnuAlignLeft", QStringLiteral("文字左对齐"), [this] { align(0); });
+    add(menu, "mnuAlignRight", QStringLiteral("文字右对齐"), [this] { align(1); });
+    add(menu, "mnuCentre", QStringLiteral("文字居中"), [this] { align(2); });
     if (withSizeSteps) {
-        add(menu, QStringLiteral("文字放大"), [this] { stepFontSize(1); });
-        add(menu, QStringLiteral("文字缩小"), [this] { stepFontSize(-1); });
+        add(menu, "mnuLarger", QStringLiteral("文字放大"), [this] { stepFontSize(1); });
+        add(menu, "mnuSmaller", QStringLiteral("文字缩小"), [this] { stepFontSize(-1); });
     }
 }
 
 void EditCommandSet::addInsertEntries(QMenu* menu)
 {
-    add(menu, QStringLiteral("添加图片"), [this] { insertPictureFile(holdingBox); });
-    add(menu, QStringLiteral("添加附件"), &EditCommandSet::insertAttachment);
-    add(menu, QStringLiteral("添加画笔"), [this] { insertTemplate(QStringLiteral("1.bmp")); });
-    add(menu, QStringLiteral("添加Word"), [this] { insertTemplate(QStringLiteral("Doc1.doc")); });
-    add(menu, QStringLiteral("添加Excel"), [this] { insertTemplate(QStringLiteral("1.xls")); });
+    add(menu, "mnuPicture", QStringLiteral("添加图片"), [this] { insertPictureFile(m_holdingBox); });
+    add(menu, "mnuAttachment", QStringLiteral("添加附件"), &EditCommandSet::insertAttachment);
+    add(menu, "mnuPaint", QStringLiteral("添加画笔"), [this] { insertTemplate(QStringLiteral("1.bmp")); });
+    add(menu, "mnuWord", QStringLiteral("添加Word"), [this] { insertTemplate(QStringLiteral("Doc1.doc")); });
+    add(menu, "mnuExcel", QStringLiteral("添加Excel"), [this] { insertTemplate(QStringLiteral("1.xls")); });
 }
 
 void EditCommandSet::buildMenu()
 {
     const Layout layout = m_setup.layout;
-    add(m_menu, QStringLiteral("字体综合设置"), &EditCommandSet::fontDialog);
-    add(m_menu, QStringLiteral("文字颜色设置"), &EditCommandSet::colourDialog);
-    if (layout == Layout::Main) {
-        QMenu* quick = m_menu->addMenu(QStringLiteral("文字快捷设置"));
-        quick->setObjectName(QStringLiteral("mnuQuick"));
-        addStyleEntries(quick, true);
-    } else {
+    add(m_menu, "mnuFont", QStringLiteral("字体综合设置"), &EditCommandSet::fontDialog);
+    add(m_menu, "mnuColour", QStringLiteral("文字颜色设置"), &EditCommandSet::colourDialog);
+    if (layout == Layout::Main)
+        addStyleEntries(addSubmenu("mnuQuick", QStringLiteral("文字快捷设置")), true);
+    else
         addStyleEntries(m_menu, false);
-    }
-    add(m_menu, QStringLiteral("全部选择"), &EditCommandSet::selectAll);
-    add(m_menu, QStringLiteral("复制"), &EditCommandSet::copy);
-    add(m_menu, QStringLiteral("剪切"), &EditCommandSet::cut);
-    add(m_menu, QStringLiteral("粘贴"), &EditCommandSet::paste);
-    add(m_menu, QStringLiteral("粘贴图片"), &EditCommandSet::pastePicture);
-    if (layout == Layout::Flat) {
+    add(m_menu, "mnuSelectAll", QStringLiteral("全部选择"), &EditCommandSet::selectAll);
+    add(m_menu, "mnuCopy", QStringLiteral("复制"), &EditCommandSet::copy);
+    add(m_menu, "mnuCut", QStringLiteral("剪切"), &EditCommandSet::cut);
+    add(m_menu, "mnuPaste", QStringLiteral("粘贴"), &EditCommandSet::paste);
+    add(m_menu, "mnuPastePicture", QStringLiteral("粘贴图片"), &EditCommandSet::pastePicture);
+    if (layout == Layout::Flat)
         addInsertEntries(m_menu);
-    } else {
-        QMenu* insert =
-            m_menu->addMenu(layout == Layout::Transparent ? QStringLiteral("插入") : QStringLiteral("添加"));
-        insert->setObjectName(QStringLiteral("mnuInsert"));
-        addInsertEntries(insert);
-    }
+    else
+        addInsertEntries(addSubmenu("mnuInsert", layout == Layout::Transparent ? QStringLiteral("插入")
+                                                                               : QStringLiteral("添加")));
     if (layout == Layout::FontBar) {
-        QMenu* see = m_menu->addMenu(QStringLiteral("透明度"));
-        see->setObjectName(QStringLiteral("mnuTransparency"));
-        add(see, QStringLiteral("增加透明度"), &EditCommandSet::moreTransparent);
-        add(see, QStringLiteral("减小透明度"), &EditCommandSet::lessTransparent);
+        QMenu* see = addSubmenu("mnuTransparency", QStringLiteral("透明度"));
+        add(see, "mnuMoreTransparent", QStringLiteral("增加透明度"), &EditCommandSet::moreTransparent);
+        add(see, "mnuLessTransparent", QStringLiteral("减小透明度"), &EditCommandSet::lessTransparent);
     }
     // "退出" only closes the menu.
-    m_menu->addAction(QStringLiteral("退出"));
+    m_menu->addAction(QStringLiteral("退出"))->setObjectName(QStringLiteral("mnuExit"));
 }
 
 QAction* EditCommandSet::action(const QString& caption) const
@@ -130,6 +135,11 @@ QAction* EditCommandSet::action(const QString& caption) const
             return a;
     }
     return nullptr;
+}
+
+QAction* EditCommandSet::command(const QString& designerName) const
+{
+    return m_menu->findChild<QAction*>(designerName);
 }
 
 void EditCommandSet::popup(const QPoint& globalPos)
@@ -177,7 +187,8 @@ void EditCommandSet::stepFontSize(int points)
 
 void EditCommandSet::fontDialog()
 {
-    // 1. Copy in what the selection holds; a mixed attribute keeps the dialog's previous value.
+    // The dialog starts from what the selection holds; a mixed attribute keeps the dialog's previous
+    // value.
     FontChoice& d = CommonDialog1;
     const std::optional<bool> italic = m_body->SelItalic();
     const std::optional<bool> bold = m_body->SelBold();
@@ -200,15 +211,14 @@ void EditCommandSet::fontDialog()
         d.underline = *underline;
     if (colour)
         d.color = *colour;
-    // 2. Screen and printer fonts, effects, TrueType only.
+    // Screen and printer fonts, effects, TrueType only.
     d.flags = FontDialogFlags;
-    // 3.
     const std::optional<FontChoice> chosen = m_window->dialogs().chooseFont(d);
     if (chosen)
         d = *chosen;
-    // 4. Copy back in the fixed order. After a cancel this writes back the values read in step 1; an
-    // attribute that was mixed was not read, and a cancel leaves it mixed rather than flattening it
-    // to whatever the dialog held from its last use.
+    // The values go back to the selection in a fixed order, also after a cancel, which so writes back
+    // what was read before the dialog; an attribute that was mixed was not read, and a cancel leaves it
+    // mixed rather than flattening it to whatever the dialog held from its last use.
     if (chosen || name)
         m_body->setSelFontName(d.name);
     if (chosen || colour)
@@ -223,7 +233,6 @@ void EditCommandSet::fontDialog()
         m_body->setSelStrikeThru(d.strikeOut);
     if (chosen || size)
         m_body->setSelFontSize(d.pointSize);
-    // 5.
     m_body->setFocus();
 }
 
@@ -288,34 +297,33 @@ void EditCommandSet::pastePicture()
 QString EditCommandSet::chooseFile(const QString& filter, int filterIndex)
 {
     const std::optional<FileChoice> chosen =
-        m_window->dialogs().openFile(QStringLiteral("打开"), filter, filterIndex, lastFileFolder);
+        m_window->dialogs().openFile(QStringLiteral("打开"), filter, filterIndex, m_lastFileFolder);
     if (!chosen || chosen->path.isEmpty())
         return {};
-    lastFileFolder = QFileInfo(chosen->path).absolutePath();
+    m_lastFileFolder = QFileInfo(chosen->path).absolutePath();
     return chosen->path;
 }
 
 void EditCommandSet::insertPictureFile(QLabel* box, bool emptyClipboardFirst)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    // 1.
     if (emptyClipboardFirst)
         clipboard->clear();
-    // 2. JPEG, Windows bitmap, Compuserve GIF, all files; JPEG first.
+    // JPEG, Windows bitmap, Compuserve GIF, all files; JPEG first.
     const QString path = chooseFile(QStringLiteral("JPEG Filter (*.JPG)|*.jpg|Windows bitmap (*.BMP)|*.bmp|"
                                                    "Compuserve GIF(*.gif)|*.gif|All files|*.*"),
                                     1);
-    // 3. The holding box takes the picture; after a cancel or a file that is no picture it is empty.
+    // The holding box takes the picture; after a cancel or a file that is no picture it is empty.
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QImage image = path.isEmpty() ? QImage() : reader.read();
     box->setPixmap(QPixmap::fromImage(image));
     box->adjustSize();
-    // 4.
+    // The picture goes onto an empty clipboard and from there into the body, as a static picture; with
+    // no picture there is nothing to paste.
     clipboard->clear();
     if (!image.isNull())
         clipboard->setImage(image);
-    // 5., 6., 7.
     m_body->setFocus();
     InsertClipboardPicture(m_body, Rich2,
                            {.textAsRtf = false, .ordinaryPaste = false, .emptyClipboard = true});

@@ -41,12 +41,16 @@ public:
     QMenu* menu() const { return m_menu; }
     // The item with that caption (submenus searched too), or null.
     QAction* action(const QString& caption) const;
+    // The item with that designer name ("mnuBold"; submenus searched too), or null.
+    QAction* command(const QString& designerName) const;
     // Pops the menu up with its top-left corner at the pointer (screen pixels).
     void popup(const QPoint& globalPos);
 
     RichTextControl* body() const { return m_body; }
-    RichTextControl* Rich2; // the scratch control, empty between commands
-    QLabel* holdingBox;     // Picture81 or Picture38, never shown
+    RichTextControl* scratch() const { return Rich2; }
+    QLabel* holdingBox() const { return m_holdingBox; }
+    // The font-and-colour dialog's values (name, size, styles, colour, flags), kept between uses.
+    const FontChoice& fontChoice() const { return CommonDialog1; }
 
     // --- the commands, also for the windows' own command lists ---
     void fontDialog();
@@ -69,16 +73,14 @@ public:
     void moreTransparent();
     void lessTransparent();
 
-    // The font-and-colour dialog's values (name, size, styles, colour, flags), kept between uses.
-    FontChoice CommonDialog1;
-    QString lastFileFolder; // CommonDialog2 opens where the last file was chosen
-
     static constexpr int FontDialogFlags = 0x40103;
 
 private:
     void buildMenu();
-    QAction* add(QMenu* menu, const QString& caption, void (EditCommandSet::*command)());
-    template <typename F> QAction* add(QMenu* menu, const QString& caption, F command);
+    // One item: its designer name, its caption and its command, in one statement.
+    QAction* add(QMenu* menu, const char* name, const QString& caption, void (EditCommandSet::*command)());
+    template <typename F> QAction* add(QMenu* menu, const char* name, const QString& caption, F command);
+    QMenu* addSubmenu(const char* name, const QString& caption);
     void addStyleEntries(QMenu* menu, bool withSizeSteps);
     void addInsertEntries(QMenu* menu);
     QString chooseFile(const QString& filter, int filterIndex);
@@ -87,6 +89,10 @@ private:
     RichTextControl* m_body;
     Setup m_setup;
     QMenu* m_menu;
+    RichTextControl* Rich2; // the scratch control, empty between commands
+    QLabel* m_holdingBox;   // Picture81 or Picture38, never shown
+    FontChoice CommonDialog1;
+    QString m_lastFileFolder; // CommonDialog2 opens where the last file was chosen
 };
 
 } // namespace quillora

@@ -73,7 +73,7 @@ void PictureButton::mouseMoveEvent(QMouseEvent* event)
 void PressLook(PictureButton* button, PictureStore& pictures, const QString& pictureName)
 {
     button->setPictures(pictures.picture(pictureName), pictures.pressed(pictureName),
-                        pictures.picture(pictureName + QStringLiteral("@hover")));
+                        pictures.find(pictureName + QStringLiteral("@hover")));
 }
 
 } // namespace quillora

@@ -2,9 +2,19 @@
 
 #include "art/Catalog.h"
 
+#include <QtGlobal>
+
 namespace quillora {
 
 QPixmap PictureStore::picture(const QString& name)
+{
+    QPixmap found = find(name);
+    if (found.isNull())
+        qCritical("PictureStore: no picture is named \"%s\"", qUtf8Printable(name));
+    return found;
+}
+
+QPixmap PictureStore::find(const QString& name)
 {
     const auto it = m_cache.constFind(name);
     if (it != m_cache.constEnd())
@@ -20,7 +30,7 @@ QPixmap PictureStore::picture(const QString& name)
 
 QPixmap PictureStore::pressed(const QString& name)
 {
-    QPixmap down = picture(name + QStringLiteral("@down"));
+    QPixmap down = find(name + QStringLiteral("@down"));
     return down.isNull() ? picture(name) : down;
 }
 

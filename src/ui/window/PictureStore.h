@@ -12,8 +12,12 @@ namespace quillora {
 class PictureStore
 {
 public:
-    // The picture, painted on first use; a null pixmap for an unknown name.
+    // The picture, painted on first use. A name that no store knows is a fault of the code that asks:
+    // it is reported with qCritical (which fails a test) and gives a null pixmap.
     QPixmap picture(const QString& name);
+    // The picture if a store has one by that name, else a null pixmap, quietly: for pictures a control
+    // may or may not have (a pressed or a hover picture).
+    QPixmap find(const QString& name);
     // The pressed picture of a button ("<name>@down"), or the normal one when there is none.
     QPixmap pressed(const QString& name);
     bool isLoaded(const QString& store) const { return m_loadedStores.contains(store); }

@@ -213,7 +213,7 @@ private slots:
         f.click("Image1");
         f.click("Picture1");
         QVERIFY(!f.help->isVisible());
-        QVERIFY(f.tc.ctx().windows().isLoaded("HELP"));
+        QVERIFY(f.tc.ctx().windows().isLoaded<HelpWindow>());
         f.help->showCentredAcross(1000);
         QCOMPARE(f.title(), QString("◎ 时间键入 ◎"));
         QCOMPARE(f.help->textTopTw(), -100);

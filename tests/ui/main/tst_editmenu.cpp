@@ -348,8 +348,8 @@ private slots:
         QCOMPARE(w->Rich1->Text(), QString(QStringLiteral("before ") + Object));
         QCOMPARE(objectsOf(w->Rich1->document()), QStringList{QStringLiteral("picture 16x9")});
         QVERIFY(clipboardFormats().isEmpty());
-        QVERIFY(w->editCommands->Rich2->Text().isEmpty());
-        QVERIFY(!w->editCommands->Rich2->isVisible());
+        QVERIFY(w->editCommands->scratch()->Text().isEmpty());
+        QVERIFY(!w->editCommands->scratch()->isVisible());
         QVERIFY(w->Rich1->hasFocus());
     }
 
@@ -383,7 +383,7 @@ private slots:
         QCOMPARE(w->Rich1->Text(), QStringLiteral("keep this"));
         QVERIFY(objectsOf(w->Rich1->document()).isEmpty());
         QVERIFY(clipboardFormats().isEmpty());
-        QVERIFY(w->editCommands->Rich2->Text().isEmpty());
+        QVERIFY(w->editCommands->scratch()->Text().isEmpty());
     }
 
     void fontDialogCopiesInAndBack()
@@ -495,7 +495,7 @@ private slots:
         QCOMPARE(w->Rich1->Text(), QString(QStringLiteral("x") + Object + QStringLiteral("y")));
         QCOMPARE(objectsOf(w->Rich1->document()), QStringList{QStringLiteral("picture 20x14")});
         QVERIFY(clipboardFormats().isEmpty());
-        QVERIFY(w->editCommands->Rich2->Text().isEmpty());
+        QVERIFY(w->editCommands->scratch()->Text().isEmpty());
         QVERIFY(!w->findChild<QLabel*>(QStringLiteral("Picture81"))->isVisible());
 
         // cancelled, or a file that is no picture: nothing arrives and the selection stays

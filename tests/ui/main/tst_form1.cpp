@@ -352,7 +352,7 @@ private slots:
         QCOMPARE(w->SkinCode, QStringLiteral("05"));
         QCOMPARE(w->ButtonScheme, 2);
 
-        env->ctx().windows().unload(QStringLiteral("Form1"));
+        env->ctx().windows().unload<Form1>();
         load();
         QCOMPARE(env->dialogs().messages.size(), 1);
     }
@@ -382,7 +382,7 @@ private slots:
         QCOMPARE(TB_GetLine(text, 13), QStringLiteral("剪报集"));
 
         // the next load reads the new name back
-        env->ctx().windows().unload(QStringLiteral("Form1"));
+        env->ctx().windows().unload<Form1>();
         load();
         QCOMPARE(w->rjlbPIC->LZBXa[11]->text(), QStringLiteral("剪报集"));
         QCOMPARE(w->Label34->text(), QStringLiteral("正常日记")); // until 转至正常界面中。

@@ -1,5 +1,6 @@
 // The editing command set as the other editor windows take it: their menu layouts, the holding picture
 // box they name, and the font-bar editor's transparency submenu.
+#include "Messages.h"
 #include "TestContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/window/EditCommandSet.h"
@@ -7,6 +8,7 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QSet>
 #include <QTest>
 
 using namespace quillora;
@@ -49,6 +51,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { test::failOnCriticalMessages(); }
     void layouts_data()
     {
         QTest::addColumn<int>("layout");
@@ -76,14 +79,22 @@ private slots:
         QCOMPARE(set->menu()->title(), QStringLiteral("编辑"));
         QLabel* box = w->findChild<QLabel*>(holdingBox);
         QVERIFY(box);
-        QCOMPARE(box, set->holdingBox);
-        QCOMPARE(w->findChild<RichTextControl*>(QStringLiteral("Rich2")), set->Rich2);
+        QCOMPARE(box, set->holdingBox());
+        QCOMPARE(w->findChild<RichTextControl*>(QStringLiteral("Rich2")), set->scratch());
+        // Every item has a designer name of its own, the way tests and windows find it.
+        QSet<QString> names;
+        for (QAction* a : set->menu()->findChildren<QAction*>()) {
+            QVERIFY2(a->objectName().startsWith(QStringLiteral("mnu")), qPrintable(a->text()));
+            QVERIFY2(!names.contains(a->objectName()), qPrintable(a->objectName()));
+            names.insert(a->objectName());
+        }
+        QCOMPARE(set->command(QStringLiteral("mnuBold")), set->action(QStringLiteral("文字加粗")));
 
         // the same commands: a bold toggle from the flat list
         body->setText(QStringLiteral("word"));
         body->setSelStart(0);
         body->setSelLength(4);
-        set->action(QStringLiteral("文字加粗"))->trigger();
+        set->command(QStringLiteral("mnuBold"))->trigger();
         QCOMPARE(body->SelBold(), std::optional<bool>(true));
     }
 

@@ -1,8 +1,10 @@
 // The behaviour every borderless window shares: dragging, stacking, transparency, press look, hand
 // cursor, the picture store and the window registry.
+#include "Messages.h"
 #include "TestContext.h"
 #include "art/Painters.h"
 #include "context/AppContext.h"
+#include "context/PlannedWindows.h"
 #include "ui/window/HandCursor.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/SkinnedWindow.h"
@@ -19,6 +21,7 @@ class WindowBehaviourTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { test::failOnCriticalMessages(); }
     void leftDragKeepsTheGrabPointUnderThePointer();
     void rightPressNeverStartsADrag();
     void dragIsNotClampedToTheScreen();
@@ -204,9 +207,17 @@ void WindowBehaviourTest::pictureStoreLoadsOnFirstUse()
     QVERIFY(!store.isLoaded(QStringLiteral("Form2")));
     QVERIFY(!store.picture(QStringLiteral("Form2/HandCursor")).isNull());
     QVERIFY(store.isLoaded(QStringLiteral("Form2")));
-    QVERIFY(store.picture(QStringLiteral("Form2/NoSuchPicture")).isNull());
-    QVERIFY(store.picture(QStringLiteral("NoStore/HandCursor")).isNull());
-    QVERIFY(store.picture(QStringLiteral("no slash")).isNull());
+    {
+        // A name no store knows is the asking code's fault: said aloud, and no picture.
+        test::ExpectedCritical unknown(QStringLiteral("PictureStore: no picture is named"));
+        QVERIFY(store.picture(QStringLiteral("Form2/NoSuchPicture")).isNull());
+        QVERIFY(store.picture(QStringLiteral("NoStore/HandCursor")).isNull());
+        QVERIFY(store.picture(QStringLiteral("no slash")).isNull());
+        QCOMPARE(unknown.count(), 3);
+    }
+    // A picture a control may or may not have is looked for quietly.
+    QVERIFY(store.find(QStringLiteral("Form2/NoSuchPicture")).isNull());
+    QCOMPARE(store.pressed(QStringLiteral("Form2/HandCursor")).size(), QSize(32, 32));
     store.unload(QStringLiteral("Form2"));
     QVERIFY(!store.isLoaded(QStringLiteral("Form2")));
 }
@@ -231,7 +242,21 @@ void WindowBehaviourTest::registryLoadsOnFirstReference()
     QWidget* second = reg.window(QStringLiteral("Probe"));
     QVERIFY(second);
     QCOMPARE(made, 2);
+
+    // An unknown name is the asking code's fault; a planned window is simply not there yet.
+    test::ExpectedCritical unknown(QStringLiteral("WindowRegistry: no window is named \"Unknown\""));
     QVERIFY(!reg.window(QStringLiteral("Unknown")));
+    QCOMPARE(unknown.count(), 1);
+    QVERIFY(!reg.window(planned::ClockFrm));
+    QCOMPARE(unknown.count(), 1);
+
+    // A window that calls itself otherwise than it was registered is a fault too.
+    test::ExpectedCritical misnamed(QStringLiteral("calls itself \"Other\""));
+    reg.registerWindow(QStringLiteral("Misnamed"), [](AppContext& ctx) -> QWidget* {
+        return new SkinnedWindow(QStringLiteral("Other"), ctx.pictures(), ctx.dialogs());
+    });
+    QVERIFY(reg.window(QStringLiteral("Misnamed")));
+    QCOMPARE(misnamed.count(), 1);
 }
 
 void WindowBehaviourTest::twipsConversion()
