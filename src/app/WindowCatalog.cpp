@@ -5,8 +5,10 @@
 #include "app/SignInWindow.h"
 #include "context/AppContext.h"
 #include "ui/help/HelpWindow.h"
+#include "ui/help/VIEWb.h"
 #include "ui/main/Form1.h"
 #include "ui/panels/BYpicform.h"
+#include "ui/panels/ZYWpicFORM.h"
 
 namespace quillora {
 
@@ -27,6 +29,10 @@ void registerAllWindows(WindowRegistry& registry)
     });
     registry.registerWindow(QStringLiteral("BYpicform"),
                             [](AppContext& ctx) -> QWidget* { return new BYpicform(ctx); });
+    registry.registerWindow(QString::fromLatin1(ZYWpicFORM::DesignerName),
+                            [](AppContext& ctx) -> QWidget* { return new ZYWpicFORM(ctx); });
+    registry.registerWindow(QString::fromLatin1(VIEWb::DesignerName),
+                            [](AppContext& ctx) -> QWidget* { return new VIEWb(ctx); });
 
     struct Placeholder
     {

@@ -266,9 +266,11 @@ void Form1::load()
     // 15., 16.
     Rich1->show();
     centreOn(m_ctx.screen().size());
-    // 17. The spare-text window waits hidden at 20, 20.
+    // 17. The spare-text window waits hidden at 20, 20, the glossary window at 20, 1000.
     if (QWidget* spare = m_ctx.windows().window(QStringLiteral("BYpicform")))
         moveTw(spare, 20, 20);
+    if (QWidget* glossary = m_ctx.windows().window(QStringLiteral("ZYWpicFORM")))
+        moveTw(glossary, 20, 1000);
     // 18., 19.
     tuPM->fillGallery();
     riqiPIC->fillList();
