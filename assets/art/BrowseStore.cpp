@@ -14,7 +14,7 @@
 // - the left column, a well from 360 to 3600 across and 560 to 7480 down, its controls 2920 wide at
 //   x 520: 自动输入功能面板 at y 640, the three input buttons (2920 x 360) at y 1040, 1520 and 2000,
 //   a hint under them, the list-choice panels (2920 x 1200) at 520, 3860;
-// - the speeds: 浏览速度： ending at x 1340, 低速 over 1360..1760, 中速 over 1880..2280, 高速 over
+// - the speeds: 浏览速度： from x 520, 低速 over 1360..1760, 中速 over 1880..2280, 高速 over
 //   2420..2820, all at y 5160 (240 high); the marker (240 x 150) at y 5415 under the chosen word;
 // - the scrolling buttons (1420 x 360) at 520 and 2020, y 5760; the width buttons under them at y 6240;
 //   退出 (2920 x 420) at 520, 6900;
@@ -84,8 +84,7 @@ QImage face()
     // the speeds
     p.setPen(QPen(QColor(255, 255, 255, 70), 1));
     p.drawLine(rectTwF(520, 5110, 2920, 0).topLeft(), rectTwF(520, 5110, 2920, 0).topRight());
-    caption(p, rectTwF(300, 5160, 1040, 240), QStringLiteral("浏览速度："),
-            Qt::AlignRight | Qt::AlignVCenter);
+    caption(p, rectTwF(520, 5160, 1000, 240), QStringLiteral("浏览速度："), Qt::AlignLeft | Qt::AlignVCenter);
     caption(p, rectTwF(1360, 5160, 400, 240), QStringLiteral("低速"), Qt::AlignCenter);
     caption(p, rectTwF(1880, 5160, 400, 240), QStringLiteral("中速"), Qt::AlignCenter);
     caption(p, rectTwF(2420, 5160, 400, 240), QStringLiteral("高速"), Qt::AlignCenter);

@@ -138,9 +138,14 @@ std::vector<Snapshot> extraSnapshots()
         const QString label = QString::fromLatin1(speed.label);
         shots.push_back({QString::fromLatin1(speed.file), [label](AppContext& ctx) {
                              return browseWindow(ctx, [&](VIEWb* w) {
+                                 // a long entry, so there is something to scroll, laid out in the window
+                                 for (int i = 0; i < 4; ++i)
+                                     w->Text1->append(w->Text1->toPlainText());
+                                 w->show();
+                                 QCoreApplication::processEvents();
                                  emit w->findChild<PictureButton*>(label)->clicked();
                                  emit w->Picture5->clicked();
-                                 for (int tick = 0; tick < 12; ++tick)
+                                 for (int tick = 0; tick < 90; ++tick)
                                      w->Timer1Tick();
                                  w->Timer1->stop();
                              });

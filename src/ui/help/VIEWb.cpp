@@ -100,6 +100,7 @@ void VIEWb::buildFrameAndLists()
     Text1->setAcceptRichText(false);
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->document()->setDocumentMargin(8);
     placeText();
 
     Picture6 = new QWidget(this);

@@ -8,6 +8,7 @@
 #include "ui/window/PictureButton.h"
 #include "ui/window/Twips.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -21,6 +22,8 @@ const QColor LampOn(0, 255, 0);
 const QColor LampOff(255, 0, 0);
 // The glossary entries in green on white.
 const QColor EntryText(0, 112, 0);
+// The glossary's title, shown in the box until an entry is chosen.
+const QColor TitleText(96, 112, 96);
 
 constexpr int BoxX = 240;
 constexpr int BoxY = 960;
@@ -98,13 +101,18 @@ ZYWpicFORM::ZYWpicFORM(AppContext& ctx)
         auto* box = new QComboBox(this);
         box->setObjectName(QString::fromLatin1(glossary.combo));
         box->setFont(art::uiFont(9));
+        // A list that drops down below the box, sixteen entries at a time, rather than one laid over
+        // the whole panel.
+        box->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
         box->setMaxVisibleItems(16);
         QPalette pal = box->palette();
         for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
             pal.setColor(role, Qt::white);
         for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
             pal.setColor(role, EntryText);
+        pal.setColor(QPalette::PlaceholderText, TitleText);
         box->setPalette(pal);
+        box->view()->setPalette(pal);
         box->addItems(glossaryEntries(glossary));
         box->setCurrentIndex(-1);
         box->setPlaceholderText(glossary.title);
