@@ -2,6 +2,7 @@
 #include "art/Style.h"
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
+#include "ui/window/ControlKitStandIn.h"
 #include "ui/window/FacedPanel.h"
 #include "ui/window/HandCursor.h"
 #include "ui/window/PictureButton.h"
@@ -14,7 +15,6 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
-#include <functional>
 
 namespace quillora {
 
@@ -37,36 +37,10 @@ constexpr int WidestTw = 8055;   // widening stops once the box is this wide
 constexpr int NarrowestTw = 100; // narrowing stops once the box is this narrow
 constexpr int WidthStepTw = 80;
 
-// One control as a table row: its designer name, where it sits (twips), its tooltip and what a click does.
-// A picture button takes the size of its picture "VIEWa/<name>"; a click area has the size given.
-struct ControlRow
+// A button's pictures in the store VIEWa.
+QString buttonPicture(const char* name)
 {
-    PictureButton** member;
-    const char* name;
-    int x;
-    int y;
-    const char16_t* toolTip;
-    std::function<void()> action;
-    int w = 0;
-    int h = 0;
-};
-
-PictureButton* makeControl(QWidget* parent, PictureStore& pictures, const ControlRow& row)
-{
-    const QString name = QString::fromLatin1(row.name);
-    auto* control = new PictureButton(parent, name);
-    if (row.w == 0) {
-        PressLook(control, pictures, ButtonStore + name);
-        control->resize(control->normalPicture().size());
-        moveTw(control, row.x, row.y);
-    } else {
-        placeTw(control, row.x, row.y, row.w, row.h);
-    }
-    control->setToolTip(QString::fromUtf16(row.toolTip));
-    HandCursor(control, pictures);
-    QObject::connect(control, &PictureButton::clicked, parent, row.action);
-    *row.member = control;
-    return control;
+    return ButtonStore + QString::fromLatin1(name);
 }
 
 } // namespace
@@ -145,41 +119,89 @@ void VIEWb::buildFrameAndLists()
 
 void VIEWb::buildButtons()
 {
-    const auto comments = [this](CommentList list) { return [this, list] { showComments(list); }; };
-    const ControlRow column[] = {
-        {&Picture14, "Picture14", 520, 1040, u"打开教师专用评语库，单击一条评语即加到正文末尾",
-         [this] { openCommentPanel(); }},
-        {&Picture16, "Picture16", 520, 1520, u"打开英语900句，单击一句即加到正文末尾",
-         [this] { openSentencePanel(); }},
-        {&Picture21, "Picture21", 520, 2000, u"收起列表，回到正文继续输入", [this] { closeListPanel(); }},
-        {&Picture5, "Picture5", 520, 5760, u"让正文按所选速度自动向上滚动", [this] { startScrolling(); }},
-        {&Picture4, "Picture4", 2020, 5760, u"停止滚动，正文回到开头", [this] { stopScrolling(); }},
-        {&Picture2, "Picture2", 520, 6240, u"加宽正文的显示区", [this] { widen(); }},
-        {&Picture3, "Picture3", 2020, 6240, u"收窄正文的显示区", [this] { narrow(); }},
-        {&Picture13, "Picture13", 520, 6900, u"退出浏览，内容返回主操作窗口", [this] { leave(); }},
-    };
-    for (const ControlRow& row : column)
-        makeControl(this, pictures(), row);
+    const ControlKit kit(this, pictures());
+    Picture14 = kit.pictureButton({QStringLiteral("Picture14"),
+                                   buttonPicture("Picture14"),
+                                   {520, 1040},
+                                   QStringLiteral("打开教师专用评语库，单击一条评语即加到正文末尾"),
+                                   [this] { openCommentPanel(); }});
+    Picture16 = kit.pictureButton({QStringLiteral("Picture16"),
+                                   buttonPicture("Picture16"),
+                                   {520, 1520},
+                                   QStringLiteral("打开英语900句，单击一句即加到正文末尾"),
+                                   [this] { openSentencePanel(); }});
+    Picture21 = kit.pictureButton({QStringLiteral("Picture21"),
+                                   buttonPicture("Picture21"),
+                                   {520, 2000},
+                                   QStringLiteral("收起列表，回到正文继续输入"),
+                                   [this] { closeListPanel(); }});
+    Picture5 = kit.pictureButton({QStringLiteral("Picture5"),
+                                  buttonPicture("Picture5"),
+                                  {520, 5760},
+                                  QStringLiteral("让正文按所选速度自动向上滚动"),
+                                  [this] { startScrolling(); }});
+    Picture4 = kit.pictureButton({QStringLiteral("Picture4"),
+                                  buttonPicture("Picture4"),
+                                  {2020, 5760},
+                                  QStringLiteral("停止滚动，正文回到开头"),
+                                  [this] { stopScrolling(); }});
+    Picture2 = kit.pictureButton({QStringLiteral("Picture2"),
+                                  buttonPicture("Picture2"),
+                                  {520, 6240},
+                                  QStringLiteral("加宽正文的显示区"),
+                                  [this] { widen(); }});
+    Picture3 = kit.pictureButton({QStringLiteral("Picture3"),
+                                  buttonPicture("Picture3"),
+                                  {2020, 6240},
+                                  QStringLiteral("收窄正文的显示区"),
+                                  [this] { narrow(); }});
+    Picture13 = kit.pictureButton({QStringLiteral("Picture13"),
+                                   buttonPicture("Picture13"),
+                                   {520, 6900},
+                                   QStringLiteral("退出浏览，内容返回主操作窗口"),
+                                   [this] { leave(); }});
 
-    const ControlRow commentPanel[] = {
-        {&Picture12, "Picture12", 60, 60, u"打开幼儿园幼师专用评语库", comments(CommentList::Kindergarten)},
-        {&Picture10, "Picture10", 1490, 60, u"打开小学教师专用评语库", comments(CommentList::Primary)},
-        {&Picture9, "Picture9", 60, 420, u"打开初中教师专用评语库", comments(CommentList::Junior)},
-        {&Picture8, "Picture8", 1490, 420, u"打开高中教师专用评语库", comments(CommentList::Senior)},
-        {&Picture7, "Picture7", 60, 780, u"打开通用评语大全", comments(CommentList::General)},
+    // The five comment lists, in their panel.
+    const ControlKit comments(Picture15, pictures());
+    struct CommentButton
+    {
+        PictureButton** member;
+        const char* name;
+        PlaceTw at;
+        const char16_t* toolTip;
+        CommentList list;
     };
-    for (const ControlRow& row : commentPanel)
-        makeControl(Picture15, pictures(), row);
+    const CommentButton commentButtons[] = {
+        {&Picture12, "Picture12", {60, 60}, u"打开幼儿园幼师专用评语库", CommentList::Kindergarten},
+        {&Picture10, "Picture10", {1490, 60}, u"打开小学教师专用评语库", CommentList::Primary},
+        {&Picture9, "Picture9", {60, 420}, u"打开初中教师专用评语库", CommentList::Junior},
+        {&Picture8, "Picture8", {1490, 420}, u"打开高中教师专用评语库", CommentList::Senior},
+        {&Picture7, "Picture7", {60, 780}, u"打开通用评语大全", CommentList::General},
+    };
+    for (const CommentButton& b : commentButtons) {
+        const CommentList list = b.list;
+        *b.member =
+            comments.pictureButton({QString::fromLatin1(b.name), buttonPicture(b.name), b.at,
+                                    QString::fromUtf16(b.toolTip), [this, list] { showComments(list); }});
+    }
 
-    const ControlRow sentencePanel[] = {
-        {&Picture18, "Picture18", 60, 60, u"列出900句英文", [this] { showSentences(ListKind::English); }},
-        {&Picture19, "Picture19", 60, 420, u"列出900句英文的中文译文",
-         [this] { showSentences(ListKind::Chinese); }},
-        {&Picture20, "Picture20", 60, 780, u"英文与中文译文逐句对照列出",
-         [this] { showSentences(ListKind::Mixed); }},
-    };
-    for (const ControlRow& row : sentencePanel)
-        makeControl(Picture17, pictures(), row);
+    // The three sentence lists, in theirs.
+    const ControlKit sentences(Picture17, pictures());
+    Picture18 = sentences.pictureButton({QStringLiteral("Picture18"),
+                                         buttonPicture("Picture18"),
+                                         {60, 60},
+                                         QStringLiteral("列出900句英文"),
+                                         [this] { showSentences(ListKind::English); }});
+    Picture19 = sentences.pictureButton({QStringLiteral("Picture19"),
+                                         buttonPicture("Picture19"),
+                                         {60, 420},
+                                         QStringLiteral("列出900句英文的中文译文"),
+                                         [this] { showSentences(ListKind::Chinese); }});
+    Picture20 = sentences.pictureButton({QStringLiteral("Picture20"),
+                                         buttonPicture("Picture20"),
+                                         {60, 780},
+                                         QStringLiteral("英文与中文译文逐句对照列出"),
+                                         [this] { showSentences(ListKind::Mixed); }});
 }
 
 void VIEWb::buildSpeeds()
@@ -191,19 +213,30 @@ void VIEWb::buildSpeeds()
     moveTw(Image3, MarkerStartX, MarkerY);
 
     // Invisible click areas over the words painted on the face.
-    const ControlRow speeds[] = {
-        {&Label1, "Label1", 1360, 5160, u"低速：每1秒上移一步", [this] { chooseSpeed(1000, 1440); }, 400,
-         240},
-        {&Label5, "Label5", 1880, 5160, u"中速：每0.6秒上移一步", [this] { chooseSpeed(600, 1960); }, 400,
-         240},
-        {&Label6, "Label6", 2420, 5160, u"高速：每0.2秒上移一步", [this] { chooseSpeed(200, 2500); }, 400,
-         240},
-        {&Label2, "Label2", 9780, 7600, u"舒缓：每1秒上移一步", [this] { chooseSpeed(1000, -1); }, 600, 300},
-        {&Label3, "Label3", 10500, 7600, u"轻快：每0.3秒上移一步", [this] { chooseSpeed(300, -1); }, 600,
-         300},
-    };
-    for (const ControlRow& row : speeds)
-        makeControl(this, pictures(), row);
+    const ControlKit kit(this, pictures());
+    Label1 = kit.pictureButton(
+        {QStringLiteral("Label1"), {}, {1360, 5160, 400, 240}, QStringLiteral("低速：每1秒上移一步"), [this] {
+             chooseSpeed(1000, 1440);
+         }});
+    Label5 = kit.pictureButton({QStringLiteral("Label5"),
+                                {},
+                                {1880, 5160, 400, 240},
+                                QStringLiteral("中速：每0.6秒上移一步"),
+                                [this] { chooseSpeed(600, 1960); }});
+    Label6 = kit.pictureButton({QStringLiteral("Label6"),
+                                {},
+                                {2420, 5160, 400, 240},
+                                QStringLiteral("高速：每0.2秒上移一步"),
+                                [this] { chooseSpeed(200, 2500); }});
+    Label2 = kit.pictureButton(
+        {QStringLiteral("Label2"), {}, {9780, 7600, 600, 300}, QStringLiteral("舒缓：每1秒上移一步"), [this] {
+             chooseSpeed(1000, -1);
+         }});
+    Label3 = kit.pictureButton({QStringLiteral("Label3"),
+                                {},
+                                {10500, 7600, 600, 300},
+                                QStringLiteral("轻快：每0.3秒上移一步"),
+                                [this] { chooseSpeed(300, -1); }});
 }
 
 void VIEWb::load()

@@ -1,12 +1,9 @@
 #include "ui/panels/ZYWpicFORM.h"
-#include "art/Painters.h"
 #include "art/Style.h"
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/panels/BYpicform.h"
-#include "ui/window/HandCursor.h"
-#include "ui/window/PictureButton.h"
-#include "ui/window/Twips.h"
+#include "ui/window/ControlKitStandIn.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -34,56 +31,7 @@ void appendBehindSelection(RichTextControl* body, const QString& text)
     AppendToSelection(body, text);
 }
 
-// One control as a table row: its designer name, where it sits (twips), its tooltip and what a click does.
-// A picture button takes the size of its picture "ZYWpicFORM/<name>"; a label has the size given.
-struct ControlRow
-{
-    QString name;
-    int x;
-    int y;
-    QString toolTip;
-    std::function<void()> action;
-    int w = 0;
-    int h = 0;
-};
-
-PictureButton* makeControl(QWidget* parent, PictureStore& pictures, const ControlRow& row)
-{
-    auto* control = new PictureButton(parent, row.name);
-    if (row.w == 0) {
-        PressLook(control, pictures, Store + row.name);
-        control->resize(control->normalPicture().size());
-        moveTw(control, row.x, row.y);
-    } else {
-        placeTw(control, row.x, row.y, row.w, row.h);
-    }
-    control->setToolTip(row.toolTip);
-    HandCursor(control, pictures);
-    QObject::connect(control, &PictureButton::clicked, parent, row.action);
-    return control;
-}
-
-void setLabelLook(QLabel* label)
-{
-    label->setFont(art::uiFont(9));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(pal);
-}
-
-QLabel* makeLamp(QWidget* parent, const QString& name, int x, int y)
-{
-    auto* lamp = new QLabel(parent);
-    lamp->setObjectName(name);
-    placeTw(lamp, x, y, 150, 150);
-    return lamp;
-}
-
-void setLamp(QLabel* lamp, bool on)
-{
-    lamp->setPixmap(QPixmap::fromImage(art::lamp(lamp->width(), on ? LampOn : LampOff)));
-}
+const TextLook CaptionLook{Qt::white};
 
 } // namespace
 
@@ -95,6 +43,7 @@ ZYWpicFORM::ZYWpicFORM(AppContext& ctx)
     setSizeTw(4950, 1785);
     setFace(Store + QStringLiteral("Face"));
 
+    const ControlKit kit(this, pictures());
     const std::vector<Glossary>& lists = glossaries();
     for (size_t i = 0; i < boxes.size(); ++i) {
         const Glossary& glossary = lists[i];
@@ -128,50 +77,44 @@ ZYWpicFORM::ZYWpicFORM(AppContext& ctx)
         });
         boxes[i] = box;
 
-        choosers[i] = makeControl(this, pictures(),
-                                  {QStringLiteral("Picture%1").arg(i + 1), 240 + 909 * int(i), 600,
-                                   QStringLiteral("打开“%1”词库").arg(glossary.title),
-                                   [this, i] { showGlossary(int(i)); }});
+        const QString chooser = QStringLiteral("Picture%1").arg(i + 1);
+        choosers[i] = kit.pictureButton({chooser,
+                                         Store + chooser,
+                                         {240 + 909 * int(i), 600},
+                                         QStringLiteral("打开“%1”词库").arg(glossary.title),
+                                         [this, i] { showGlossary(int(i)); }});
     }
     showGlossary(0);
 
-    Picture6 = makeControl(
-        this, pictures(), {QStringLiteral("Picture6"), 4620, 40, QStringLiteral("关闭"), [this] { hide(); }});
+    Picture6 = kit.pictureButton({QStringLiteral("Picture6"),
+                                  Store + QStringLiteral("Picture6"),
+                                  {4620, 40},
+                                  QStringLiteral("关闭"),
+                                  [this] { hide(); }});
 
-    Label4 = new QLabel(QStringLiteral("设置："), this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    setLabelLook(Label4);
-    placeTw(Label4, 240, 1360, 660, 270);
-    struct Mode
-    {
-        PictureButton** label;
-        QLabel** lamp;
-        const char* labelName;
-        const char* lampName;
-        const char16_t* caption;
-        const char16_t* toolTip;
-        int x;
-        int width;
-        GlossaryInsertMode mode;
-    };
-    const Mode modes[] = {
-        {&Label1, &Shape1, "Label1", "Shape1", u"中英文加入", u"单击词条时加入整条中英文", 900, 960,
-         GlossaryInsertMode::Whole},
-        {&Label2, &Shape2, "Label2", "Shape2", u"中文加入", u"单击词条时只加入中文", 2160, 780,
-         GlossaryInsertMode::ChineseOnly},
-        {&Label3, &Shape3, "Label3", "Shape3", u"英文加入", u"单击词条时只加入英文", 3240, 780,
-         GlossaryInsertMode::EnglishOnly},
-    };
-    for (const Mode& m : modes) {
-        *m.lamp = makeLamp(this, QString::fromLatin1(m.lampName), m.x, 1420);
-        const GlossaryInsertMode mode = m.mode;
-        *m.label =
-            makeControl(this, pictures(),
-                        {QString::fromLatin1(m.labelName), m.x + 195, 1360, QString::fromUtf16(m.toolTip),
-                         [this, mode] { setInsertMode(mode); }, m.width, 270});
-        (*m.label)->setText(QString::fromUtf16(m.caption));
-        setLabelLook(*m.label);
-    }
+    Label4 =
+        kit.label(QStringLiteral("Label4"), {240, 1360, 660, 270}, CaptionLook, QStringLiteral("设置："));
+    Shape1 = kit.lamp(QStringLiteral("Shape1"), {900, 1420, 150, 150}, LampOff);
+    Label1 = kit.clickLabel({QStringLiteral("Label1"),
+                             {},
+                             {1095, 1360, 960, 270},
+                             QStringLiteral("单击词条时加入整条中英文"),
+                             [this] { setInsertMode(GlossaryInsertMode::Whole); }},
+                            CaptionLook, QStringLiteral("中英文加入"));
+    Shape2 = kit.lamp(QStringLiteral("Shape2"), {2160, 1420, 150, 150}, LampOff);
+    Label2 = kit.clickLabel({QStringLiteral("Label2"),
+                             {},
+                             {2355, 1360, 780, 270},
+                             QStringLiteral("单击词条时只加入中文"),
+                             [this] { setInsertMode(GlossaryInsertMode::ChineseOnly); }},
+                            CaptionLook, QStringLiteral("中文加入"));
+    Shape3 = kit.lamp(QStringLiteral("Shape3"), {3240, 1420, 150, 150}, LampOff);
+    Label3 = kit.clickLabel({QStringLiteral("Label3"),
+                             {},
+                             {3435, 1360, 780, 270},
+                             QStringLiteral("单击词条时只加入英文"),
+                             [this] { setInsertMode(GlossaryInsertMode::EnglishOnly); }},
+                            CaptionLook, QStringLiteral("英文加入"));
 
     jinRU = new QLabel(this);
     jinRU->setObjectName(QStringLiteral("jinRU"));
@@ -213,9 +156,9 @@ void ZYWpicFORM::showGlossary(int index)
 void ZYWpicFORM::setInsertMode(GlossaryInsertMode mode)
 {
     m_insertMode = mode;
-    setLamp(Shape1, mode == GlossaryInsertMode::Whole);
-    setLamp(Shape2, mode == GlossaryInsertMode::ChineseOnly);
-    setLamp(Shape3, mode == GlossaryInsertMode::EnglishOnly);
+    ControlKit::setLampFill(Shape1, mode == GlossaryInsertMode::Whole ? LampOn : LampOff);
+    ControlKit::setLampFill(Shape2, mode == GlossaryInsertMode::ChineseOnly ? LampOn : LampOff);
+    ControlKit::setLampFill(Shape3, mode == GlossaryInsertMode::EnglishOnly ? LampOn : LampOff);
 }
 
 void ZYWpicFORM::JWru()
