@@ -355,6 +355,8 @@ void VIEWb::placeText()
 
 void VIEWb::startScrolling()
 {
+    // The whole text lies in the tall box now: its scroll bar would have nothing to scroll.
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_textTop = 0;
     m_textHeight = ScrollingHeightTw;
     placeText();
@@ -367,6 +369,7 @@ void VIEWb::stopScrolling()
     m_textHeight = TextHeightTw;
     m_textTop = 0;
     placeText();
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 bool VIEWb::lastLineInView() const

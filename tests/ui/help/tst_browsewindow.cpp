@@ -337,6 +337,7 @@ private slots:
         click(view->Picture4);
         QVERIFY(!view->isScrolling());
         QCOMPARE(view->Text1->geometry(), rectTw(0, 0, 7455, 6945));
+        QVERIFY(lastLineBottom(view) > frameHeight); // back at the top, the end out of sight again
     }
 
     void aShortTextDoesNotMove()
