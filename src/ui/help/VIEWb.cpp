@@ -119,50 +119,41 @@ void VIEWb::buildFrameAndLists()
 
 void VIEWb::buildButtons()
 {
+    // The column of the window: input, scrolling, width, leaving.
+    struct Command
+    {
+        PictureButton** member;
+        const char* name;
+        PlaceTw at;
+        const char16_t* toolTip;
+        void (VIEWb::*action)();
+    };
+    const Command column[] = {
+        {&Picture14,
+         "Picture14",
+         {520, 1040},
+         u"打开教师专用评语库，单击一条评语即加到正文末尾",
+         &VIEWb::openCommentPanel},
+        {&Picture16,
+         "Picture16",
+         {520, 1520},
+         u"打开英语900句，单击一句即加到正文末尾",
+         &VIEWb::openSentencePanel},
+        {&Picture21, "Picture21", {520, 2000}, u"收起列表，回到正文继续输入", &VIEWb::closeListPanel},
+        {&Picture5, "Picture5", {520, 5760}, u"让正文按所选速度自动向上滚动", &VIEWb::startScrolling},
+        {&Picture4, "Picture4", {2020, 5760}, u"停止滚动，正文回到开头", &VIEWb::stopScrolling},
+        {&Picture2, "Picture2", {520, 6240}, u"加宽正文的显示区", &VIEWb::widen},
+        {&Picture3, "Picture3", {2020, 6240}, u"收窄正文的显示区", &VIEWb::narrow},
+        {&Picture13, "Picture13", {520, 6900}, u"退出浏览，内容返回主操作窗口", &VIEWb::leave},
+    };
     const ControlKit kit(this, pictures());
-    Picture14 = kit.pictureButton({QStringLiteral("Picture14"),
-                                   buttonPicture("Picture14"),
-                                   {520, 1040},
-                                   QStringLiteral("打开教师专用评语库，单击一条评语即加到正文末尾"),
-                                   [this] { openCommentPanel(); }});
-    Picture16 = kit.pictureButton({QStringLiteral("Picture16"),
-                                   buttonPicture("Picture16"),
-                                   {520, 1520},
-                                   QStringLiteral("打开英语900句，单击一句即加到正文末尾"),
-                                   [this] { openSentencePanel(); }});
-    Picture21 = kit.pictureButton({QStringLiteral("Picture21"),
-                                   buttonPicture("Picture21"),
-                                   {520, 2000},
-                                   QStringLiteral("收起列表，回到正文继续输入"),
-                                   [this] { closeListPanel(); }});
-    Picture5 = kit.pictureButton({QStringLiteral("Picture5"),
-                                  buttonPicture("Picture5"),
-                                  {520, 5760},
-                                  QStringLiteral("让正文按所选速度自动向上滚动"),
-                                  [this] { startScrolling(); }});
-    Picture4 = kit.pictureButton({QStringLiteral("Picture4"),
-                                  buttonPicture("Picture4"),
-                                  {2020, 5760},
-                                  QStringLiteral("停止滚动，正文回到开头"),
-                                  [this] { stopScrolling(); }});
-    Picture2 = kit.pictureButton({QStringLiteral("Picture2"),
-                                  buttonPicture("Picture2"),
-                                  {520, 6240},
-                                  QStringLiteral("加宽正文的显示区"),
-                                  [this] { widen(); }});
-    Picture3 = kit.pictureButton({QStringLiteral("Picture3"),
-                                  buttonPicture("Picture3"),
-                                  {2020, 6240},
-                                  QStringLiteral("收窄正文的显示区"),
-                                  [this] { narrow(); }});
-    Picture13 = kit.pictureButton({QStringLiteral("Picture13"),
-                                   buttonPicture("Picture13"),
-                                   {520, 6900},
-                                   QStringLiteral("退出浏览，内容返回主操作窗口"),
-                                   [this] { leave(); }});
+    for (const Command& c : column) {
+        *c.member = kit.pictureButton({QString::fromLatin1(c.name), buttonPicture(c.name), c.at,
+                                       QString::fromUtf16(c.toolTip),
+                                       [this, action = c.action] { (this->*action)(); }});
+    }
 
     // The five comment lists, in their panel.
-    const ControlKit comments(Picture15, pictures());
     struct CommentButton
     {
         PictureButton** member;
@@ -178,30 +169,33 @@ void VIEWb::buildButtons()
         {&Picture8, "Picture8", {1490, 420}, u"打开高中教师专用评语库", CommentList::Senior},
         {&Picture7, "Picture7", {60, 780}, u"打开通用评语大全", CommentList::General},
     };
+    const ControlKit comments(Picture15, pictures());
     for (const CommentButton& b : commentButtons) {
-        const CommentList list = b.list;
-        *b.member =
-            comments.pictureButton({QString::fromLatin1(b.name), buttonPicture(b.name), b.at,
-                                    QString::fromUtf16(b.toolTip), [this, list] { showComments(list); }});
+        *b.member = comments.pictureButton({QString::fromLatin1(b.name), buttonPicture(b.name), b.at,
+                                            QString::fromUtf16(b.toolTip),
+                                            [this, list = b.list] { showComments(list); }});
     }
 
     // The three sentence lists, in theirs.
+    struct SentenceButton
+    {
+        PictureButton** member;
+        const char* name;
+        PlaceTw at;
+        const char16_t* toolTip;
+        ListKind kind;
+    };
+    const SentenceButton sentenceButtons[] = {
+        {&Picture18, "Picture18", {60, 60}, u"列出900句英文", ListKind::English},
+        {&Picture19, "Picture19", {60, 420}, u"列出900句英文的中文译文", ListKind::Chinese},
+        {&Picture20, "Picture20", {60, 780}, u"英文与中文译文逐句对照列出", ListKind::Mixed},
+    };
     const ControlKit sentences(Picture17, pictures());
-    Picture18 = sentences.pictureButton({QStringLiteral("Picture18"),
-                                         buttonPicture("Picture18"),
-                                         {60, 60},
-                                         QStringLiteral("列出900句英文"),
-                                         [this] { showSentences(ListKind::English); }});
-    Picture19 = sentences.pictureButton({QStringLiteral("Picture19"),
-                                         buttonPicture("Picture19"),
-                                         {60, 420},
-                                         QStringLiteral("列出900句英文的中文译文"),
-                                         [this] { showSentences(ListKind::Chinese); }});
-    Picture20 = sentences.pictureButton({QStringLiteral("Picture20"),
-                                         buttonPicture("Picture20"),
-                                         {60, 780},
-                                         QStringLiteral("英文与中文译文逐句对照列出"),
-                                         [this] { showSentences(ListKind::Mixed); }});
+    for (const SentenceButton& b : sentenceButtons) {
+        *b.member = sentences.pictureButton({QString::fromLatin1(b.name), buttonPicture(b.name), b.at,
+                                             QString::fromUtf16(b.toolTip),
+                                             [this, kind = b.kind] { showSentences(kind); }});
+    }
 }
 
 void VIEWb::buildSpeeds()
@@ -212,31 +206,31 @@ void VIEWb::buildSpeeds()
     Image3->resize(Image3->pixmap().size());
     moveTw(Image3, MarkerStartX, MarkerY);
 
-    // Invisible click areas over the words painted on the face.
+    // Invisible click areas over the words painted on the face: the interval they set and where the
+    // marker goes (-1: the bottom strip's two have no marker of their own).
+    struct Speed
+    {
+        PictureButton** member;
+        const char* name;
+        PlaceTw at;
+        const char16_t* toolTip;
+        int interval;
+        int markerX;
+    };
+    const Speed speeds[] = {
+        {&Label1, "Label1", {1360, 5160, 400, 240}, u"低速：每1秒上移一步", 1000, 1440},
+        {&Label5, "Label5", {1880, 5160, 400, 240}, u"中速：每0.6秒上移一步", 600, 1960},
+        {&Label6, "Label6", {2420, 5160, 400, 240}, u"高速：每0.2秒上移一步", 200, 2500},
+        {&Label2, "Label2", {9780, 7600, 600, 300}, u"舒缓：每1秒上移一步", 1000, -1},
+        {&Label3, "Label3", {10500, 7600, 600, 300}, u"轻快：每0.3秒上移一步", 300, -1},
+    };
     const ControlKit kit(this, pictures());
-    Label1 = kit.pictureButton(
-        {QStringLiteral("Label1"), {}, {1360, 5160, 400, 240}, QStringLiteral("低速：每1秒上移一步"), [this] {
-             chooseSpeed(1000, 1440);
-         }});
-    Label5 = kit.pictureButton({QStringLiteral("Label5"),
-                                {},
-                                {1880, 5160, 400, 240},
-                                QStringLiteral("中速：每0.6秒上移一步"),
-                                [this] { chooseSpeed(600, 1960); }});
-    Label6 = kit.pictureButton({QStringLiteral("Label6"),
-                                {},
-                                {2420, 5160, 400, 240},
-                                QStringLiteral("高速：每0.2秒上移一步"),
-                                [this] { chooseSpeed(200, 2500); }});
-    Label2 = kit.pictureButton(
-        {QStringLiteral("Label2"), {}, {9780, 7600, 600, 300}, QStringLiteral("舒缓：每1秒上移一步"), [this] {
-             chooseSpeed(1000, -1);
-         }});
-    Label3 = kit.pictureButton({QStringLiteral("Label3"),
-                                {},
-                                {10500, 7600, 600, 300},
-                                QStringLiteral("轻快：每0.3秒上移一步"),
-                                [this] { chooseSpeed(300, -1); }});
+    for (const Speed& s : speeds) {
+        *s.member = kit.pictureButton(
+            {QString::fromLatin1(s.name), {}, s.at, QString::fromUtf16(s.toolTip), [this, s] {
+                 chooseSpeed(s.interval, s.markerX);
+             }});
+    }
 }
 
 void VIEWb::load()

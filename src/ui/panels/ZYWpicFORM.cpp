@@ -94,27 +94,35 @@ ZYWpicFORM::ZYWpicFORM(AppContext& ctx)
 
     Label4 =
         kit.label(QStringLiteral("Label4"), {240, 1360, 660, 270}, CaptionLook, QStringLiteral("设置："));
-    Shape1 = kit.lamp(QStringLiteral("Shape1"), {900, 1420, 150, 150}, LampOff);
-    Label1 = kit.clickLabel({QStringLiteral("Label1"),
-                             {},
-                             {1095, 1360, 960, 270},
-                             QStringLiteral("单击词条时加入整条中英文"),
-                             [this] { setInsertMode(GlossaryInsertMode::Whole); }},
-                            CaptionLook, QStringLiteral("中英文加入"));
-    Shape2 = kit.lamp(QStringLiteral("Shape2"), {2160, 1420, 150, 150}, LampOff);
-    Label2 = kit.clickLabel({QStringLiteral("Label2"),
-                             {},
-                             {2355, 1360, 780, 270},
-                             QStringLiteral("单击词条时只加入中文"),
-                             [this] { setInsertMode(GlossaryInsertMode::ChineseOnly); }},
-                            CaptionLook, QStringLiteral("中文加入"));
-    Shape3 = kit.lamp(QStringLiteral("Shape3"), {3240, 1420, 150, 150}, LampOff);
-    Label3 = kit.clickLabel({QStringLiteral("Label3"),
-                             {},
-                             {3435, 1360, 780, 270},
-                             QStringLiteral("单击词条时只加入英文"),
-                             [this] { setInsertMode(GlossaryInsertMode::EnglishOnly); }},
-                            CaptionLook, QStringLiteral("英文加入"));
+    // The three modes, each a lamp and its label.
+    struct Mode
+    {
+        PictureButton** label;
+        QLabel** lamp;
+        int number; // of the label and its lamp
+        int x;
+        int width;
+        const char16_t* caption;
+        const char16_t* toolTip;
+        GlossaryInsertMode mode;
+    };
+    const Mode modes[] = {
+        {&Label1, &Shape1, 1, 900, 960, u"中英文加入", u"单击词条时加入整条中英文",
+         GlossaryInsertMode::Whole},
+        {&Label2, &Shape2, 2, 2160, 780, u"中文加入", u"单击词条时只加入中文",
+         GlossaryInsertMode::ChineseOnly},
+        {&Label3, &Shape3, 3, 3240, 780, u"英文加入", u"单击词条时只加入英文",
+         GlossaryInsertMode::EnglishOnly},
+    };
+    for (const Mode& m : modes) {
+        *m.lamp = kit.lamp(QStringLiteral("Shape%1").arg(m.number), {m.x, 1420, 150, 150}, LampOff);
+        *m.label = kit.clickLabel({QStringLiteral("Label%1").arg(m.number),
+                                   {},
+                                   {m.x + 195, 1360, m.width, 270},
+                                   QString::fromUtf16(m.toolTip),
+                                   [this, mode = m.mode] { setInsertMode(mode); }},
+                                  CaptionLook, QString::fromUtf16(m.caption));
+    }
 
     jinRU = new QLabel(this);
     jinRU->setObjectName(QStringLiteral("jinRU"));
