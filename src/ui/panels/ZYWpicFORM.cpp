@@ -84,6 +84,16 @@ ZYWpicFORM::ZYWpicFORM(AppContext& ctx)
                                          QStringLiteral("打开“%1”词库").arg(glossary.title),
                                          [this, i] { showGlossary(int(i)); }});
     }
+    Combo2 = boxes[0];
+    Combo5 = boxes[1];
+    Combo6 = boxes[2];
+    Combo3 = boxes[3];
+    Combo4 = boxes[4];
+    Picture1 = choosers[0];
+    Picture2 = choosers[1];
+    Picture3 = choosers[2];
+    Picture4 = choosers[3];
+    Picture5 = choosers[4];
     showGlossary(0);
 
     Picture6 = kit.pictureButton({QStringLiteral("Picture6"),

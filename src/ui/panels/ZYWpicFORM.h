@@ -34,9 +34,19 @@ public:
     QComboBox* shownBox() const;
 
     // --- controls ---
-    std::array<QComboBox*, 5> boxes; // Combo2, Combo5, Combo6, Combo3, Combo4, in the glossaries' order
-    std::array<PictureButton*, 5>
-        choosers; // Picture1..Picture5: 一级域名 图书相关 航海相关 民用航空 游戏娱乐
+    QComboBox* Combo2;       // 一级域名
+    QComboBox* Combo5;       // 图书馆
+    QComboBox* Combo6;       // 航海
+    QComboBox* Combo3;       // 民用航空
+    QComboBox* Combo4;       // 娱乐、马戏、游乐场、舞蹈
+    PictureButton* Picture1; // 一级域名: shows Combo2
+    PictureButton* Picture2; // 图书相关: shows Combo5
+    PictureButton* Picture3; // 航海相关: shows Combo6
+    PictureButton* Picture4; // 民用航空: shows Combo3
+    PictureButton* Picture5; // 游戏娱乐: shows Combo4
+    // The same boxes and their list-choice pictures in the glossaries' order.
+    std::array<QComboBox*, 5> boxes;
+    std::array<PictureButton*, 5> choosers;
     PictureButton* Picture6; // close
     PictureButton* Label1;   // 中英文加入
     PictureButton* Label2;   // 中文加入
