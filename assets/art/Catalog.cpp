@@ -27,6 +27,9 @@ static const std::map<QString, StorePainter>& stores()
         {QStringLiteral("lbPIC"), &paintDiaryPanels},
         {QStringLiteral("rjlbPIC"), &paintDiaryPanels},
         {QStringLiteral("BYpicform"), &paintBYpicform},
+        {QStringLiteral("VIEWa"), &paintVIEWa},
+        {QStringLiteral("VIEWb"), &paintVIEWb},
+        {QStringLiteral("ZYWpicFORM"), &paintZYWpicFORM},
     };
     return table;
 }

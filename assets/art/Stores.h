@@ -18,5 +18,8 @@ QImage paintButton1frm(const PictureName& name);
 QImage paintButton2FRM(const PictureName& name);
 QImage paintDiaryPanels(const PictureName& name); // lbPIC and rjlbPIC
 QImage paintBYpicform(const PictureName& name);
+QImage paintVIEWa(const PictureName& name);      // the browse window's buttons
+QImage paintVIEWb(const PictureName& name);      // the browse window's face, panels and marker
+QImage paintZYWpicFORM(const PictureName& name); // the glossary panel
 
 } // namespace quillora::art

@@ -6,8 +6,10 @@
 #include "context/AppContext.h"
 #include "context/PlannedWindows.h"
 #include "ui/help/HelpWindow.h"
+#include "ui/help/VIEWb.h"
 #include "ui/main/Form1.h"
 #include "ui/panels/BYpicform.h"
+#include "ui/panels/ZYWpicFORM.h"
 
 namespace quillora {
 
@@ -26,6 +28,8 @@ void registerAllWindows(WindowRegistry& registry)
         return form;
     });
     registry.registerWindow<BYpicform>([](AppContext& ctx) -> QWidget* { return new BYpicform(ctx); });
+    registry.registerWindow<ZYWpicFORM>([](AppContext& ctx) -> QWidget* { return new ZYWpicFORM(ctx); });
+    registry.registerWindow<VIEWb>([](AppContext& ctx) -> QWidget* { return new VIEWb(ctx); });
 
     struct Placeholder
     {

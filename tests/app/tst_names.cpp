@@ -15,6 +15,7 @@
 #include "ui/main/Form1.h"
 #include "ui/main/WeatherPanel.h"
 #include "ui/panels/BYpicform.h"
+#include "ui/panels/ZYWpicFORM.h"
 #include "ui/window/PictureButton.h"
 
 #include <QTest>
@@ -86,11 +87,11 @@ private slots:
         QVERIFY(help->isVisible());
         click(w->toolbar[8]); // the spare-text window
         QVERIFY(tc.ctx().windows().get<BYpicform>()->isVisible());
-        // The clock and the glossary panel are still to be written: their openers do nothing yet.
+        // The clock is still to be written: its opener does nothing yet.
         click(w->Label7);
-        click(w->toolbar[5]);
         QVERIFY(!tc.ctx().windows().isLoaded(QString::fromLatin1(planned::ClockFrm)));
-        QVERIFY(!tc.ctx().windows().isLoaded(QString::fromLatin1(planned::ZYWpicFORM)));
+        click(w->toolbar[5]);
+        QVERIFY(tc.ctx().windows().get<ZYWpicFORM>()->isVisible());
     }
 
     void unknownPictureNamesFailLoudly()

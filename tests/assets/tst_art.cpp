@@ -79,6 +79,17 @@ void ArtTest::panelPictures_data()
     QTest::newRow("icons mode") << "qxpic/Picture28" << QSize(20, 38) << true;
     for (const char* b : {"zychPIC/Label90", "zychPIC/Label67", "zychPIC/Label91"})
         QTest::newRow(b) << b << QSize(145, 20) << true;
+    QTest::newRow("browse window") << "VIEWb/Face" << QSize(781, 541) << false; // 11715 x 8115 twips
+    QTest::newRow("comment buttons' bed") << "VIEWb/Picture15" << QSize(195, 80) << false;
+    QTest::newRow("sentence buttons' bed") << "VIEWb/Picture17" << QSize(195, 80) << false;
+    QTest::newRow("教师专用评语输入") << "VIEWa/Picture14" << QSize(195, 24) << true;
+    QTest::newRow("幼儿评语") << "VIEWa/Picture12" << QSize(91, 22) << true;
+    QTest::newRow("中英文900句输入") << "VIEWa/Picture20" << QSize(187, 22) << true;
+    QTest::newRow("开始自动浏览") << "VIEWa/Picture5" << QSize(95, 24) << true;
+    QTest::newRow("退出") << "VIEWa/Picture13" << QSize(195, 28) << true;
+    QTest::newRow("glossary panel") << "ZYWpicFORM/Face" << QSize(330, 119) << false;
+    for (const char* b : {"ZYWpicFORM/Picture1", "ZYWpicFORM/Picture5"})
+        QTest::newRow(b) << b << QSize(57, 20) << true;
 }
 
 void ArtTest::panelPictures()
@@ -97,9 +108,10 @@ void ArtTest::panelPictures()
 
 void ArtTest::unknownNamesGiveNothing()
 {
-    for (const char* name :
-         {"tuPM/Gallery103", "tuPM/Gallery-01", "tuPM/Gallery7", "tuPM/Gallery000@down", "qxpic/Weather22",
-          "qxpic/Weather5", "qxpic/Picture29@hover", "riqiPIC/Picture1", "zychPIC/Label90@hover"})
+    for (const char* name : {"tuPM/Gallery103", "tuPM/Gallery-01", "tuPM/Gallery7", "tuPM/Gallery000@down",
+                             "qxpic/Weather22", "qxpic/Weather5", "qxpic/Picture29@hover", "riqiPIC/Picture1",
+                             "zychPIC/Label90@hover", "VIEWa/Picture1", "VIEWa/Picture6", "VIEWb/Face@down",
+                             "ZYWpicFORM/Picture7", "ZYWpicFORM/Face@down"})
         QVERIFY2(art::paintPicture(QString::fromLatin1(name)).isNull(), name);
 }
 

@@ -6,22 +6,29 @@
 #include "platform/richtext/RichTextControl.h"
 #include "store/NamesFile.h"
 #include "ui/help/HelpWindow.h"
+#include "ui/help/VIEWb.h"
 #include "ui/main/DatePanel.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
 #include "ui/main/PicturePanel.h"
 #include "ui/main/VocabularyPanel.h"
 #include "ui/main/WeatherPanel.h"
+#include "ui/panels/ZYWpicFORM.h"
 #include "ui/window/EditCommandSet.h"
 #include "ui/window/PictureButton.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
+#include <QTimer>
 
 namespace quillora {
 
@@ -64,11 +71,124 @@ QWidget* toolPanel(AppContext& ctx, Form1::ToolPanel which, const std::function<
     return w->toolPanel(which);
 }
 
+// The browse window opened on a diary entry of a few paragraphs.
+QWidget* browseWindow(AppContext& ctx, const std::function<void(VIEWb*)>& prepare = {})
+{
+    Form1* main = signedInMainWindow(ctx);
+    if (!main)
+        return nullptr;
+    main->Rich1->setText(QStringLiteral(
+        "今天下午放学后，我和妹妹去河边的小公园散步。柳树刚冒出新芽，风吹过来还有一点凉。\r\n"
+        "妹妹一路上都在数桥下的小船，数到第七条的时候，她忽然说想学划船。我答应她，等天再暖和一些，"
+        "就带她去湖上试一试。\r\n"
+        "晚饭后把这周的作文改完了。老师说我的开头写得太长，我删掉了两句，读起来果然利落多了。\r\n"
+        "明天要早起，今晚就写到这里。"));
+    auto* w = ctx.windows().get<VIEWb>();
+    if (w && prepare)
+        prepare(w);
+    return w;
+}
+
+// A window with a drop-down list open below it, in one picture.
+QWidget* withOpenList(QWidget* window, QComboBox* box)
+{
+    window->show();
+    box->showPopup();
+    QCoreApplication::processEvents();
+    QWidget* popup = box->view()->window();
+    const QPoint offset = popup->mapToGlobal(QPoint(0, 0)) - window->mapToGlobal(QPoint(0, 0));
+    const QRect area = QRect(QPoint(0, 0), window->size()).united(QRect(offset, popup->size()));
+    QPixmap sheet(area.size());
+    sheet.fill(QColor(236, 236, 236));
+    {
+        QPainter p(&sheet);
+        p.drawPixmap(-area.topLeft(), window->grab());
+        p.drawPixmap(offset - area.topLeft(), popup->grab());
+    }
+    box->hidePopup();
+    window->hide();
+    auto* shot = new QLabel;
+    shot->setPixmap(sheet);
+    shot->resize(sheet.size());
+    QObject::connect(window, &QObject::destroyed, shot, &QObject::deleteLater);
+    return shot;
+}
+
 } // namespace
 
 std::vector<Snapshot> extraSnapshots()
 {
     std::vector<Snapshot> shots;
+    shots.push_back({QStringLiteral("VIEWb-text"), [](AppContext& ctx) { return browseWindow(ctx); }});
+    const struct
+    {
+        const char* file;
+        const char* opener;
+        const char* button;
+    } browseLists[] = {
+        {"VIEWb-kindergarten", "Picture14", "Picture12"}, {"VIEWb-primary", "Picture14", "Picture10"},
+        {"VIEWb-junior", "Picture14", "Picture9"},        {"VIEWb-senior", "Picture14", "Picture8"},
+        {"VIEWb-general", "Picture14", "Picture7"},       {"VIEWb-english", "Picture16", "Picture18"},
+        {"VIEWb-chinese", "Picture16", "Picture19"},      {"VIEWb-mixed", "Picture16", "Picture20"},
+    };
+    for (const auto& list : browseLists) {
+        const QString opener = QString::fromLatin1(list.opener), button = QString::fromLatin1(list.button);
+        shots.push_back({QString::fromLatin1(list.file), [opener, button](AppContext& ctx) {
+                             return browseWindow(ctx, [&](VIEWb* w) {
+                                 emit w->findChild<PictureButton*>(opener)->clicked();
+                                 emit w->findChild<PictureButton*>(button)->clicked();
+                             });
+                         }});
+    }
+    const struct
+    {
+        const char* file;
+        const char* label;
+    } speeds[] = {
+        {"VIEWb-speed-low", "Label1"}, {"VIEWb-speed-middle", "Label5"}, {"VIEWb-speed-high", "Label6"}};
+    for (const auto& speed : speeds) {
+        const QString label = QString::fromLatin1(speed.label);
+        shots.push_back({QString::fromLatin1(speed.file), [label](AppContext& ctx) {
+                             return browseWindow(ctx, [&](VIEWb* w) {
+                                 // a long entry, so there is something to scroll, laid out in the window
+                                 for (int i = 0; i < 4; ++i)
+                                     w->Text1->append(w->Text1->toPlainText());
+                                 w->show();
+                                 QCoreApplication::processEvents();
+                                 emit w->findChild<PictureButton*>(label)->clicked();
+                                 emit w->Picture5->clicked();
+                                 for (int tick = 0; tick < 90; ++tick)
+                                     w->Timer1Tick();
+                                 w->Timer1->stop();
+                             });
+                         }});
+    }
+    shots.push_back({QStringLiteral("VIEWb-narrow"), [](AppContext& ctx) {
+                         return browseWindow(ctx, [](VIEWb* w) {
+                             for (int i = 0; i < 20; ++i)
+                                 emit w->Picture3->clicked();
+                         });
+                     }});
+    for (int i = 0; i < 5; ++i) {
+        shots.push_back({QStringLiteral("ZYWpicFORM-list%1").arg(i + 1), [i](AppContext& ctx) -> QWidget* {
+                             signedInMainWindow(ctx);
+                             auto* panel = ctx.windows().get<ZYWpicFORM>();
+                             if (!panel)
+                                 return nullptr;
+                             emit panel->choosers[size_t(i)]->clicked();
+                             return withOpenList(panel, panel->shownBox());
+                         }});
+    }
+    shots.push_back({QStringLiteral("ZYWpicFORM-chosen"), [](AppContext& ctx) -> QWidget* {
+                         signedInMainWindow(ctx);
+                         auto* panel = ctx.windows().get<ZYWpicFORM>();
+                         if (panel) {
+                             emit panel->Label3->clicked();
+                             emit panel->choosers[2]->clicked();
+                             panel->shownBox()->setCurrentIndex(3);
+                         }
+                         return panel;
+                     }});
     for (int n = 1; n <= StartScreenCount; ++n) {
         shots.push_back(
             {QStringLiteral("DGLU-start%1").arg(n, 2, 10, QLatin1Char('0')), [n](AppContext& ctx) {

@@ -12,6 +12,7 @@
 #include "ui/main/PicturePanel.h"
 #include "ui/main/VocabularyPanel.h"
 #include "ui/panels/BYpicform.h"
+#include "ui/panels/ZYWpicFORM.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/HandCursor.h"
 #include "ui/window/Lamp.h"
@@ -245,7 +246,7 @@ void Form1::buildToolButtons()
           icon("Image6"),
           {3180, 5955},
           QStringLiteral("进行常用各类型中英文的鼠标点击自动输入。"),
-          [this] { showFloatingWindow(m_ctx.windows().window(planned::ZYWpicFORM)); }}},
+          [this] { showFloatingWindow(m_ctx.windows().get<ZYWpicFORM>()); }}},
         {&toolbar[6],
          {QStringLiteral("Image7"),
           icon("Image7"),
@@ -388,9 +389,11 @@ void Form1::load()
     applyNames();
     Rich1->show();
     centreOn(m_ctx.screen().size());
-    // The spare-text window waits hidden at 20, 20.
+    // The spare-text window waits hidden at 20, 20, the glossary window at 20, 1000.
     if (QWidget* spare = m_ctx.windows().get<BYpicform>())
         moveTw(spare, 20, 20);
+    if (QWidget* glossary = m_ctx.windows().get<ZYWpicFORM>())
+        moveTw(glossary, 20, 1000);
     // The picture window's gallery and the date list are filled once.
     tuPM->fillGallery();
     riqiPIC->fillList();
