@@ -50,7 +50,7 @@ private:
     {
         QList<bool> lit;
         for (int mode = 1; mode <= 3; ++mode) {
-            auto* lamp = panel->findChild<QLabel*>(QStringLiteral("Shape%1").arg(mode));
+            auto* lamp = panel->findChild<QWidget*>(QStringLiteral("Shape%1").arg(mode));
             const QColor c = lamp->grab().toImage().pixelColor(lamp->width() / 2, lamp->height() / 2);
             if (c == QColor(0, 255, 0))
                 lit << true;
