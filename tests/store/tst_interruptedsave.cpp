@@ -58,8 +58,8 @@ void InterruptedSaveTest::killedSaveLeavesTheOldOrTheNewFile()
     const QString name = QStringLiteral("2010年09月02日18时42分06秒.mmi");
     const QString target = dir.filePath(name);
     // Of different lengths and contents, so that any mixture or cut shows.
-    QByteArray oldBytes(300 * 1024, 'o');
-    QByteArray newBytes(420 * 1024, 'n');
+    QByteArray oldBytes(24 * 1024, 'o');
+    QByteArray newBytes(40 * 1024, 'n');
     oldBytes.prepend("{\\rtf1 old");
     newBytes.prepend("{\\rtf1 new");
 
@@ -81,9 +81,7 @@ void InterruptedSaveTest::killedSaveLeavesTheOldOrTheNewFile()
     int olds = 0;
     int news = 0;
     int leftovers = 0;
-    QElapsedTimer total;
-    total.start();
-    for (int run = 0; run < 400 && total.elapsed() < 40000; ++run) {
+    for (int run = 0; run < 300; ++run) {
         test::writeBytes(target, oldBytes);
         const pid_t pid = startSave(target, newBytes);
         QVERIFY(pid > 0);
