@@ -5,11 +5,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QProcessEnvironment>
 
 using namespace quillora;
 
 int main(int argc, char* argv[])
 {
+    // Before QApplication: the platform is chosen when it starts.
+    if (const QByteArray platform = preferredPlatform(QProcessEnvironment::systemEnvironment());
+        !platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillora"));
     QApplication::setOrganizationName(QStringLiteral("qlora"));

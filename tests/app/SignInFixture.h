@@ -1,4 +1,5 @@
 #pragma once
+#include "Drive.h"
 #include "TestContext.h"
 #include "app/SignInWindow.h"
 #include "ui/window/Lamp.h"
@@ -20,16 +21,10 @@ struct SignInFixture
         dglu = tc.ctx().windows().get<SignInWindow>();
         dglu->show();
     }
-    template <typename T = QWidget> T* control(const char* name) const
-    {
-        T* c = dglu->findChild<T*>(QString::fromLatin1(name));
-        if (!c)
-            qFatal("no control %s", name);
-        return c;
-    }
+    template <typename T = QWidget> T* control(const char* name) const { return child<T>(dglu, name); }
     QLineEdit* nameBox() const { return control<QLineEdit>("Text1"); }
     QLineEdit* passwordBox() const { return control<QLineEdit>("Text2"); }
-    void click(const char* name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
+    void click(const char* name) const { test::click(control(name)); }
     QColor lamp(const char* name) const { return control<Lamp>(name)->fillColor(); }
     QString caption(const char* name) const { return control<PictureButton>(name)->text(); }
     // Waits until the password check has answered everything asked of it.

@@ -15,9 +15,7 @@ void click(QWidget* control, Qt::MouseButton button)
 
 void doubleClick(QWidget* control)
 {
-    const QPoint at = control->rect().center();
-    QTest::mouseClick(control, Qt::LeftButton, {}, at);
-    QTest::mouseDClick(control, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(control, Qt::LeftButton, {}, control->rect().center());
 }
 
 void press(QWidget* control, Qt::MouseButton button)

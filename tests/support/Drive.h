@@ -24,7 +24,7 @@ template <typename T = QWidget> T* child(const QObject* root, const QString& des
 
 // A click at the control's centre.
 void click(QWidget* control, Qt::MouseButton button = Qt::LeftButton);
-// A double-click at the control's centre, after the single click that always comes first.
+// A double-click at the control's centre.
 void doubleClick(QWidget* control);
 // The two halves of a click, at the control's centre.
 void press(QWidget* control, Qt::MouseButton button = Qt::LeftButton);
@@ -34,7 +34,7 @@ void hover(QWidget* control, QPoint at);
 // A press on one control and the release over another (or the same one), through their window as the
 // platform delivers it, so a mouse grab is real.
 void pressAndDrop(QWidget* from, QWidget* to);
-// A click on a row of a list, and a double-click.
+// A click on a row of a list, and a double-click after the click that selects the row.
 void clickEntry(QListWidget* list, int row);
 void doubleClickEntry(QListWidget* list, int row);
 

@@ -1,13 +1,22 @@
 #include "ui/window/WindowDragger.h"
 #include "ui/window/Twips.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 namespace quillora {
 
-WindowDragger::WindowDragger(QWidget* window) : QObject(window), m_window(window)
+// A Wayland session ignores a program's own placing of its windows.
+static bool platformRefusesPlacing()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+WindowDragger::WindowDragger(QWidget* window)
+    : QObject(window), m_window(window), m_useSystemMove(platformRefusesPlacing())
 {
     window->installEventFilter(this);
 }
@@ -27,6 +36,12 @@ void WindowDragger::press(Qt::MouseButton button, QPointF pointTwips)
 {
     if (button != Qt::LeftButton)
         return; // a right-button press (or any other) does nothing
+    if (m_useSystemMove) {
+        QWindow* handle = m_window->windowHandle();
+        m_systemMoving = handle && handle->startSystemMove();
+        if (m_systemMoving)
+            return;
+    }
     // The frame corrections are zero for a borderless window; a framed one keeps the grab point under
     // the pointer by adding the side frame and the title bar.
     const QRect outer = m_window->frameGeometry();
@@ -52,6 +67,7 @@ void WindowDragger::move(QPoint screenPointer)
 void WindowDragger::release()
 {
     m_dragging = false;
+    m_systemMoving = false;
 }
 
 bool WindowDragger::eventFilter(QObject* watched, QEvent* event)

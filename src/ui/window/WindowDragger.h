@@ -8,13 +8,22 @@ namespace quillora {
 
 // Moves a borderless window while the left button is held on its surface: the press point is kept
 // under the pointer. The window's own surface is watched; further surfaces (a picture that fills the
-// window) can be attached. No clamping to the screen.
+// window) can be attached. No clamping to the screen. Where the window system does not let a program
+// place its own windows (a Wayland session), the press hands the drag to the window system's own move;
+// when that is not offered either, the drag moves the window itself as everywhere else.
 class WindowDragger : public QObject
 {
     Q_OBJECT
 public:
     explicit WindowDragger(QWidget* window);
     void attachSurface(QWidget* surface);
+
+    // Whether a press first asks the window system to move the window. On by default where the
+    // platform refuses to place windows.
+    bool usesSystemMove() const { return m_useSystemMove; }
+    void setUseSystemMove(bool on) { m_useSystemMove = on; }
+    // True while the window system moves the window after a press (nothing to do until the release).
+    bool isSystemMoving() const { return m_systemMoving; }
 
     bool isDragging() const { return m_dragging; }
     QPointF grabOffsetTwips() const { return {m_grabOffsetX, m_grabOffsetY}; }
@@ -34,6 +43,8 @@ protected:
 private:
     QWidget* m_window;
     bool m_dragging = false;
+    bool m_useSystemMove;
+    bool m_systemMoving = false;
     float m_grabOffsetX = 0;
     float m_grabOffsetY = 0;
 };

@@ -1,6 +1,7 @@
 // The menu "编辑" of the main window, driven as a person does: a right-button press on the body, then
 // clicks on the items (through the submenus), with the dialogs answered by script. Checked on the body,
 // the clipboard and, for pictures and objects, on the saved diary file.
+#include "Drive.h"
 #include "TestContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "platform/richtext/RichTextFormats.h"
@@ -18,6 +19,7 @@
 #include <QTextDocument>
 
 using namespace quillora;
+using namespace quillora::test;
 
 namespace {
 
@@ -124,7 +126,7 @@ private:
     // Saves with 保存日记 and reads the file back into a fresh control.
     std::unique_ptr<RichTextControl> saveAndReopen()
     {
-        QTest::mouseClick(w->Picture3, Qt::LeftButton, {}, w->Picture3->rect().center());
+        click(w->Picture3);
         const QStringList files = QDir(env->path(Folder0)).entryList(QDir::Files);
         auto reader = std::make_unique<RichTextControl>();
         if (files.size() != 1) {

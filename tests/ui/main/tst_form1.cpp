@@ -1,5 +1,6 @@
 // The main window driven as a person does: typing, clicking the column buttons, the list, the
 // category panel and the naming area, then checking the window and the diary folders.
+#include "Drive.h"
 #include "TestContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "store/TextFile.h"
@@ -18,17 +19,13 @@
 #include <QTest>
 
 using namespace quillora;
+using namespace quillora::test;
 
 namespace {
 
 const QDateTime Moment(QDate(2010, 9, 2), QTime(18, 42, 6)); // a Thursday
 const QString StandardName = QStringLiteral("2010年09月02日18时42分06秒.mmi");
 const QString Folder0 = QStringLiteral("user/userb/c0301a/");
-
-void click(QWidget* w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
 
 // A real diary document with that text, written by the rich-text control.
 void writeEntry(const QString& path, const QString& text)
@@ -69,22 +66,16 @@ private:
         w->Rich1->setFocus();
         QTest::keyClicks(w->Rich1, text);
     }
-    void doubleClickEntry(const QString& name)
+    // The diary list's row of that name; the test stops when the list lacks it.
+    int entryRow(const QString& name) const
     {
-        QListWidget* list = w->lbPIC->File1;
-        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
-        QVERIFY2(!found.isEmpty(), qPrintable(name));
-        const QPoint at = list->visualItemRect(found.first()).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        const QList<QListWidgetItem*> found = w->lbPIC->File1->findItems(name, Qt::MatchExactly);
+        if (found.isEmpty())
+            qFatal("the diary list has no entry \"%s\"", qUtf8Printable(name));
+        return w->lbPIC->File1->row(found.first());
     }
-    void clickEntry(const QString& name)
-    {
-        QListWidget* list = w->lbPIC->File1;
-        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
-        QVERIFY2(!found.isEmpty(), qPrintable(name));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
-    }
+    void doubleClickEntry(const QString& name) { test::doubleClickEntry(w->lbPIC->File1, entryRow(name)); }
+    void clickEntry(const QString& name) { test::clickEntry(w->lbPIC->File1, entryRow(name)); }
     void moveOverBareSurface() { QTest::mouseMove(w, QPoint(5, w->height() - 5)); }
 
 private slots:
@@ -324,15 +315,15 @@ private slots:
     void newDocumentAndNameFromTheCurrentFile()
     {
         load();
-        QTest::mouseDClick(w->Text6, Qt::LeftButton);
+        doubleClick(w->Text6);
         QCOMPARE(w->Text6->text(), QStringLiteral("没打开任何日记文件。"));
 
         type(QStringLiteral("Entry."));
         click(w->Picture3);
-        QTest::mouseDClick(w->Text6, Qt::LeftButton);
+        doubleClick(w->Text6);
         QCOMPARE(w->Text6->text(), QStringLiteral("2010年09月02日18时42分06秒"));
 
-        QTest::mouseDClick(w->Option2, Qt::LeftButton); // clears and restarts, keeps the current name
+        doubleClick(w->Option2); // clears and restarts, keeps the current name
         QCOMPARE(w->Rich1->Text(), QString());
         QVERIFY(w->Text6->text().isEmpty());
         QCOMPARE(w->CurrentFileName(), StandardName);

@@ -2,6 +2,7 @@
 // clicked, weather icons and words and the vocabulary buttons are pressed and released (through the
 // window, as the platform delivers it, so the press-and-drop grab is real), and the picture window's
 // buttons are clicked. Checked on the body, the clipboard, the window and tool.txt.
+#include "Drive.h"
 #include "TestContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "platform/richtext/RichTextFormats.h"
@@ -26,6 +27,7 @@
 #include <QWindow>
 
 using namespace quillora;
+using namespace quillora::test;
 
 namespace {
 
@@ -62,34 +64,12 @@ private:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
-    void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center()); }
-    // Press on one control and release over another, through the window.
-    void pressAndDrop(QWidget* from, QWidget* to)
-    {
-        QWindow* win = w->windowHandle();
-        QTest::mousePress(win, Qt::LeftButton, {}, from->mapTo(w, from->rect().center()));
-        const QPoint over = to->mapTo(w, to->rect().center());
-        QTest::mouseMove(win, over);
-        QTest::mouseRelease(win, Qt::LeftButton, {}, over);
-    }
     void pressAndRelease(QWidget* control) { pressAndDrop(control, control); }
     void setBody(const QString& text, int selStart, int selLength)
     {
         w->Rich1->setText(text);
         w->Rich1->setSelStart(selStart);
         w->Rich1->setSelLength(selLength);
-    }
-    void clickEntry(QListWidget* list, int row)
-    {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
-    }
-
-    void doubleClickEntry(QListWidget* list, int row)
-    {
-        const QPoint at = list->visualItemRect(list->item(row)).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
 
 private slots:

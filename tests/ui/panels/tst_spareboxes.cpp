@@ -1,4 +1,5 @@
 // The spare-text panel with the main window's body: import, export, close and the text it keeps.
+#include "Drive.h"
 #include "TestContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/main/Form1.h"
@@ -10,6 +11,7 @@
 #include <QTest>
 
 using namespace quillora;
+using namespace quillora::test;
 
 class SpareBoxesTest : public QObject
 {
@@ -19,8 +21,6 @@ private:
     std::unique_ptr<test::TestContext> env;
     Form1* main = nullptr;
     BYpicform* spare = nullptr;
-
-    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
 private slots:
     void init()

@@ -24,6 +24,7 @@ private slots:
     void initTestCase() { test::failOnCriticalMessages(); }
     void leftDragKeepsTheGrabPointUnderThePointer();
     void rightPressNeverStartsADrag();
+    void withoutASystemMoveTheDragIsOurOwn();
     void dragIsNotClampedToTheScreen();
     void transparencySteps();
     void transparencyErrorBox();
@@ -76,6 +77,22 @@ void WindowBehaviourTest::rightPressNeverStartsADrag()
         QCOMPARE(w->pos(), QPoint(100, 100));
         QTest::mouseRelease(w.get(), button, {}, QPoint(70, 70));
     }
+}
+
+void WindowBehaviourTest::withoutASystemMoveTheDragIsOurOwn()
+{
+    auto w = makeWindow();
+    QVERIFY(!w->dragger()->usesSystemMove()); // this platform lets the program place its windows
+    // Where placing is refused the press asks the window system to move the window; a platform that
+    // offers no such move (this one) leaves the drag to the program, as everywhere else.
+    w->dragger()->setUseSystemMove(true);
+    QTest::mousePress(w.get(), Qt::LeftButton, {}, QPoint(10, 20));
+    QVERIFY(!w->dragger()->isSystemMoving());
+    QVERIFY(w->dragger()->isDragging());
+    QTest::mouseMove(w.get(), QPoint(60, 50));
+    QCOMPARE(w->pos(), QPoint(150, 130));
+    QTest::mouseRelease(w.get(), Qt::LeftButton, {}, QPoint(60, 50));
+    QVERIFY(!w->dragger()->isDragging());
 }
 
 void WindowBehaviourTest::dragIsNotClampedToTheScreen()

@@ -140,4 +140,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSettingsStore)
-#include "tst_SettingsStore.moc"
+#include "tst_settingsstore.moc"

@@ -156,14 +156,14 @@ private slots:
         store.loadCredentials(state);
         store.storeChangedCredentials(state, "wren", "moonkite");
         auto* dglu = tc.ctx().windows().get<SignInWindow>();
-        auto* name = dglu->findChild<QLineEdit*>("Text1");
+        auto* name = child<QLineEdit>(dglu, "Text1");
         QTest::keyClicks(name, "wren");
-        QTest::keyClicks(dglu->findChild<QLineEdit*>("Text2"), "moonkite");
-        QCOMPARE(dglu->findChild<Lamp*>("Shape1")->fillColor(), Green);
-        QTRY_COMPARE(dglu->findChild<Lamp*>("Shape2")->fillColor(), Green);
-        QVERIFY(dglu->findChild<QWidget*>("Picture2")->isEnabled());
-        QCOMPARE(dglu->findChild<PictureButton*>("Label1")->text(), QString("用户正确"));
-        QCOMPARE(dglu->findChild<PictureButton*>("Label2")->text(), QString("密码正确"));
+        QTest::keyClicks(child<QLineEdit>(dglu, "Text2"), "moonkite");
+        QCOMPARE(child<Lamp>(dglu, "Shape1")->fillColor(), Green);
+        QTRY_COMPARE(child<Lamp>(dglu, "Shape2")->fillColor(), Green);
+        QVERIFY(child(dglu, "Picture2")->isEnabled());
+        QCOMPARE(child<PictureButton>(dglu, "Label1")->text(), QString("用户正确"));
+        QCOMPARE(child<PictureButton>(dglu, "Label2")->text(), QString("密码正确"));
     }
 
     void userSignInOpensAFreshMainWindow()
@@ -184,9 +184,9 @@ private slots:
         QVERIFY(form1->isVisible());
         QVERIFY(!f.tc.ctx().pictures().isLoaded("QDJM"));
         // The user can write at once: typing goes into the body.
-        QTRY_VERIFY(form1->findChild<QWidget*>("Rich1")->hasFocus());
+        QTRY_VERIFY(child(form1, "Rich1")->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), "today");
-        QCOMPARE(form1->findChild<QTextEdit*>("Rich1")->toPlainText(), QString("today"));
+        QCOMPARE(child<QTextEdit>(form1, "Rich1")->toPlainText(), QString("today"));
     }
 
     void anonymousSignInOpensTheChooser()
@@ -234,4 +234,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSignInWindow)
-#include "tst_SignInWindow.moc"
+#include "tst_signinwindow.moc"

@@ -1,3 +1,4 @@
+#include "Drive.h"
 #include "SignInFixture.h"
 #include "app/MovingDots.h"
 #include "app/StartScreens.h"
@@ -24,15 +25,12 @@ struct StartFixture
         dglu = tc.ctx().windows().get<SignInWindow>();
         dglu->show();
     }
-    void click(const char* name) const
-    {
-        QTest::mouseClick(dglu->findChild<PictureButton*>(QString::fromLatin1(name)), Qt::LeftButton);
-    }
+    void click(const char* name) const { test::click(child(dglu, name)); }
     bool shows(const QString& picture)
     {
         return dglu->face().toImage() == tc.ctx().pictures().picture(picture).toImage();
     }
-    QString restoreTip() const { return dglu->findChild<QWidget*>("Image1")->toolTip(); }
+    QString restoreTip() const { return child(dglu, "Image1")->toolTip(); }
     QByteArray uia() { return fileBytes(tc.ctx().layout().startScreenFile()); }
 };
 } // namespace
@@ -217,4 +215,4 @@ private slots:
 };
 
 QTEST_MAIN(TestStartScreens)
-#include "tst_StartScreens.moc"
+#include "tst_startscreens.moc"

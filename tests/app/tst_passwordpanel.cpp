@@ -1,3 +1,4 @@
+#include "Drive.h"
 #include "TestContext.h"
 #include "app/PasswordHash.h"
 #include "app/PasswordPanel.h"
@@ -31,12 +32,8 @@ struct PanelFixture
         panel = makePasswordPanel(tc.ctx(), &host);
         host.show();
     }
-    QLineEdit* box(int n) const { return panel->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
-    void confirm(int n) const
-    {
-        QTest::mouseClick(panel->findChild<PictureButton*>(QStringLiteral("Picture%1").arg(n)),
-                          Qt::LeftButton);
-    }
+    QLineEdit* box(int n) const { return child<QLineEdit>(panel, QStringLiteral("Text%1").arg(n)); }
+    void confirm(int n) const { click(child(panel, QStringLiteral("Picture%1").arg(n))); }
     void enter(int n) const { QTest::keyClick(box(n), Qt::Key_Return); }
     void type(int n, const QString& text) const { QTest::keyClicks(box(n), text); }
     bool locked(int n) const { return box(n)->isReadOnly(); }
@@ -94,18 +91,18 @@ private slots:
         AppContext next(f.tc.programFolder(), Services::fakes(f.tc.programFolder()));
         prepareProgram(next);
         auto* dglu = next.windows().get<SignInWindow>();
-        auto* name = dglu->findChild<QLineEdit*>("Text1");
-        auto* password = dglu->findChild<QLineEdit*>("Text2");
-        QTest::mouseClick(dglu->findChild<PictureButton*>("Label1"), Qt::LeftButton);
-        QTest::mouseClick(dglu->findChild<PictureButton*>("Label2"), Qt::LeftButton);
+        auto* name = child<QLineEdit>(dglu, "Text1");
+        auto* password = child<QLineEdit>(dglu, "Text2");
+        click(child(dglu, "Label1"));
+        click(child(dglu, "Label2"));
         QCOMPARE(name->text(), QString("mbtkzo"));
         QVERIFY(QTest::qWaitFor([&] { return !dglu->isCheckingPassword(); }, 10000));
-        QVERIFY(!dglu->findChild<QWidget*>("Picture2")->isEnabled());
+        QVERIFY(!child(dglu, "Picture2")->isEnabled());
         name->clear();
         password->clear();
         QTest::keyClicks(name, "Mei");
         QTest::keyClicks(password, "spring rain");
-        QTRY_VERIFY(dglu->findChild<QWidget*>("Picture2")->isEnabled());
+        QTRY_VERIFY(child(dglu, "Picture2")->isEnabled());
     }
 
     void hashThatCannotBeMadeKeepsTheOldCredentials()
@@ -215,4 +212,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPasswordPanel)
-#include "tst_PasswordPanel.moc"
+#include "tst_passwordpanel.moc"

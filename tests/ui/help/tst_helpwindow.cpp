@@ -1,3 +1,4 @@
+#include "Drive.h"
 #include "TestContext.h"
 #include "ui/help/HelpTopics.h"
 #include "ui/help/HelpWindow.h"
@@ -22,19 +23,9 @@ struct HelpFixture
         help = tc.ctx().windows().get<HelpWindow>();
         help->show();
     }
-    PictureButton* button(const char* name) const
-    {
-        return help->findChild<PictureButton*>(QString::fromLatin1(name));
-    }
-    void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void click(const char* name) const { test::click(child(help, name)); }
     // A pointer move over a control with no button held, as the mouse gives while passing over it.
-    void hover(const char* name) const
-    {
-        QWidget* w = button(name);
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 10), w->mapToGlobal(QPointF(5, 10)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &move);
-    }
+    void hover(const char* name) const { test::hover(child(help, name), QPoint(5, 10)); }
     QString title() const { return help->topicText().section(QStringLiteral("\r\n"), 0, 0).trimmed(); }
 };
 } // namespace
@@ -121,8 +112,8 @@ private slots:
         QVERIFY(!f.help->dragger());
         QVERIFY(f.help->topicText().startsWith(QString(24, ' ') + "◎ 软件简介 ◎\r\n    所谓“Quillora”"));
         QVERIFY(f.help->topicText().contains("在2002年帮忙写的"));
-        QVERIFY(!f.help->findChild<QWidget*>("Picture15")->isVisible());
-        QCOMPARE(f.help->findChild<QWidget*>("Label1")->parentWidget()->objectName(), QString("Picture13"));
+        QVERIFY(!child(f.help, "Picture15")->isVisible());
+        QCOMPARE(child(f.help, "Label1")->parentWidget()->objectName(), QString("Picture13"));
     }
 
     void topicButtonsKeepOrResetTheScroll_data()
@@ -157,12 +148,12 @@ private slots:
         f.click("Image1");
         QCOMPARE(f.help->textTopTw(), -200);
         f.click("Picture16");
-        QVERIFY(f.help->findChild<QWidget*>("Picture15")->isVisible());
+        QVERIFY(child(f.help, "Picture15")->isVisible());
         f.click(button.toLatin1().constData());
         QCOMPARE(f.title(), "◎ " + title + " ◎");
         QCOMPARE(f.help->textTopTw(), resets ? 0 : -200);
-        QCOMPARE(f.help->findChild<QWidget*>("Label1")->y(), resets ? 0 : -px(200));
-        QVERIFY(!f.help->findChild<QWidget*>("Picture15")->isVisible());
+        QCOMPARE(child(f.help, "Label1")->y(), resets ? 0 : -px(200));
+        QVERIFY(!child(f.help, "Picture15")->isVisible());
     }
 
     void barsScrollByHoverAndClickWithoutBounds()
@@ -199,8 +190,8 @@ private slots:
     {
         HelpFixture f;
         f.click("Picture16");
-        QTest::mouseClick(f.help->findChild<PictureButton*>("Label2"), Qt::LeftButton);
-        QTest::mouseClick(f.help->findChild<PictureButton*>("Label3"), Qt::LeftButton);
+        f.click("Label2");
+        f.click("Label3");
         QCOMPARE(f.tc.shell().opened.size(), 2);
         QVERIFY(f.tc.shell().opened[0].isValid() && f.tc.shell().opened[1].isValid());
         QVERIFY(f.tc.shell().opened[0] != f.tc.shell().opened[1]);
@@ -222,4 +213,4 @@ private slots:
 };
 
 QTEST_MAIN(TestHelpWindow)
-#include "tst_HelpWindow.moc"
+#include "tst_helpwindow.moc"
