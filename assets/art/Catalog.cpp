@@ -27,6 +27,12 @@ static const std::map<QString, StorePainter>& stores()
         {QStringLiteral("lbPIC"), &paintDiaryPanels},
         {QStringLiteral("rjlbPIC"), &paintDiaryPanels},
         {QStringLiteral("BYpicform"), &paintBYpicform},
+        {QStringLiteral("zipic"), &paintZipic},
+        {QStringLiteral("hfPIC"), &paintHfPIC},
+        {QStringLiteral("yyPIC"), &paintYyPIC},
+        {QStringLiteral("ClockFrm"), &paintClockFrm},
+        {QStringLiteral("timeFHOW"), &paintTimeFHOW},
+        {QStringLiteral("ZMRpic"), &paintZMRpic},
     };
     return table;
 }

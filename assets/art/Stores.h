@@ -18,5 +18,11 @@ QImage paintButton1frm(const PictureName& name);
 QImage paintButton2FRM(const PictureName& name);
 QImage paintDiaryPanels(const PictureName& name); // lbPIC and rjlbPIC
 QImage paintBYpicform(const PictureName& name);
+QImage paintZipic(const PictureName& name);    // colour and font panel: background, font button
+QImage paintHfPIC(const PictureName& name);    // interface panel: skins, schemes, save
+QImage paintYyPIC(const PictureName& name);    // music panel: background, pieces, play and stop
+QImage paintClockFrm(const PictureName& name); // clock: face, its buttons, the reminder strip
+QImage paintTimeFHOW(const PictureName& name); // the time-up picture
+QImage paintZMRpic(const PictureName& name);   // web search panel: background, engines, search
 
 } // namespace quillora::art

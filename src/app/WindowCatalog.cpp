@@ -6,9 +6,23 @@
 #include "context/AppContext.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/Form1.h"
+#include "ui/main/WebSearchPanel.h"
 #include "ui/panels/BYpicform.h"
+#include "ui/panels/ClockFrm.h"
+#include "ui/panels/timeFHOW.h"
 
 namespace quillora {
+
+QWidget* makeWebSearchPanel(AppContext& ctx, QWidget* form)
+{
+    const SettingsStore settings(ctx.settings());
+    WebSearchAddresses addresses;
+    addresses.searchPage = settings.makerSearchPage();
+    const QStringList engines = settings.searchEngineAddresses();
+    for (size_t i = 0; i < addresses.engines.size(); ++i)
+        addresses.engines[i] = engines.value(qsizetype(i));
+    return new WebSearchPanel(form, ctx.pictures(), ctx.shell(), addresses);
+}
 
 void registerAllWindows(WindowRegistry& registry)
 {
@@ -23,10 +37,15 @@ void registerAllWindows(WindowRegistry& registry)
     registry.registerWindow(QString::fromLatin1(Form1::DesignerName), [](AppContext& ctx) -> QWidget* {
         auto* form = new Form1(ctx);
         form->setPasswordPanel(makePasswordPanel(ctx, form));
+        form->setToolPanel(Form1::ToolPanel::WebSearch, makeWebSearchPanel(ctx, form));
         return form;
     });
     registry.registerWindow(QStringLiteral("BYpicform"),
                             [](AppContext& ctx) -> QWidget* { return new BYpicform(ctx); });
+    registry.registerWindow(QString::fromLatin1(ClockFrm::DesignerName),
+                            [](AppContext& ctx) -> QWidget* { return new ClockFrm(ctx); });
+    registry.registerWindow(QString::fromLatin1(timeFHOW::DesignerName),
+                            [](AppContext& ctx) -> QWidget* { return new timeFHOW(ctx); });
 
     struct Placeholder
     {

@@ -6,8 +6,10 @@
 #include "store/DiaryEntry.h"
 #include "store/DiaryFiles.h"
 #include "ui/main/CategoryPanel.h"
+#include "ui/main/ColourPanel.h"
 #include "ui/main/Controls.h"
 #include "ui/main/DatePanel.h"
+#include "ui/main/InterfacePanel.h"
 #include "ui/main/ListPanel.h"
 #include "ui/main/PicturePanel.h"
 #include "ui/main/VocabularyPanel.h"
@@ -57,6 +59,7 @@ Form1::Form1(AppContext& ctx)
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1Tick);
 
     buildWritingTools();
+    buildAppearanceAndMusic();
     connectControls();
     connectWritingTools();
     load();
@@ -238,10 +241,11 @@ void Form1::load()
     });
     // 2., 3.: the hand cursor is given as the controls are made; transparency level 10.
     transparency().setAtLoad(10);
-    // 4. Names file: skin and button scheme.
+    // 4. Names file: skin and button scheme (a code or scheme out of range reads as the first).
     readNames();
     applySkin();
     applyButtonScheme();
+    hfPIC->showCurrent(SkinCode, ButtonScheme);
     // 5. The clock.
     Label7->setText(DateTimeStamp(m_ctx.clock().now()));
     Timer1->start();
@@ -256,6 +260,8 @@ void Form1::load()
     for (PictureButton* b : {Picture2, Picture10, Picture3, Picture4, Picture5})
         b->show();
     setSizeTw(8920, 7230);
+    // 11. The colour mix starts white.
+    zipic->resetMix();
     // 12. The weekday is fixed at load.
     static const char* const weekdays[] = {"星期日", "星期一", "星期二", "星期三",
                                            "星期四", "星期五", "星期六"};

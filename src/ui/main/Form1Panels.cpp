@@ -130,7 +130,11 @@ void Form1::connectControls()
 {
     // button column
     connect(Picture2, &PictureButton::clicked, this, &Form1::closeList);
-    connect(Picture10, &PictureButton::clicked, this, [this] { openToolPanel(ToolPanel::WebSearch); });
+    connect(Picture10, &PictureButton::clicked, this, [this] {
+        openToolPanel(ToolPanel::WebSearch);
+        if (QWidget* panel = toolPanel(ToolPanel::WebSearch))
+            panel->setFocus(); // into its search box
+    });
     connect(Picture3, &PictureButton::clicked, this, &Form1::save);
     connect(Picture4, &PictureButton::clicked, this, &Form1::showList);
     connect(Picture5, &PictureButton::clicked, this, [this] { openToolPanel(ToolPanel::Picture); });

@@ -91,7 +91,7 @@ void EditCommandSet::addInsertEntries(QMenu* menu)
 void EditCommandSet::buildMenu()
 {
     const Layout layout = m_setup.layout;
-    add(m_menu, QStringLiteral("字体综合设置"), &EditCommandSet::fontDialog);
+    add(m_menu, QStringLiteral("字体综合设置"), [this] { fontDialog(); });
     add(m_menu, QStringLiteral("文字颜色设置"), &EditCommandSet::colourDialog);
     if (layout == Layout::Main) {
         QMenu* quick = m_menu->addMenu(QStringLiteral("文字快捷设置"));
@@ -175,7 +175,7 @@ void EditCommandSet::stepFontSize(int points)
     m_body->setSelFontSize(leadingNumber(QString::number(*size)) + points);
 }
 
-void EditCommandSet::fontDialog()
+void EditCommandSet::fontDialog(FontSize sizeBack)
 {
     // 1. Copy in what the selection holds; a mixed attribute keeps the dialog's previous value.
     FontChoice& d = CommonDialog1;
@@ -221,7 +221,7 @@ void EditCommandSet::fontDialog()
         m_body->setSelUnderline(d.underline);
     if (chosen || strike)
         m_body->setSelStrikeThru(d.strikeOut);
-    if (chosen || size)
+    if ((chosen || size) && sizeBack == FontSize::CopiedBack)
         m_body->setSelFontSize(d.pointSize);
     // 5.
     m_body->setFocus();

@@ -49,7 +49,9 @@ public:
     QLabel* holdingBox;     // Picture81 or Picture38, never shown
 
     // --- the commands, also for the windows' own command lists ---
-    void fontDialog();
+    // The font dialog; the colour and font panel's font button runs it without copying the size back.
+    enum class FontSize { CopiedBack, LeftAlone };
+    void fontDialog(FontSize size = FontSize::CopiedBack);
     void colourDialog();
     void toggleBold();
     void toggleItalic();
