@@ -150,6 +150,10 @@ QImage reminderStrip()
     p.setPen(QColor(92, 58, 8));
     p.drawText(QRectF(6, 0, px(3090) - 10, size.height()), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("时间提醒设置面板（格式 - 17:56:19）"));
+    // the bed of the time box
+    p.setPen(QPen(QColor(176, 140, 60), 1));
+    p.setBrush(QColor(241, 235, 231));
+    p.drawRoundedRect(rectTwF(3090, 30, 825, 255).adjusted(-1.5, -1.5, 1.5, 1.5), 2, 2);
     return img;
 }
 

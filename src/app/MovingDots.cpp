@@ -1,5 +1,5 @@
 #include "app/MovingDots.h"
-#include "app/Lamp.h"
+#include "ui/window/Lamp.h"
 #include "ui/window/Twips.h"
 
 #include <QTimer>

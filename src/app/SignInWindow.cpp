@@ -1,10 +1,10 @@
 #include "app/SignInWindow.h"
-#include "app/Lamp.h"
 #include "app/MovingDots.h"
 #include "app/PasswordCheck.h"
 #include "app/StartScreens.h"
 #include "context/AppContext.h"
 #include "ui/help/HelpWindow.h"
+#include "ui/window/Lamp.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/Twips.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "TestContext.h"
-#include "app/Lamp.h"
 #include "app/SignInWindow.h"
+#include "ui/window/Lamp.h"
 #include "ui/window/PictureButton.h"
 
 #include <QLineEdit>

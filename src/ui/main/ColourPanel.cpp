@@ -2,8 +2,8 @@
 #include "art/Style.h"
 #include "platform/richtext/RichTextControl.h"
 #include "store/TextUtil.h"
-#include "ui/main/Controls.h"
-#include "ui/window/HandCursor.h"
+#include "ui/window/ControlKit.h"
+#include "ui/window/Lamp.h"
 #include "ui/window/PictureStore.h"
 #include "ui/window/PressDropButton.h"
 #include "ui/window/Twips.h"
@@ -22,6 +22,8 @@ constexpr int Rows[4] = {75, 420, 765, 1110};
 
 const QColor NamedSizeGreen(0, 128, 0);
 const QColor ChipText(24, 52, 104);
+const QColor LampGreen(0, 255, 0);
+const QColor LampRed(255, 0, 0);
 
 QString rgb(const QColor& c)
 {
@@ -70,32 +72,32 @@ ColourPanel::ColourPanel(QWidget* parent, PictureStore& pictures, RichTextContro
                  sizeTw(4935, 1470)),
       m_body(body)
 {
-    buildPresets(pictures);
-    buildMix(pictures);
-    buildSizes(pictures);
+    const ControlKit kit(this, pictures);
+    buildPresets(kit);
+    buildMix(kit);
+    buildSizes(kit);
     resetMix();
 }
 
-void ColourPanel::buildPresets(PictureStore& pictures)
+void ColourPanel::buildPresets(const ControlKit& kit)
 {
     PressDropButton** members[] = {&Label15, &Label14, &Label13, &Label6, &Label8,
                                    &Label9,  &Label10, &Label11, &Label12};
-    const QCursor hand = handCursorShape(pictures);
     for (int i = 0; i < 9; ++i) {
         const Preset& p = presets()[size_t(i)];
-        auto* label = new PressDropButton(this, QString::fromLatin1(p.designerName));
+        PressDropButton* label = kit.pressDropButton({QString::fromLatin1(p.designerName),
+                                                      {},
+                                                      {60 + (i % 3) * 630, Rows[1 + i / 3], 585, RowHeight},
+                                                      QStringLiteral("背景与所选文字采用此方案的颜色"),
+                                                      [this, i] { applyPreset(i); }});
         label->setText(QString::fromUtf8(p.caption));
         chipLook(label, p.background, presetText(i));
-        label->setCursor(hand);
-        label->setToolTip(QStringLiteral("拖放到此处：背景色与所选文字颜色采用此方案"));
-        placeTw(label, 60 + (i % 3) * 630, Rows[1 + i / 3], 585, RowHeight);
-        connect(label, &PressDropButton::dropped, this, [this, i] { applyPreset(i); });
         *members[i] = label;
         presetLabels[size_t(i)] = label;
     }
 }
 
-void ColourPanel::buildMix(PictureStore& pictures)
+void ColourPanel::buildMix(const ControlKit& kit)
 {
     struct Row
     {
@@ -117,46 +119,45 @@ void ColourPanel::buildMix(PictureStore& pictures)
     };
     for (size_t i = 0; i < std::size(rows); ++i) {
         const Row& r = rows[i];
+        const Step step{r.component, r.delta};
+        const auto act = [this, step] { stepMix(step.component, step.delta); };
+        // "r-" steps when a mouse button goes down on it, the others on a click.
+        const bool onPress = i == 1;
         PictureButton* label =
-            makeClickLabel(this, pictures, QString::fromLatin1(r.name), 2010 + int(i) * 270, Rows[0], 240,
-                           RowHeight, Qt::white, Qt::AlignCenter);
-        label->setText(QString::fromLatin1(r.caption));
+            kit.clickLabel({QString::fromLatin1(r.name),
+                            {},
+                            {2010 + int(i) * 270, Rows[0], 240, RowHeight},
+                            QString::fromUtf8(r.toolTip),
+                            onPress ? std::function<void()>() : std::function<void()>(act)},
+                           {Qt::white, Qt::AlignCenter, 9.0, true}, QString::fromLatin1(r.caption));
+        if (onPress)
+            connect(label, &PictureButton::pressed, this, act);
         chipLook(label, r.ground, Qt::white, true);
-        label->setToolTip(QString::fromUtf8(r.toolTip));
         label->setMouseTracking(true);
         label->installEventFilter(this);
-        const Step step{r.component, r.delta};
         m_steps[i] = {label, step};
-        // "r-" steps when a mouse button goes down on it, the others on a click.
-        if (i == 1)
-            connect(label, &PictureButton::pressed, this,
-                    [this, step] { stepMix(step.component, step.delta); });
-        else
-            connect(label, &PictureButton::clicked, this,
-                    [this, step] { stepMix(step.component, step.delta); });
         *r.member = label;
     }
 
-    Picture13 = new QLabel(this);
-    Picture13->setObjectName(QStringLiteral("Picture13"));
+    Picture13 = kit.label(QStringLiteral("Picture13"), {3660, 95, 1190, 260}, {Qt::black});
     Picture13->setAutoFillBackground(true);
-    placeTw(Picture13, 3660, 95, 1190, 260);
-    Label26 = makeClickLabel(Picture13, pictures, QStringLiteral("Label26"), 220, 15, 750, 230, Qt::black,
-                             Qt::AlignCenter);
-    Label26->setText(QStringLiteral("背景色"));
-    Label26->setToolTip(QStringLiteral("单击此处可调整背景色"));
-    Label26->setAutoFillBackground(true);
     m_label26Text = QApplication::palette().color(QPalette::ButtonText);
-    connect(Label26, &PictureButton::clicked, this,
-            [this] { m_body->setBackColor(Picture13->palette().color(QPalette::Window)); });
+    Label26 = ControlKit(Picture13, kit.pictures())
+                  .clickLabel({QStringLiteral("Label26"),
+                               {},
+                               {220, 15, 750, 230},
+                               QStringLiteral("单击此处可调整背景色"),
+                               [this] { m_body->setBackColor(m_mix); }},
+                              {m_label26Text, Qt::AlignCenter}, QStringLiteral("背景色"));
+    Label26->setAutoFillBackground(true);
 }
 
-void ColourPanel::buildSizes(PictureStore& pictures)
+void ColourPanel::buildSizes(const ControlKit& kit)
 {
     struct Named
     {
         PictureButton** label;
-        QLabel** dot;
+        Lamp** dot;
         const char* name;
         const char* dotName;
         const char* caption;
@@ -169,35 +170,36 @@ void ColourPanel::buildSizes(PictureStore& pictures)
     };
     for (int i = 0; i < 3; ++i) {
         const Named& n = named[i];
-        *n.dot = makeDot(this, QString::fromLatin1(n.dotName), 2010, Rows[1 + i] + 75);
-        *n.label = makeClickLabel(this, pictures, QString::fromLatin1(n.name), 2190, Rows[1 + i], 600,
-                                  RowHeight, NamedSizeGreen);
-        (*n.label)->setText(QString::fromUtf8(n.caption));
-        (*n.label)->setToolTip(QString::fromUtf8(n.toolTip));
-        connect(*n.label, &PictureButton::clicked, this, [this, i] { chooseNamedSize(i); });
+        *n.dot = kit.lamp(QString::fromLatin1(n.dotName), {2010, Rows[1 + i] + 82, 135, 135},
+                          i == 1 ? LampGreen : LampRed);
+        *n.label = kit.clickLabel({QString::fromLatin1(n.name),
+                                   {},
+                                   {2190, Rows[1 + i], 600, RowHeight},
+                                   QString::fromUtf8(n.toolTip),
+                                   [this, i] { chooseNamedSize(i); }},
+                                  {NamedSizeGreen}, QString::fromUtf8(n.caption));
     }
-    setDotLit(Shape4, true);
 
     const char* const captions[9] = {"09", "12", "16", "20", "24", "28", "30", "32", "34"};
-    const QCursor hand = handCursorShape(pictures);
     for (int i = 0; i < 9; ++i) {
-        auto* label = new PressDropButton(this, QStringLiteral("Label1[%1]").arg(i));
-        label->setText(QString::fromLatin1(captions[i]));
+        const QString caption = QString::fromLatin1(captions[i]);
+        PressDropButton* label = kit.pressDropButton(
+            {QStringLiteral("Label1[%1]").arg(i),
+             {},
+             {2850 + (i % 3) * 375, Rows[1 + i / 3], 330, RowHeight},
+             QStringLiteral("所选文字设为%1磅").arg(readNumber(caption)),
+             // The size is the number the caption reads as: "09" gives 9.
+             [this, i] { m_body->setSelFontSize(double(readNumber(Label1[size_t(i)]->text()))); }});
+        label->setText(caption);
         chipLook(label, QColor(250, 252, 255), ChipText);
-        label->setCursor(hand);
-        label->setToolTip(QStringLiteral("所选文字设为%1磅").arg(readNumber(label->text())));
-        placeTw(label, 2850 + (i % 3) * 375, Rows[1 + i / 3], 330, RowHeight);
-        connect(label, &PressDropButton::dropped, this, [this, label] {
-            // The size is the number the caption reads as: "09" gives 9.
-            m_body->setSelFontSize(double(readNumber(label->text())));
-        });
         Label1[size_t(i)] = label;
     }
 
-    Picture72 =
-        makePictureButton(this, pictures, QStringLiteral("Picture72"), QStringLiteral("zipic/Picture72"),
-                          4035, 420, QStringLiteral("字体、字形、效果与颜色的综合设置"));
-    connect(Picture72, &PictureButton::clicked, this, &ColourPanel::fontButtonClicked);
+    Picture72 = kit.pictureButton({QStringLiteral("Picture72"),
+                                   QStringLiteral("zipic/Picture72"),
+                                   {4035, 420},
+                                   QStringLiteral("字体、字形、效果与颜色的综合设置"),
+                                   [this] { emit fontButtonClicked(); }});
 }
 
 void ColourPanel::applyPreset(int index)
@@ -244,9 +246,9 @@ void ColourPanel::chooseNamedSize(int index)
 {
     static const double points[3] = {9, 12, 24};
     m_body->setSelFontSize(points[index]);
-    QLabel* dots[3] = {Shape3, Shape4, Shape5};
+    Lamp* dots[3] = {Shape3, Shape4, Shape5};
     for (int i = 0; i < 3; ++i)
-        setDotLit(dots[i], i == index);
+        dots[i]->setFillColor(i == index ? LampGreen : LampRed);
 }
 
 bool ColourPanel::eventFilter(QObject* watched, QEvent* event)

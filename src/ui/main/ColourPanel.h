@@ -8,7 +8,9 @@ class QLabel;
 
 namespace quillora {
 
+class Lamp;
 class PictureButton;
+class ControlKit;
 class PictureStore;
 class PressDropButton;
 class RichTextControl;
@@ -60,9 +62,9 @@ public:
     PictureButton* Label27;                       // 小字体
     PictureButton* Label28;                       // 中号字
     PictureButton* Label29;                       // 大号字
-    QLabel* Shape3;
-    QLabel* Shape4;
-    QLabel* Shape5;
+    Lamp* Shape3;                                 // green beside the size chosen last, red beside the others
+    Lamp* Shape4;
+    Lamp* Shape5;
     std::array<PressDropButton*, 9> Label1; // the numbered sizes 09 .. 34
     PictureButton* Picture72;               // the font button
 
@@ -74,9 +76,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildPresets(PictureStore& pictures);
-    void buildMix(PictureStore& pictures);
-    void buildSizes(PictureStore& pictures);
+    void buildPresets(const ControlKit& kit);
+    void buildMix(const ControlKit& kit);
+    void buildSizes(const ControlKit& kit);
     void applyPreset(int index);
     // Adds delta to one component of the mix (0 red, 1 green, 2 blue), clamped to 0..255.
     void stepMix(int component, int delta);

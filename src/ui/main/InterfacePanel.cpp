@@ -1,6 +1,5 @@
 #include "ui/main/InterfacePanel.h"
-#include "ui/main/Controls.h"
-#include "ui/window/HandCursor.h"
+#include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/PictureStore.h"
 #include "ui/window/Twips.h"
@@ -72,26 +71,27 @@ InterfacePanel::InterfacePanel(QWidget* parent, PictureStore& pictures)
                  sizeTw(4935, 1470)),
       m_pictures(pictures)
 {
-    const QCursor hand = handCursorShape(pictures);
+    const ControlKit kit(this, pictures);
     for (int i = 0; i < SkinCount; ++i) {
-        auto* b = new PictureButton(this, QStringLiteral("Picture%1").arg(51 + i));
-        b->setToolTip(skinToolTip(i));
-        b->setCursor(hand);
-        placeTw(b, SkinLeft + (i % 8) * SkinPitch, SkinTop[i / 8], 600, 480);
-        connect(b, &PictureButton::clicked, this, [this, i] { emit skinClicked(skinCode(i)); });
-        skins[size_t(i)] = b;
+        skins[size_t(i)] = kit.pictureButton({QStringLiteral("Picture%1").arg(51 + i),
+                                              {},
+                                              {SkinLeft + (i % 8) * SkinPitch, SkinTop[i / 8], 600, 480},
+                                              skinToolTip(i),
+                                              [this, i] { emit skinClicked(skinCode(i)); }});
     }
     for (int i = 0; i < SchemeCount; ++i) {
         const QString name = QString::fromLatin1(Schemes[i].name);
-        PictureButton* b =
-            makePictureButton(this, pictures, name, QStringLiteral("hfPIC/") + name,
-                              SchemeLeft + i * SchemePitch, SchemeTop, QString::fromUtf8(Schemes[i].toolTip));
-        connect(b, &PictureButton::clicked, this, [this, i] { emit schemeClicked(scheme(i)); });
-        schemes[size_t(i)] = b;
+        schemes[size_t(i)] = kit.pictureButton({name,
+                                                QStringLiteral("hfPIC/") + name,
+                                                {SchemeLeft + i * SchemePitch, SchemeTop},
+                                                QString::fromUtf8(Schemes[i].toolTip),
+                                                [this, i] { emit schemeClicked(scheme(i)); }});
     }
-    Image39 = makePictureButton(this, pictures, QStringLiteral("Image39"), QStringLiteral("hfPIC/Image39"),
-                                4200, 1065, QStringLiteral("保存界面与按钮方案，下次启动时沿用"));
-    connect(Image39, &PictureButton::clicked, this, &InterfacePanel::saveClicked);
+    Image39 = kit.pictureButton({QStringLiteral("Image39"),
+                                 QStringLiteral("hfPIC/Image39"),
+                                 {4200, 1065},
+                                 QStringLiteral("保存界面与按钮方案，下次启动时沿用"),
+                                 [this] { emit saveClicked(); }});
 
     // The marks of the current choice: a light ring around the button, mouse events pass through.
     const auto frame = [this](const QString& name) {

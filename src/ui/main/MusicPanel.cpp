@@ -1,6 +1,6 @@
 #include "ui/main/MusicPanel.h"
 #include "media/MusicPlayer.h"
-#include "ui/main/Controls.h"
+#include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/PictureStore.h"
 #include "ui/window/Twips.h"
@@ -46,23 +46,28 @@ MusicPanel::MusicPanel(QWidget* parent, PictureStore& pictures, MusicPlayer& mus
                  sizeTw(4935, 1470)),
       m_music(music)
 {
+    const ControlKit kit(this, pictures);
     for (int n = 1; n <= PieceCount; ++n) {
         const Piece& p = Pieces[n - 1];
-        PictureButton* b = makePictureButton(this, pictures, QStringLiteral("Image42[%1]").arg(n - 1),
-                                             QStringLiteral("yyPIC/Piece%1").arg(n, 2, 10, QLatin1Char('0')),
-                                             p.x, p.y, title(n));
-        connect(b, &PictureButton::clicked, this, [this, n] { choose(n); });
-        Image42[size_t(n - 1)] = b;
+        Image42[size_t(n - 1)] =
+            kit.pictureButton({QStringLiteral("Image42[%1]").arg(n - 1),
+                               QStringLiteral("yyPIC/Piece%1").arg(n, 2, 10, QLatin1Char('0')),
+                               {p.x, p.y},
+                               title(n),
+                               [this, n] { choose(n); }});
     }
-    Label94 = makeLabel(this, QStringLiteral("Label94"), 720, 1120, 2895, 255, Qt::white, Qt::AlignCenter);
-    Label94->setText(QStringLiteral("请从以上16首中进行选取"));
-    Picture83 =
-        makePictureButton(this, pictures, QStringLiteral("Picture83"), QStringLiteral("yyPIC/Picture83"),
-                          3720, 1080, QStringLiteral("播放所选曲目"));
-    Picture84 = makePictureButton(this, pictures, QStringLiteral("Picture84"),
-                                  QStringLiteral("yyPIC/Picture84"), 4320, 1080, QStringLiteral("停止播放"));
-    connect(Picture83, &PictureButton::clicked, this, &MusicPanel::play);
-    connect(Picture84, &PictureButton::clicked, this, [this] { m_music.stop(); });
+    Label94 = kit.label(QStringLiteral("Label94"), {720, 1120, 2895, 255}, {Qt::white, Qt::AlignCenter},
+                        QStringLiteral("请从以上16首中进行选取"));
+    Picture83 = kit.pictureButton({QStringLiteral("Picture83"),
+                                   QStringLiteral("yyPIC/Picture83"),
+                                   {3720, 1080},
+                                   QStringLiteral("播放所选曲目"),
+                                   [this] { play(); }});
+    Picture84 = kit.pictureButton({QStringLiteral("Picture84"),
+                                   QStringLiteral("yyPIC/Picture84"),
+                                   {4320, 1080},
+                                   QStringLiteral("停止播放"),
+                                   [this] { m_music.stop(); }});
 
     chosenFrame = new QFrame(this);
     chosenFrame->setObjectName(QStringLiteral("chosenFrame"));

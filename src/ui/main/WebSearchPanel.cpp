@@ -1,7 +1,7 @@
 #include "ui/main/WebSearchPanel.h"
 #include "art/Style.h"
 #include "platform/ShellOpen.h"
-#include "ui/main/Controls.h"
+#include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/PictureStore.h"
 #include "ui/window/Twips.h"
@@ -48,29 +48,26 @@ WebSearchPanel::WebSearchPanel(QWidget* parent, PictureStore& pictures, ShellOpe
                  sizeTw(4980, 1575)),
       m_shell(shell), m_addresses(std::move(addresses))
 {
-    Text12 = new QLineEdit(this);
-    Text12->setObjectName(QStringLiteral("Text12"));
+    const ControlKit kit(this, pictures);
+    Text12 = kit.flatBox(QStringLiteral("Text12"), {150, 465, 3480, 300},
+                         {QColor(250, 252, 253), QColor(20, 40, 60), QColor(20, 40, 60), Qt::AlignCenter},
+                         QStringLiteral("输入要搜索的词语，按回车或“搜索”"));
     Text12->setFont(art::uiFont(10.5));
-    Text12->setAlignment(Qt::AlignCenter);
-    Text12->setFrame(false);
-    Text12->setToolTip(QStringLiteral("输入要搜索的词语，按回车或“搜索”"));
-    Text12->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: rgb(20, 40, 60); }"));
-    placeTw(Text12, 150, 465, 3480, 300);
     setFocusProxy(Text12);
     connect(Text12, &QLineEdit::returnPressed, this, &WebSearchPanel::search);
 
-    Picture71 =
-        makePictureButton(this, pictures, QStringLiteral("Picture71"), QStringLiteral("ZMRpic/Picture71"),
-                          3780, 450, QStringLiteral("在网上搜索框中的词语"));
-    connect(Picture71, &PictureButton::clicked, this, &WebSearchPanel::search);
-
+    Picture71 = kit.pictureButton({QStringLiteral("Picture71"),
+                                   QStringLiteral("ZMRpic/Picture71"),
+                                   {3780, 450},
+                                   QStringLiteral("在网上搜索框中的词语"),
+                                   [this] { search(); }});
     for (int i = 0; i < EngineCount; ++i) {
         const QString name = engineName(i);
-        PictureButton* b =
-            makePictureButton(this, pictures, name, QStringLiteral("ZMRpic/") + name, 1200 + (i % 4) * 915,
-                              i < 4 ? 900 : 1230, QString::fromUtf8(Engines[i].toolTip));
-        connect(b, &PictureButton::clicked, this, [this, i] { open(m_addresses.engines[size_t(i)]); });
-        engines[size_t(i)] = b;
+        engines[size_t(i)] = kit.pictureButton({name,
+                                                QStringLiteral("ZMRpic/") + name,
+                                                {1200 + (i % 4) * 915, i < 4 ? 900 : 1230},
+                                                QString::fromUtf8(Engines[i].toolTip),
+                                                [this, i] { open(m_addresses.engines[size_t(i)]); }});
     }
 }
 

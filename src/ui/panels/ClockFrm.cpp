@@ -1,6 +1,8 @@
 #include "ui/panels/ClockFrm.h"
 #include "art/Style.h"
 #include "context/AppContext.h"
+#include "ui/panels/timeFHOW.h"
+#include "ui/window/ControlKit.h"
 #include "ui/window/FacedPanel.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/Twips.h"
@@ -57,54 +59,48 @@ ClockFrm::ClockFrm(AppContext& ctx)
     placeTw(Label1, 120, 640, 4695, 855);
     setDigitColour(Swatches[0]);
 
-    const auto pictureButton = [this](QWidget* parent, const QString& name, int x, int y,
-                                      const QString& tip) {
-        auto* b = new PictureButton(parent, name);
-        PressLook(b, pictures(), QStringLiteral("ClockFrm/") + name);
-        b->resize(b->normalPicture().size());
-        moveTw(b, x, y);
-        b->setToolTip(tip);
-        hand(b);
-        return b;
-    };
+    const ControlKit kit(this, pictures());
     for (int i = 0; i < SwatchCount; ++i) {
-        auto* swatch = new PictureButton(this, QStringLiteral("Picture4[%1]").arg(i));
+        PictureButton* swatch = kit.pictureButton({QStringLiteral("Picture4[%1]").arg(i),
+                                                   {},
+                                                   {840 + 240 * i, 1520, 200, 200},
+                                                   QStringLiteral("用这种颜色显示时间"),
+                                                   [this, i] { setDigitColour(Swatches[i]); }});
         swatch->setStyleSheet(
             QStringLiteral("QLabel { background: %1; border: 1px solid rgba(255, 255, 255, 190);"
                            " border-radius: 2px; }")
                 .arg(Swatches[i].name()));
-        swatch->setToolTip(QStringLiteral("用这种颜色显示时间"));
-        placeTw(swatch, 840 + 240 * i, 1520, 200, 200);
-        hand(swatch);
-        connect(swatch, &PictureButton::clicked, this, [this, i] { setDigitColour(Swatches[i]); });
         Picture4[size_t(i)] = swatch;
     }
     // The reminder button sits a little left of the close picture so its caption fits.
-    Picture5 = pictureButton(this, QStringLiteral("Picture5"), 3720, 45, QStringLiteral("提醒设置"));
-    Picture1 = pictureButton(this, QStringLiteral("Picture1"), 4620, 45, QStringLiteral("隐藏电子表"));
+    Picture5 = kit.pictureButton({QStringLiteral("Picture5"),
+                                  QStringLiteral("ClockFrm/Picture5"),
+                                  {3720, 45},
+                                  QStringLiteral("提醒设置"),
+                                  [this] {
+                                      Picture6->show();
+                                      Picture6->raise();
+                                  }});
+    Picture1 = kit.pictureButton({QStringLiteral("Picture1"),
+                                  QStringLiteral("ClockFrm/Picture1"),
+                                  {4620, 45},
+                                  QStringLiteral("隐藏电子表"),
+                                  [this] { hide(); }});
 
     Picture6 = new FacedPanel(this, QStringLiteral("Picture6"),
                               pictures().picture(QStringLiteral("ClockFrm/Picture6")), sizeTw(4740, 315));
     moveTw(Picture6, 120, 420);
-    Text1 = new QLineEdit(Picture6);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFont(art::uiFont(9));
-    Text1->setAlignment(Qt::AlignCenter);
-    Text1->setToolTip(QStringLiteral("到这个时间时提醒，格式如 17:56:19"));
-    Text1->setStyleSheet(
-        QStringLiteral("QLineEdit { background: rgb(241, 235, 231); color: rgb(40, 30, 20);"
-                       " border: 1px solid rgb(176, 140, 60); border-radius: 2px; padding: 0; }"));
     // The box and its button sit a little left of their first places, so 关闭设置 fits on the strip.
-    placeTw(Text1, 3090, 30, 825, 255);
-    Picture7 = pictureButton(Picture6, QStringLiteral("Picture7"), 3945, 30, QStringLiteral("关闭设置"));
+    const ControlKit strip(Picture6, pictures());
+    Text1 = strip.flatBox(QStringLiteral("Text1"), {3090, 30, 825, 255},
+                          {QColor(241, 235, 231), QColor(40, 30, 20), QColor(40, 30, 20), Qt::AlignCenter},
+                          QStringLiteral("到这个时间时提醒，格式如 17:56:19"));
+    Picture7 = strip.pictureButton({QStringLiteral("Picture7"),
+                                    QStringLiteral("ClockFrm/Picture7"),
+                                    {3945, 30},
+                                    QStringLiteral("关闭设置"),
+                                    [this] { Picture6->hide(); }});
     Picture6->hide();
-
-    connect(Picture1, &PictureButton::clicked, this, &QWidget::hide);
-    connect(Picture5, &PictureButton::clicked, this, [this] {
-        Picture6->show();
-        Picture6->raise();
-    });
-    connect(Picture7, &PictureButton::clicked, Picture6, &QWidget::hide);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -149,7 +145,7 @@ void ClockFrm::Timer1Tick()
 void ClockFrm::showTimeUp()
 {
     // An open time-up window stays as it is.
-    if (QWidget* w = m_ctx.windows().window(QStringLiteral("timeFHOW"))) {
+    if (QWidget* w = m_ctx.windows().get<timeFHOW>()) {
         w->show();
         w->raise();
     }

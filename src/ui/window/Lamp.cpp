@@ -1,4 +1,5 @@
-#include "app/Lamp.h"
+#include "ui/window/Lamp.h"
+#include "art/Painters.h"
 
 #include <QPainter>
 
@@ -20,6 +21,10 @@ void Lamp::setFillColor(const QColor& fill)
 void Lamp::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    if (!m_outline.isValid()) {
+        p.drawImage(0, 0, art::lamp(width(), m_fill));
+        return;
+    }
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(m_outline, 1));
     p.setBrush(m_fill);
