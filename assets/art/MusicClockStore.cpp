@@ -25,6 +25,8 @@ namespace {
 
 const Tint MusicTint{QColor(58, 54, 104)};
 const Tint ClockTint{QColor(78, 96, 120)};
+// the clock's buttons: a deep amber that keeps white captions at 4.5:1
+const Tint ClockButtonTint{QColor(150, 92, 20)};
 const QColor DisplayGround(250, 251, 247);
 
 ButtonState stateOf(const PictureName& name)
@@ -264,11 +266,11 @@ QImage paintClockFrm(const PictureName& name)
     if (name.item == QLatin1String("Picture1"))
         return closeDisc(state);
     if (name.item == QLatin1String("Picture5"))
-        return button(sizeTw(840, 270), QStringLiteral("提醒设置"), tints::amber(), state);
+        return button(sizeTw(840, 270), QStringLiteral("提醒设置"), ClockButtonTint, state);
     if (name.item == QLatin1String("Picture6") && name.state.isEmpty())
         return reminderStrip();
     if (name.item == QLatin1String("Picture7"))
-        return button(sizeTw(765, 255), QStringLiteral("关闭设置"), tints::amber(), state);
+        return button(sizeTw(765, 255), QStringLiteral("关闭设置"), ClockButtonTint, state);
     return {};
 }
 
