@@ -30,6 +30,12 @@ static const std::map<QString, StorePainter>& stores()
         {QStringLiteral("VIEWa"), &paintVIEWa},
         {QStringLiteral("VIEWb"), &paintVIEWb},
         {QStringLiteral("ZYWpicFORM"), &paintZYWpicFORM},
+        {QStringLiteral("zipic"), &paintZipic},
+        {QStringLiteral("hfPIC"), &paintHfPIC},
+        {QStringLiteral("yyPIC"), &paintYyPIC},
+        {QStringLiteral("ClockFrm"), &paintClockFrm},
+        {QStringLiteral("timeFHOW"), &paintTimeFHOW},
+        {QStringLiteral("ZMRpic"), &paintZMRpic},
     };
     return table;
 }

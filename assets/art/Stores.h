@@ -21,5 +21,11 @@ QImage paintBYpicform(const PictureName& name);
 QImage paintVIEWa(const PictureName& name);      // the browse window's buttons
 QImage paintVIEWb(const PictureName& name);      // the browse window's face, panels and marker
 QImage paintZYWpicFORM(const PictureName& name); // the glossary panel
+QImage paintZipic(const PictureName& name);      // colour and font panel: background, font button
+QImage paintHfPIC(const PictureName& name);      // interface panel: skins, schemes, save
+QImage paintYyPIC(const PictureName& name);      // music panel: background, pieces, play and stop
+QImage paintClockFrm(const PictureName& name);   // clock: face, its buttons, the reminder strip
+QImage paintTimeFHOW(const PictureName& name);   // the time-up picture
+QImage paintZMRpic(const PictureName& name);     // web search panel: background, engines, search
 
 } // namespace quillora::art

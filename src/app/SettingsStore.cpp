@@ -59,6 +59,39 @@ QString SettingsStore::downloadPage() const
                        QStringLiteral("https://www.veltrino.example/mojian/download.html"));
 }
 
+QString SettingsStore::makerSearchPage() const
+{
+    return readDefault(QStringLiteral("makerSearchPage"),
+                       QStringLiteral("https://www.veltrino.example/search?q="));
+}
+
+QStringList SettingsStore::searchEngineAddresses() const
+{
+    // Each opens the results for 日记 ("diary"): in GBK (%C8%D5%BC%C7) where the service reads GBK, in
+    // UTF-8 (%E6%97%A5%E8%AE%B0) elsewhere. Services that have closed give way to their nearest live
+    // successors: NetEase's web search to its portal's search, Tencent's Soso to the WeChat search it
+    // runs with Sogou, Yahoo China to Yahoo's own search, 3721's keywords to 360 Search.
+    struct Engine
+    {
+        const char* key;
+        const char* address;
+    };
+    static const Engine engines[] = {
+        {"searchGoogle", "https://www.google.com/search?ie=UTF-8&q=%E6%97%A5%E8%AE%B0"},
+        {"searchBaidu", "https://www.baidu.com/s?ie=gbk&wd=%C8%D5%BC%C7"},
+        {"searchNetEase", "https://www.163.com/search?keyword=%E6%97%A5%E8%AE%B0"},
+        {"searchSina", "https://search.sina.com.cn/?ie=gbk&c=news&q=%C8%D5%BC%C7"},
+        {"searchTencent", "https://weixin.sogou.com/weixin?type=2&ie=utf8&query=%E6%97%A5%E8%AE%B0"},
+        {"searchYahoo", "https://search.yahoo.com/search?ei=UTF-8&p=%E6%97%A5%E8%AE%B0"},
+        {"searchSogou", "https://www.sogou.com/web?ie=gbk&query=%C8%D5%BC%C7"},
+        {"search3721", "https://www.so.com/s?ie=utf-8&q=%E6%97%A5%E8%AE%B0"},
+    };
+    QStringList addresses;
+    for (const Engine& e : engines)
+        addresses << readDefault(QString::fromLatin1(e.key), QString::fromLatin1(e.address));
+    return addresses;
+}
+
 void SettingsStore::loadCredentials(ProgramState& state)
 {
     const bool firstRun = read(FirstRunKey).isEmpty();

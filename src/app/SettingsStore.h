@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 namespace quillora {
 
@@ -36,6 +37,10 @@ public:
     QString makerSite() const;
     QString productPage() const;  // the maker's page about its other program (help window)
     QString downloadPage() const; // and where to download it
+    // The web search panel: the maker's search page, ending in "q=" (the typed words follow it), and the
+    // eight engines' results pages for one fixed term, percent-encoded, in the order of the buttons.
+    QString makerSearchPage() const;
+    QStringList searchEngineAddresses() const;
 
     // The first-run initialisation and the loading of UserName and the password hash into state.
     // A store that has never run, or whose name or password is empty, gets the initial credentials,

@@ -8,10 +8,24 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/help/VIEWb.h"
 #include "ui/main/Form1.h"
+#include "ui/main/WebSearchPanel.h"
 #include "ui/panels/BYpicform.h"
+#include "ui/panels/ClockFrm.h"
 #include "ui/panels/ZYWpicFORM.h"
+#include "ui/panels/timeFHOW.h"
 
 namespace quillora {
+
+QWidget* makeWebSearchPanel(AppContext& ctx, QWidget* form)
+{
+    const SettingsStore settings(ctx.settings());
+    WebSearchAddresses addresses;
+    addresses.searchPage = settings.makerSearchPage();
+    const QStringList engines = settings.searchEngineAddresses();
+    for (size_t i = 0; i < addresses.engines.size(); ++i)
+        addresses.engines[i] = engines.value(qsizetype(i));
+    return new WebSearchPanel(form, ctx.pictures(), ctx.shell(), addresses);
+}
 
 void registerAllWindows(WindowRegistry& registry)
 {
@@ -25,11 +39,14 @@ void registerAllWindows(WindowRegistry& registry)
     registry.registerWindow<Form1>([](AppContext& ctx) -> QWidget* {
         auto* form = new Form1(ctx);
         form->setPasswordPanel(makePasswordPanel(ctx, form));
+        form->setToolPanel(Form1::ToolPanel::WebSearch, makeWebSearchPanel(ctx, form));
         return form;
     });
     registry.registerWindow<BYpicform>([](AppContext& ctx) -> QWidget* { return new BYpicform(ctx); });
     registry.registerWindow<ZYWpicFORM>([](AppContext& ctx) -> QWidget* { return new ZYWpicFORM(ctx); });
     registry.registerWindow<VIEWb>([](AppContext& ctx) -> QWidget* { return new VIEWb(ctx); });
+    registry.registerWindow<ClockFrm>([](AppContext& ctx) -> QWidget* { return new ClockFrm(ctx); });
+    registry.registerWindow<timeFHOW>([](AppContext& ctx) -> QWidget* { return new timeFHOW(ctx); });
 
     struct Placeholder
     {

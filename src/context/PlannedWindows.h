@@ -8,10 +8,9 @@ namespace quillora {
 // control does nothing yet) without a complaint, or the placeholder that stands in for it. When a
 // window's class is written, the class's DesignerName takes over and its line here goes.
 namespace planned {
-inline constexpr char ClockFrm[] = "ClockFrm"; // the clock, opened by the main window's date-time label
-inline constexpr char nimyFRM[] = "nimyFRM";   // the anonymous chooser, opened by the anonymous sign-in
+inline constexpr char nimyFRM[] = "nimyFRM"; // the anonymous chooser, opened by the anonymous sign-in
 
-inline constexpr const char* Windows[] = {ClockFrm, nimyFRM};
+inline constexpr const char* Windows[] = {nimyFRM};
 } // namespace planned
 
 // True for a name of the list above.

@@ -17,11 +17,8 @@ const QString& MusicPlayer::alias()
 
 QString MusicPlayer::pieceCommand(int piece) const
 {
-    // The path goes in unquoted: a folder with a space in its path does not open, and the hint says so.
-    return QStringLiteral("open sequencer!%1/mid/%2.mid alias %3")
-        .arg(m_programFolder)
-        .arg(piece)
-        .arg(alias());
+    // The whole path goes to the device, also when a folder name holds a blank.
+    return openCommand(QStringLiteral("%1/mid/%2.mid").arg(m_programFolder).arg(piece), alias());
 }
 
 void MusicPlayer::stop()

@@ -7,8 +7,8 @@ namespace quillora {
 
 // The MIDI playback service. It takes the four command texts of the music player:
 //   "open sequencer!<path> alias <name>", "play <name>", "stop <name>", "close <name>"
-// and answers each with an error code, 0 for success. Commands are split at spaces, so a path
-// with a space in it does not open.
+// and answers each with an error code, 0 for success. The path is everything between "sequencer!" and
+// the last " alias "; it may be wrapped in double quotes, as the player writes a path with blanks.
 class MidiDevice
 {
 public:
@@ -16,18 +16,24 @@ public:
     virtual int send(const QString& command) = 0;
 };
 
-// Plays through FluidSynth with a General MIDI SoundFont on the desktop's audio output.
+// Plays through FluidSynth with a General MIDI SoundFont on the desktop's audio output, or, given a
+// file name, renders each played piece whole into that WAV file instead (as fast as it can be
+// synthesised, with no audio output needed).
 class FluidSynthMidiDevice final : public MidiDevice
 {
 public:
     FluidSynthMidiDevice();
+    explicit FluidSynthMidiDevice(QString renderFile);
     ~FluidSynthMidiDevice() override;
     int send(const QString& command) override;
     static QString soundFontPath();
 
 private:
     struct Engine;
+    int renderToFile();
+
     std::unique_ptr<Engine> m_engine;
+    QString m_renderFile;
     QString m_alias;
     QString m_path;
 };
@@ -45,5 +51,7 @@ public:
 
 // Splits an open command; returns false when it is not one. Shared by the real and the fake device.
 bool parseOpenCommand(const QString& command, QString* path, QString* alias);
+// The open command for a file under an alias; a path with blanks goes in double quotes.
+QString openCommand(const QString& path, const QString& alias);
 
 } // namespace quillora

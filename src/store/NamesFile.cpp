@@ -35,6 +35,18 @@ NamesFileContent readNamesFile(const QString& path)
     return content;
 }
 
+QString knownSkinCode(const QString& code)
+{
+    const bool twoDigits = code.size() == 2 && code[0].isDigit() && code[1].isDigit();
+    const int n = twoDigits ? code.toInt() : 0;
+    return n >= 1 && n <= 16 ? code : QStringLiteral("01");
+}
+
+int knownButtonScheme(int scheme)
+{
+    return scheme >= 0 && scheme <= 7 ? scheme : 0;
+}
+
 NamesFileAge namesFileAge(int lines)
 {
     if (lines < 10)

@@ -27,6 +27,11 @@ struct NamesFileContent
 };
 NamesFileContent readNamesFile(const QString& path);
 
+// The skin code and the button scheme as the main window applies them: a code other than "01".."16"
+// gives "01", a scheme outside 0..7 gives 0, so no skin or tool icon is left without its picture.
+QString knownSkinCode(const QString& code);
+int knownButtonScheme(int scheme);
+
 // What the load does with the names of a file of so many lines: below 10 the file is of an old version
 // and is upgraded; above 10 it holds the names; exactly 10 leaves the defaults and the file alone.
 enum class NamesFileAge { Old, Current, TenLines };

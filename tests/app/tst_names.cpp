@@ -15,6 +15,7 @@
 #include "ui/main/Form1.h"
 #include "ui/main/WeatherPanel.h"
 #include "ui/panels/BYpicform.h"
+#include "ui/panels/ClockFrm.h"
 #include "ui/panels/ZYWpicFORM.h"
 #include "ui/window/PictureButton.h"
 
@@ -87,9 +88,8 @@ private slots:
         QVERIFY(help->isVisible());
         click(w->toolbar[8]); // the spare-text window
         QVERIFY(tc.ctx().windows().get<BYpicform>()->isVisible());
-        // The clock is still to be written: its opener does nothing yet.
         click(w->Label7);
-        QVERIFY(!tc.ctx().windows().isLoaded(QString::fromLatin1(planned::ClockFrm)));
+        QVERIFY(tc.ctx().windows().get<ClockFrm>()->isVisible());
         click(w->toolbar[5]);
         QVERIFY(tc.ctx().windows().get<ZYWpicFORM>()->isVisible());
     }

@@ -49,11 +49,17 @@ void ServicesTest::openCommandParsing_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("path");
     QTest::newRow("plain") << "open sequencer!/opt/q/mid/5.mid alias midi" << true << "/opt/q/mid/5.mid";
-    QTest::newRow("space in the path splits it")
-        << "open sequencer!/opt/my q/mid/5.mid alias midi" << false << "";
+    QTest::newRow("blank in a quoted path")
+        << "open sequencer!\"/opt/my q/mid/5.mid\" alias midi" << true << "/opt/my q/mid/5.mid";
+    QTest::newRow("blank in a bare path")
+        << "open sequencer!/opt/my q/mid/5.mid alias midi" << true << "/opt/my q/mid/5.mid";
+    QTest::newRow("\" alias \" in a folder name")
+        << "open sequencer!\"/opt/a alias b/5.mid\" alias midi" << true << "/opt/a alias b/5.mid";
+    QTest::newRow("alias of two words") << "open sequencer!/a.mid alias midi two" << false << "";
     QTest::newRow("other device") << "open waveaudio!/a.wav alias midi" << false << "";
     QTest::newRow("no alias") << "open sequencer!/a.mid" << false << "";
     QTest::newRow("empty path") << "open sequencer! alias midi" << false << "";
+    QTest::newRow("empty quotes") << "open sequencer!\"\" alias midi" << false << "";
 }
 
 void ServicesTest::openCommandParsing()

@@ -7,15 +7,20 @@
 #include "store/NamesFile.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/help/VIEWb.h"
+#include "ui/main/ColourPanel.h"
 #include "ui/main/DatePanel.h"
 #include "ui/main/Form1.h"
+#include "ui/main/InterfacePanel.h"
 #include "ui/main/ListPanel.h"
+#include "ui/main/MusicPanel.h"
 #include "ui/main/PicturePanel.h"
 #include "ui/main/VocabularyPanel.h"
 #include "ui/main/WeatherPanel.h"
+#include "ui/panels/ClockFrm.h"
 #include "ui/panels/ZYWpicFORM.h"
 #include "ui/window/EditCommandSet.h"
 #include "ui/window/PictureButton.h"
+#include "ui/window/PressDropButton.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -112,7 +117,54 @@ QWidget* withOpenList(QWidget* window, QComboBox* box)
     shot->resize(sheet.size());
     QObject::connect(window, &QObject::destroyed, shot, &QObject::deleteLater);
     return shot;
-}
+    // The colour, interface, music and web search panels in the slot, the main window wearing one of them,
+    // and the clock with its reminder strip open.
+    void addLookAndToolSnapshots(std::vector<Snapshot> & shots)
+    {
+        shots.push_back({QStringLiteral("zipic"),
+                         [](AppContext& ctx) { return toolPanel(ctx, Form1::ToolPanel::Colour); }});
+        shots.push_back({QStringLiteral("hfPIC"),
+                         [](AppContext& ctx) { return toolPanel(ctx, Form1::ToolPanel::Interface); }});
+        shots.push_back({QStringLiteral("yyPIC"), [](AppContext& ctx) {
+                             return toolPanel(ctx, Form1::ToolPanel::Music,
+                                              [](Form1* w) { emit w->yyPIC->Image42[11]->clicked(); });
+                         }});
+        shots.push_back({QStringLiteral("ZMRpic"), [](AppContext& ctx) {
+                             return toolPanel(ctx, Form1::ToolPanel::WebSearch, [](Form1* w) {
+                                 w->toolPanel(Form1::ToolPanel::WebSearch)
+                                     ->findChild<QLineEdit*>(QStringLiteral("Text12"))
+                                     ->setText(QStringLiteral("旅行 日记"));
+                             });
+                         }});
+        shots.push_back({QStringLiteral("Form1-colours"), [](AppContext& ctx) -> QWidget* {
+                             Form1* w = signedInMainWindow(ctx);
+                             if (!w)
+                                 return nullptr;
+                             w->Rich1->setText(QStringLiteral("今天去公园散步，天气很好。"));
+                             emit w->zipic->Label11->dropped(w->zipic->Label11);
+                             emit w->toolbar[0]->clicked();
+                             return w;
+                         }});
+        shots.push_back({QStringLiteral("Form1-interface"), [](AppContext& ctx) -> QWidget* {
+                             Form1* w = signedInMainWindow(ctx);
+                             if (!w)
+                                 return nullptr;
+                             emit w->Image28->clicked();
+                             emit w->hfPIC->skins[10]->clicked();
+                             emit w->hfPIC->schemes[1]->clicked();
+                             return w;
+                         }});
+        shots.push_back(
+            {QStringLiteral("ClockFrm-reminder"), [](AppContext& ctx) {
+                 static_cast<FakeClock&>(ctx.clock()).set(QDateTime(QDate(2026, 5, 4), QTime(17, 56, 2)));
+                 auto* clock = ctx.windows().get<ClockFrm>();
+                 clock->Timer1Tick();
+                 emit clock->Picture4[14]->clicked();
+                 emit clock->Picture5->clicked();
+                 clock->Text1->setText(QStringLiteral("17:56:19"));
+                 return static_cast<QWidget*>(clock);
+             }});
+    }
 
 } // namespace
 
@@ -293,6 +345,7 @@ std::vector<Snapshot> extraSnapshots()
                          QCoreApplication::processEvents();
                          return menu;
                      }});
+    addLookAndToolSnapshots(shots);
     return shots;
 }
 

@@ -7,7 +7,9 @@
 #include "store/DiaryEntry.h"
 #include "store/DiaryFiles.h"
 #include "ui/main/CategoryPanel.h"
+#include "ui/main/ColourPanel.h"
 #include "ui/main/DatePanel.h"
+#include "ui/main/InterfacePanel.h"
 #include "ui/main/ListPanel.h"
 #include "ui/main/PicturePanel.h"
 #include "ui/main/VocabularyPanel.h"
@@ -67,6 +69,7 @@ Form1::Form1(AppContext& ctx)
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1Tick);
 
     buildWritingTools();
+    buildAppearanceAndMusic();
     connectControls();
     connectWritingTools();
     load();
@@ -100,7 +103,11 @@ void Form1::buildColumn()
           QStringLiteral("button1frm/Picture10"),
           {6690, 1835},
           QStringLiteral("网上搜索功能"),
-          [this] { openToolPanel(ToolPanel::WebSearch); }}},
+          [this] {
+              openToolPanel(ToolPanel::WebSearch);
+              if (QWidget* panel = toolPanel(ToolPanel::WebSearch))
+                  panel->setFocus(); // into its search box
+          }}},
         {&Picture3,
          {QStringLiteral("Picture3"),
           QStringLiteral("button1frm/Picture3"),
@@ -366,6 +373,7 @@ void Form1::load()
     readNames();
     applySkin();
     applyButtonScheme();
+    hfPIC->showCurrent(SkinCode, ButtonScheme);
     // The date-time label shows the time of the load and then follows the one-second timer.
     Label7->setText(DateTimeStamp(m_ctx.clock().now()));
     Timer1->start();
@@ -380,6 +388,8 @@ void Form1::load()
     for (PictureButton* b : {Picture2, Picture10, Picture3, Picture4, Picture5})
         b->show();
     setSizeTw(8920, 7230);
+    // The colour mix starts white.
+    zipic->resetMix();
     // The weekday is the day of the load: it is not refreshed after midnight.
     static const char* const weekdays[] = {"星期日", "星期一", "星期二", "星期三",
                                            "星期四", "星期五", "星期六"};

@@ -20,10 +20,13 @@ extern const QString RepairedOpenMessage;
 
 class AppContext;
 class CategoryPanel;
+class ColourPanel;
 class DatePanel;
 class EditCommandSet;
 class Lamp;
+class InterfacePanel;
 class ListPanel;
+class MusicPanel;
 class PicturePanel;
 class PictureButton;
 class DiaryEntry;
@@ -147,6 +150,11 @@ public:
     DatePanel* riqiPIC;
     VocabularyPanel* zychPIC;
 
+    // --- appearance and music ---
+    ColourPanel* zipic;
+    InterfacePanel* hfPIC;
+    MusicPanel* yyPIC;
+
     // A second copy's main window never shows.
     void setVisible(bool visible) override;
 
@@ -186,6 +194,13 @@ private:
     void insertWeatherIcon(int index);
     void addPictureFile();
     void insertVocabularyEntry(const QString& text);
+
+    // Appearance and music
+    void buildAppearanceAndMusic();
+    void fontButton();
+    void chooseSkin(const QString& code);
+    void chooseButtonScheme(int scheme);
+    void saveInterface();
 
     // Names file (categories)
     void readNames();

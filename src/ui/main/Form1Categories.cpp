@@ -27,8 +27,8 @@ void Form1::readNames()
     m_namesRead = true;
     m_namesText = content.text;
     m_namesLines = content.lines;
-    SkinCode = content.skinCode;
-    ButtonScheme = content.buttonScheme;
+    SkinCode = knownSkinCode(content.skinCode);
+    ButtonScheme = knownButtonScheme(content.buttonScheme);
 }
 
 void Form1::applySkin()

@@ -7,6 +7,7 @@
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
 #include "ui/panels/BYpicform.h"
+#include "ui/panels/ClockFrm.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/Stacking.h"
 #include "ui/window/Twips.h"
@@ -156,7 +157,7 @@ void Form1::showFloatingWindow(QWidget* window)
 
 void Form1::openClock()
 {
-    if (QWidget* clock = m_ctx.windows().window(planned::ClockFrm))
+    if (QWidget* clock = m_ctx.windows().get<ClockFrm>())
         clock->show();
 }
 

@@ -103,7 +103,7 @@ void EditCommandSet::addInsertEntries(QMenu* menu)
 void EditCommandSet::buildMenu()
 {
     const Layout layout = m_setup.layout;
-    add(m_menu, "mnuFont", QStringLiteral("字体综合设置"), &EditCommandSet::fontDialog);
+    add(m_menu, "mnuFont", QStringLiteral("字体综合设置"), [this] { fontDialog(); });
     add(m_menu, "mnuColour", QStringLiteral("文字颜色设置"), &EditCommandSet::colourDialog);
     if (layout == Layout::Main)
         addStyleEntries(addSubmenu("mnuQuick", QStringLiteral("文字快捷设置")), true);
@@ -185,7 +185,7 @@ void EditCommandSet::stepFontSize(int points)
     m_body->setSelFontSize(leadingNumber(QString::number(*size)) + points);
 }
 
-void EditCommandSet::fontDialog()
+void EditCommandSet::fontDialog(FontSize sizeBack)
 {
     // The dialog starts from what the selection holds; a mixed attribute keeps the dialog's previous
     // value.
@@ -231,7 +231,7 @@ void EditCommandSet::fontDialog()
         m_body->setSelUnderline(d.underline);
     if (chosen || strike)
         m_body->setSelStrikeThru(d.strikeOut);
-    if (chosen || size)
+    if ((chosen || size) && sizeBack == FontSize::CopiedBack)
         m_body->setSelFontSize(d.pointSize);
     m_body->setFocus();
 }

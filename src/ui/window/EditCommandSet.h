@@ -53,7 +53,9 @@ public:
     const FontChoice& fontChoice() const { return CommonDialog1; }
 
     // --- the commands, also for the windows' own command lists ---
-    void fontDialog();
+    // The font dialog; the colour and font panel's font button runs it without copying the size back.
+    enum class FontSize { CopiedBack, LeftAlone };
+    void fontDialog(FontSize size = FontSize::CopiedBack);
     void colourDialog();
     void toggleBold();
     void toggleItalic();

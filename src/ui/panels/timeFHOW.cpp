@@ -1,0 +1,27 @@
+#include "ui/panels/timeFHOW.h"
+#include "context/AppContext.h"
+#include "ui/window/ControlKit.h"
+#include "ui/window/PictureButton.h"
+#include "ui/window/PictureStore.h"
+
+namespace quillora {
+
+timeFHOW::timeFHOW(AppContext& ctx)
+    : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs(),
+                    Options{false, false, true})
+{
+    setSizeTw(4935, 4935);
+    // A single click closes it; the window goes once the click has been handled.
+    Picture1 = ControlKit(this, pictures())
+                   .pictureButton({QStringLiteral("Picture1"),
+                                   QStringLiteral("timeFHOW/Picture1"),
+                                   {0, 0},
+                                   QStringLiteral("双击可关闭"),
+                                   [this] {
+                                       hide();
+                                       deleteLater();
+                                   }});
+    centreOn(ctx.screen().size());
+}
+
+} // namespace quillora
