@@ -1,4 +1,5 @@
 #include "ui/help/VIEWb.h"
+#include "art/Painters.h"
 #include "art/Style.h"
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"

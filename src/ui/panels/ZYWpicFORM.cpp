@@ -1,11 +1,14 @@
 #include "ui/panels/ZYWpicFORM.h"
+#include "art/Painters.h"
 #include "art/Style.h"
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/panels/BYpicform.h"
 #include "ui/window/ControlKit.h"
+#include "ui/window/HandCursor.h"
 #include "ui/window/Lamp.h"
 #include "ui/window/PictureButton.h"
+#include "ui/window/Twips.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
