@@ -117,54 +117,56 @@ QWidget* withOpenList(QWidget* window, QComboBox* box)
     shot->resize(sheet.size());
     QObject::connect(window, &QObject::destroyed, shot, &QObject::deleteLater);
     return shot;
-    // The colour, interface, music and web search panels in the slot, the main window wearing one of them,
-    // and the clock with its reminder strip open.
-    void addLookAndToolSnapshots(std::vector<Snapshot> & shots)
-    {
-        shots.push_back({QStringLiteral("zipic"),
-                         [](AppContext& ctx) { return toolPanel(ctx, Form1::ToolPanel::Colour); }});
-        shots.push_back({QStringLiteral("hfPIC"),
-                         [](AppContext& ctx) { return toolPanel(ctx, Form1::ToolPanel::Interface); }});
-        shots.push_back({QStringLiteral("yyPIC"), [](AppContext& ctx) {
-                             return toolPanel(ctx, Form1::ToolPanel::Music,
-                                              [](Form1* w) { emit w->yyPIC->Image42[11]->clicked(); });
-                         }});
-        shots.push_back({QStringLiteral("ZMRpic"), [](AppContext& ctx) {
-                             return toolPanel(ctx, Form1::ToolPanel::WebSearch, [](Form1* w) {
-                                 w->toolPanel(Form1::ToolPanel::WebSearch)
-                                     ->findChild<QLineEdit*>(QStringLiteral("Text12"))
-                                     ->setText(QStringLiteral("旅行 日记"));
-                             });
-                         }});
-        shots.push_back({QStringLiteral("Form1-colours"), [](AppContext& ctx) -> QWidget* {
-                             Form1* w = signedInMainWindow(ctx);
-                             if (!w)
-                                 return nullptr;
-                             w->Rich1->setText(QStringLiteral("今天去公园散步，天气很好。"));
-                             emit w->zipic->Label11->dropped(w->zipic->Label11);
-                             emit w->toolbar[0]->clicked();
-                             return w;
-                         }});
-        shots.push_back({QStringLiteral("Form1-interface"), [](AppContext& ctx) -> QWidget* {
-                             Form1* w = signedInMainWindow(ctx);
-                             if (!w)
-                                 return nullptr;
-                             emit w->Image28->clicked();
-                             emit w->hfPIC->skins[10]->clicked();
-                             emit w->hfPIC->schemes[1]->clicked();
-                             return w;
-                         }});
-        shots.push_back(
-            {QStringLiteral("ClockFrm-reminder"), [](AppContext& ctx) {
-                 static_cast<FakeClock&>(ctx.clock()).set(QDateTime(QDate(2026, 5, 4), QTime(17, 56, 2)));
-                 auto* clock = ctx.windows().get<ClockFrm>();
-                 clock->Timer1Tick();
-                 emit clock->Picture4[14]->clicked();
-                 emit clock->Picture5->clicked();
-                 clock->Text1->setText(QStringLiteral("17:56:19"));
-                 return static_cast<QWidget*>(clock);
-             }});
-    }
+}
+
+// The colour, interface, music and web search panels in the slot, the main window wearing one of them,
+// and the clock with its reminder strip open.
+void addLookAndToolSnapshots(std::vector<Snapshot>& shots)
+{
+    shots.push_back(
+        {QStringLiteral("zipic"), [](AppContext& ctx) { return toolPanel(ctx, Form1::ToolPanel::Colour); }});
+    shots.push_back({QStringLiteral("hfPIC"),
+                     [](AppContext& ctx) { return toolPanel(ctx, Form1::ToolPanel::Interface); }});
+    shots.push_back({QStringLiteral("yyPIC"), [](AppContext& ctx) {
+                         return toolPanel(ctx, Form1::ToolPanel::Music,
+                                          [](Form1* w) { emit w->yyPIC->Image42[11]->clicked(); });
+                     }});
+    shots.push_back({QStringLiteral("ZMRpic"), [](AppContext& ctx) {
+                         return toolPanel(ctx, Form1::ToolPanel::WebSearch, [](Form1* w) {
+                             w->toolPanel(Form1::ToolPanel::WebSearch)
+                                 ->findChild<QLineEdit*>(QStringLiteral("Text12"))
+                                 ->setText(QStringLiteral("旅行 日记"));
+                         });
+                     }});
+    shots.push_back({QStringLiteral("Form1-colours"), [](AppContext& ctx) -> QWidget* {
+                         Form1* w = signedInMainWindow(ctx);
+                         if (!w)
+                             return nullptr;
+                         w->Rich1->setText(QStringLiteral("今天去公园散步，天气很好。"));
+                         emit w->zipic->Label11->dropped(w->zipic->Label11);
+                         emit w->toolbar[0]->clicked();
+                         return w;
+                     }});
+    shots.push_back({QStringLiteral("Form1-interface"), [](AppContext& ctx) -> QWidget* {
+                         Form1* w = signedInMainWindow(ctx);
+                         if (!w)
+                             return nullptr;
+                         emit w->Image28->clicked();
+                         emit w->hfPIC->skins[10]->clicked();
+                         emit w->hfPIC->schemes[1]->clicked();
+                         return w;
+                     }});
+    shots.push_back(
+        {QStringLiteral("ClockFrm-reminder"), [](AppContext& ctx) {
+             static_cast<FakeClock&>(ctx.clock()).set(QDateTime(QDate(2026, 5, 4), QTime(17, 56, 2)));
+             auto* clock = ctx.windows().get<ClockFrm>();
+             clock->Timer1Tick();
+             emit clock->Picture4[14]->clicked();
+             emit clock->Picture5->clicked();
+             clock->Text1->setText(QStringLiteral("17:56:19"));
+             return static_cast<QWidget*>(clock);
+         }});
+}
 
 } // namespace
 
