@@ -264,7 +264,7 @@ void WindowBehaviourTest::registryLoadsOnFirstReference()
     test::ExpectedCritical unknown(QStringLiteral("WindowRegistry: no window is named \"Unknown\""));
     QVERIFY(!reg.window(QStringLiteral("Unknown")));
     QCOMPARE(unknown.count(), 1);
-    QVERIFY(!reg.window(planned::ClockFrm));
+    QVERIFY(!reg.window(planned::nimyFRM));
     QCOMPARE(unknown.count(), 1);
 
     // A window that calls itself otherwise than it was registered is a fault too.
