@@ -1,5 +1,6 @@
 // The browse window with the main window: the text in and back, the phrase lists and their buttons,
 // a click that appends a phrase, the speeds, the scrolling and the width of the text.
+#include "Drive.h"
 #include "TestContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/help/PhraseLibrary.h"
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 using namespace quillora;
+using quillora::test::click;
 
 class BrowseWindowTest : public QObject
 {
@@ -24,8 +26,6 @@ class BrowseWindowTest : public QObject
 private:
     std::unique_ptr<test::TestContext> env;
     Form1* main = nullptr;
-
-    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
     // Opens the browse window on the main window's text, as the main window's third hide mode does.
     VIEWb* open()

@@ -1,5 +1,6 @@
 // The clock and its time-up window: opened from the main window's date line, ticked with the fake
 // clock, its swatches and reminder strip clicked; the time-up window watched as it comes and goes.
+#include "Drive.h"
 #include "TestContext.h"
 #include "ui/main/Form1.h"
 #include "ui/panels/ClockFrm.h"
@@ -13,15 +14,11 @@
 #include <QTimer>
 
 using namespace quillora;
+using quillora::test::click;
 
 namespace {
 
 const QDate Day(2026, 5, 4);
-
-void click(QWidget* w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The glossary panel with the main window's body: its place and stacking, the main window's glossary
 // button, the five glossaries and the three ways an entry goes into the body.
+#include "Drive.h"
 #include "TestContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/main/Form1.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 
 using namespace quillora;
+using quillora::test::click;
 
 class GlossaryPanelTest : public QObject
 {
@@ -23,8 +25,6 @@ private:
     std::unique_ptr<test::TestContext> env;
     Form1* main = nullptr;
     ZYWpicFORM* panel = nullptr;
-
-    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
     // Opens the shown glossary's list, moves to the entry and takes it with Enter, as a user does.
     void choose(const QString& entry)
