@@ -80,8 +80,7 @@ void SignInWindow::buildSignInArea()
     Text2 = kit.flatBox(QStringLiteral("Text2"), {5040, 3300, 1335, 270}, box,
                         QStringLiteral("匿名登录密码：%1，初始用户登录密码为%2")
                             .arg(m_anonymous.password, m_initial.password));
-    Text2->setEchoMode(QLineEdit::Password);
-    Text2->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText);
+    setPasswordEcho(Text2);
     Text1->installEventFilter(this);
     Text2->installEventFilter(this);
 

@@ -148,6 +148,16 @@ private slots:
         QVERIFY(f.tc.dialogs().messages.isEmpty());
     }
 
+    void passwordShowsAnAsteriskForEveryCharacter()
+    {
+        SignInFixture f;
+        QTest::keyClicks(f.passwordBox(), "mbtkzo");
+        // At once, character by character: no moment in which the last one shows.
+        QCOMPARE(f.passwordBox()->displayText(), QString("******"));
+        QCOMPARE(f.passwordBox()->text(), QString("mbtkzo"));
+        QVERIFY(f.settle());
+    }
+
     void userPairEqualToTheAnonymousPairLightsBoth()
     {
         TestContext tc;

@@ -3,6 +3,7 @@
 #include "context/AppContext.h"
 #include "context/PlannedWindows.h"
 #include "platform/richtext/RichTextControl.h"
+#include "store/DateEntries.h"
 #include "store/DateTimeStamp.h"
 #include "ui/main/CategoryPanel.h"
 #include "ui/main/DatePanel.h"
@@ -373,9 +374,7 @@ void Form1::load()
         b->show();
     setSizeTw(8920, 7230);
     // The weekday is the day of the load: it is not refreshed after midnight.
-    static const char* const weekdays[] = {"星期日", "星期一", "星期二", "星期三",
-                                           "星期四", "星期五", "星期六"};
-    Label61->setText(QString::fromUtf8(weekdays[m_ctx.clock().now().date().dayOfWeek() % 7]));
+    Label61->setText(weekdayText(m_ctx.clock().now().date()));
     // Nothing is saved yet; then the category names of the names file (or its upgrade).
     SavedLength = 0;
     applyNames();
