@@ -26,13 +26,13 @@ QImage listPanel()
     QImage img = panel(sizeTw(6180, 3435), QStringLiteral("日记列表选择控制面板"), tints::classicBlue());
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    leftCaption(p, rectTwF(3900, 40, 1020, 255), QStringLiteral("列表编号"));
+    leftCaption(p, rectTwF(3900, 130, 1020, 200), QStringLiteral("列表编号"));
     leftCaption(p, rectTwF(120, 2760, 750, 255), QStringLiteral("所选标题"));
     leftCaption(p, rectTwF(60, 3060, 760, 300), QStringLiteral("操作控制"));
     // the sunken fields of the two labels
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 40));
-    p.drawRoundedRect(rectTwF(4920, 70, 1140, 230), 3, 3);
+    p.drawRoundedRect(rectTwF(4920, 115, 1140, 215), 3, 3);
     p.drawRoundedRect(rectTwF(860, 2760, 5200, 255), 3, 3);
     return img;
 }
@@ -47,10 +47,10 @@ QImage categoryPanel()
     strip.setColorAt(0, tints::classicBlue().base.darker(115));
     strip.setColorAt(1, tints::classicBlue().base.darker(135));
     p.fillRect(rectTwF(0, 0, 4935, 330), strip);
-    drawCaption(p, rectTwF(120, 40, 1200, 255), QStringLiteral("日记类别选择"), Qt::white, 9.0, true,
+    drawCaption(p, rectTwF(120, 105, 1200, 225), QStringLiteral("日记类别选择"), Qt::white, 9.0, true,
                 Qt::AlignLeft | Qt::AlignVCenter);
     leftCaption(p, rectTwF(120, 1140, 1300, 270), QStringLiteral("日记类别修改"));
-    leftCaption(p, rectTwF(1440, 1140, 480, 270), QStringLiteral("序号"));
+    leftCaption(p, rectTwF(1440, 1200, 480, 210), QStringLiteral("序号"));
     // a quiet well under the eighteen category labels
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 34));

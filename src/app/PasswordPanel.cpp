@@ -38,8 +38,7 @@ PasswordPanel::PasswordPanel(AppContext& ctx, QWidget* parent)
         QLineEdit* box = kit.flatBox(QStringLiteral("Text%1").arg(n), {1740, RowTop[n], 1935, 255}, look);
         if (n >= 3) {
             // Passwords are never shown as typed.
-            box->setEchoMode(QLineEdit::Password);
-            box->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText);
+            setPasswordEcho(box);
         }
         Text[n] = box;
         Picture[n] = kit.pictureButton({QStringLiteral("Picture%1").arg(n),

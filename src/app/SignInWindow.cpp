@@ -80,30 +80,27 @@ void SignInWindow::buildSignInArea()
     Text2 = kit.flatBox(QStringLiteral("Text2"), {5040, 3300, 1335, 270}, box,
                         QStringLiteral("匿名登录密码：%1，初始用户登录密码为%2")
                             .arg(m_anonymous.password, m_initial.password));
-    Text2->setEchoMode(QLineEdit::Password);
-    Text2->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText);
+    setPasswordEcho(Text2);
     Text1->installEventFilter(this);
     Text2->installEventFilter(this);
 
-    const TextLook fillIn{LabelColour};
-    Label1 = kit.clickLabel({QStringLiteral("Label1"),
-                             {},
-                             {6440, 2920, 1000, 240},
-                             QStringLiteral("点击此处自动输入初始用户登录名称"),
-                             [this] {
-                                 Text1->setText(m_initial.name);
-                                 PANDUAN();
-                             }},
-                            fillIn, QStringLiteral("请输入"));
-    Label2 = kit.clickLabel({QStringLiteral("Label2"),
-                             {},
-                             {6440, 3340, 1000, 240},
-                             QStringLiteral("点击此处自动输入初始用户登录密码"),
-                             [this] {
-                                 Text2->setText(m_initial.password);
-                                 PANDUAN();
-                             }},
-                            fillIn, QStringLiteral("请输入"));
+    // The two 请输入 labels beside the boxes fill in the initial name and password, then check them.
+    const auto fillIn = [this, &kit](const char* name, int y, const QString& tip, QLineEdit* box,
+                                     const QString& value) {
+        return kit.clickLabel({QString::fromLatin1(name),
+                               {},
+                               {6440, y, 1000, 240},
+                               tip,
+                               [this, box, value] {
+                                   box->setText(value);
+                                   PANDUAN();
+                               }},
+                              {LabelColour}, QStringLiteral("请输入"));
+    };
+    Label1 =
+        fillIn("Label1", 2920, QStringLiteral("点击此处自动输入初始用户登录名称"), Text1, m_initial.name);
+    Label2 =
+        fillIn("Label2", 3340, QStringLiteral("点击此处自动输入初始用户登录密码"), Text2, m_initial.password);
 
     const auto button = [&kit](const char* name, int x, int y, const QString& tip,
                                std::function<void()> action) {

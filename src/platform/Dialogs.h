@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -86,24 +87,31 @@ public:
 
     void message(const QString& text, const QString& title, MessageIcon icon) override
     {
+        opening();
         messages.push_back({text, title, icon});
     }
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override
     {
+        opening();
         fontRequests.push_back(initial);
         return take(fontAnswers);
     }
     std::optional<QColor> chooseColor(const QColor& initial) override
     {
+        opening();
         colorRequests.push_back(initial);
         return take(colorAnswers);
     }
     std::optional<FileChoice> openFile(const QString& title, const QString& filter, int filterIndex,
                                        const QString&) override
     {
+        opening();
         fileRequests.push_back({title, filter, filterIndex});
         return take(fileAnswers);
     }
+
+    // Runs as each dialog opens, so a test can look at the windows as the dialog finds them.
+    std::function<void()> whenOpening;
 
     QList<Message> messages;
     QList<FontChoice> fontRequests;
@@ -114,6 +122,11 @@ public:
     std::deque<std::optional<FileChoice>> fileAnswers;
 
 private:
+    void opening()
+    {
+        if (whenOpening)
+            whenOpening();
+    }
     template <typename T> static std::optional<T> take(std::deque<std::optional<T>>& queue)
     {
         std::optional<T> answer;

@@ -63,6 +63,8 @@ private slots:
         }
         QCOMPARE(f.box(3)->echoMode(), QLineEdit::Password);
         QCOMPARE(f.box(4)->echoMode(), QLineEdit::Password);
+        f.type(4, "ab");
+        QCOMPARE(f.box(4)->displayText(), QString("**"));
     }
 
     void completedChangeSignsInWithTheNewPairInTheNextRun()

@@ -148,6 +148,16 @@ private slots:
         QVERIFY(f.tc.dialogs().messages.isEmpty());
     }
 
+    void passwordShowsAnAsteriskForEveryCharacter()
+    {
+        SignInFixture f;
+        QTest::keyClicks(f.passwordBox(), "mbtkzo");
+        // At once, character by character: no moment in which the last one shows.
+        QCOMPARE(f.passwordBox()->displayText(), QString("******"));
+        QCOMPARE(f.passwordBox()->text(), QString("mbtkzo"));
+        QVERIFY(f.settle());
+    }
+
     void userPairEqualToTheAnonymousPairLightsBoth()
     {
         TestContext tc;
@@ -170,7 +180,7 @@ private slots:
     {
         SignInFixture f;
         WindowRegistry& windows = f.tc.ctx().windows();
-        QWidget* earlier = windows.window("Form1");
+        QWidget* earlier = windows.get<Form1>();
         QPointer<QWidget> watch(earlier);
         f.click("Label1");
         f.click("Label2");
@@ -179,8 +189,8 @@ private slots:
         QVERIFY(watch.isNull());
         QCOMPARE(f.tc.ctx().state().signInMode, QString("userb"));
         QVERIFY(!f.dglu->isVisible());
-        QVERIFY(windows.isLoaded("DGLU"));
-        QWidget* form1 = windows.window("Form1");
+        QVERIFY(windows.isLoaded<SignInWindow>());
+        QWidget* form1 = windows.get<Form1>();
         QVERIFY(form1->isVisible());
         QVERIFY(!f.tc.ctx().pictures().isLoaded("QDJM"));
         // The user can write at once: typing goes into the body.

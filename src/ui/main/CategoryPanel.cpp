@@ -16,9 +16,9 @@ CategoryPanel::CategoryPanel(QWidget* parent, PictureStore& pictures)
     const ControlKit kit(this, pictures);
     const TextLook white{Qt::white};
     Label43 =
-        kit.label(QStringLiteral("Label43"), {1320, 60, 1160, 255}, {.colour = Qt::white, .bold = true});
-    Label44 = kit.label(QStringLiteral("Label44"), {2520, 60, 480, 255}, white, QStringLiteral("路径："));
-    Label45 = kit.label(QStringLiteral("Label45"), {3000, 60, 1850, 255}, white);
+        kit.label(QStringLiteral("Label43"), {1320, 105, 1160, 225}, {.colour = Qt::white, .bold = true});
+    Label44 = kit.label(QStringLiteral("Label44"), {2520, 105, 480, 225}, white, QStringLiteral("路径："));
+    Label45 = kit.label(QStringLiteral("Label45"), {3000, 105, 1850, 225}, white);
 
     static const int rows[] = {400, 620, 840};
     static const int columns[] = {120, 915, 1710, 2490, 3285, 4080};
@@ -38,7 +38,7 @@ CategoryPanel::CategoryPanel(QWidget* parent, PictureStore& pictures)
     Shape1->setStyleSheet(QStringLiteral("QFrame { border: 1px solid white; background: transparent; }"));
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Label46 = kit.label(QStringLiteral("Label46"), {1920, 1140, 420, 270}, white, QStringLiteral("0"));
+    Label46 = kit.label(QStringLiteral("Label46"), {1920, 1200, 420, 210}, white, QStringLiteral("0"));
     Text7 = kit.inputBox(QStringLiteral("Text7"), {2400, 1140, 1215, 270});
     Picture17 = kit.pictureButton(
         {QStringLiteral("Picture17"), QStringLiteral("rjlbPIC/Picture17"), {3720, 1130}, {}, [this] {

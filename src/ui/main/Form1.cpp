@@ -3,6 +3,7 @@
 #include "context/AppContext.h"
 #include "context/PlannedWindows.h"
 #include "platform/richtext/RichTextControl.h"
+#include "store/DateEntries.h"
 #include "store/DateTimeStamp.h"
 #include "store/DiaryEntry.h"
 #include "store/DiaryFiles.h"
@@ -292,19 +293,16 @@ void Form1::buildStatusArea()
                                   {6440, 5660},
                                   QStringLiteral("单击使用人物选择器")});
     Shape9 = kit.lamp(QStringLiteral("Shape9"), {6840, 5710, 150, 150}, LampRed);
-    Label80 = kit.clickLabel({QStringLiteral("Label80"),
-                              {},
-                              {5800, 5940, 390, 255},
-                              QStringLiteral("将窗口前置，便于搜集各种文章。"),
-                              [this] { keepInFront(); }},
-                             value, QStringLiteral("前置"));
+    const auto stackingSwitch = [&kit, &value](const char* name, int x, const QString& caption,
+                                               const QString& tip, std::function<void()> action) {
+        return kit.clickLabel({QString::fromLatin1(name), {}, {x, 5940, 390, 255}, tip, std::move(action)},
+                              value, caption);
+    };
+    Label80 = stackingSwitch("Label80", 5800, QStringLiteral("前置"),
+                             QStringLiteral("将窗口前置，便于搜集各种文章。"), [this] { keepInFront(); });
     Shape8 = kit.lamp(QStringLiteral("Shape8"), {6200, 5995, 150, 150}, LampRed);
-    Label81 = kit.clickLabel({QStringLiteral("Label81"),
-                              {},
-                              {6440, 5940, 390, 255},
-                              QStringLiteral("使窗口置后。"),
-                              [this] { sendBack(); }},
-                             value, QStringLiteral("置后"));
+    Label81 = stackingSwitch("Label81", 6440, QStringLiteral("置后"), QStringLiteral("使窗口置后。"),
+                             [this] { sendBack(); });
     Shape7 = kit.lamp(QStringLiteral("Shape7"), {6840, 5995, 150, 150}, LampRed);
     setLampLit(Shape6, true);
     setLampLit(Shape7, true);
@@ -391,9 +389,7 @@ void Form1::load()
     // The colour mix starts white.
     zipic->resetMix();
     // The weekday is the day of the load: it is not refreshed after midnight.
-    static const char* const weekdays[] = {"星期日", "星期一", "星期二", "星期三",
-                                           "星期四", "星期五", "星期六"};
-    Label61->setText(QString::fromUtf8(weekdays[m_ctx.clock().now().date().dayOfWeek() % 7]));
+    Label61->setText(weekdayText(m_ctx.clock().now().date()));
     // Nothing is saved yet; then the category names of the names file (or its upgrade).
     m_entry->setSavedLength(0);
     applyNames();

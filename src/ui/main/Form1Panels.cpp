@@ -131,10 +131,9 @@ void Form1::closeList()
 
 void Form1::showHelp()
 {
+    // Centred across the screen; its top stays where it is.
     if (auto* help = m_ctx.windows().get<HelpWindow>()) {
-        const QSize screen = m_ctx.screen().size();
-        help->move((screen.width() - help->width()) / 2, (screen.height() - help->height()) / 2);
-        help->show();
+        help->showCentredAcross(m_ctx.screen().size().width());
         help->raise();
     }
 }

@@ -23,7 +23,9 @@ void Form1::buildWritingTools()
     editCommands = new EditCommandSet(this, Rich1,
                                       {.layout = EditCommandSet::Layout::Main,
                                        .holdingBoxName = QStringLiteral("Picture81"),
-                                       .programFolder = m_ctx.programFolder()});
+                                       .programFolder = m_ctx.programFolder(),
+                                       // out of the way of the dialog, as before every dialog
+                                       .beforeFontDialog = [this] { sendBack(); }});
     Rich3 = new RichTextControl(this);
     Rich3->setObjectName(QStringLiteral("Rich3"));
     Rich3->hide();

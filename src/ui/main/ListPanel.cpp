@@ -34,10 +34,10 @@ ListPanel::ListPanel(QWidget* parent, PictureStore& pictures)
     });
 
     // The list number is a plain label that reacts to a click (see eventFilter).
-    Label41 = kit.label(QStringLiteral("Label41"), {4950, 100, 1080, 200}, {Qt::white});
+    Label41 = kit.label(QStringLiteral("Label41"), {4950, 130, 1080, 200}, {Qt::white});
     HandCursor(Label41, pictures);
     Label41->installEventFilter(this);
-    Label42 = kit.label(QStringLiteral("Label42"), {900, 2760, 5140, 255}, {Qt::white});
+    Label42 = kit.label(QStringLiteral("Label42"), {870, 2760, 5170, 255}, {Qt::white});
 
     Picture14 = kit.pictureButton(
         {QStringLiteral("Picture14"), QStringLiteral("lbPIC/Picture14"), {820, 3060}, {}, [this] {

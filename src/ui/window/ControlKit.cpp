@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProxyStyle>
 
 namespace quillora {
 
@@ -29,6 +30,21 @@ void applyTextLook(QLabel* label, const TextLook& look)
     pal.setColor(QPalette::WindowText, look.colour);
     label->setPalette(pal);
 }
+
+// The application's style, but for the character a password box shows and the moment it shows it.
+class PasswordMaskStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        if (hint == SH_LineEdit_PasswordMaskDelay)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 QString css(const QColor& colour)
 {
@@ -135,6 +151,15 @@ QListWidget* ControlKit::listWell(const QString& name, PlaceTw at, const WellLoo
     setWellLook(list, look);
     place(list, at);
     return list;
+}
+
+void setPasswordEcho(QLineEdit* box)
+{
+    auto* style = new PasswordMaskStyle;
+    style->setParent(box);
+    box->setStyle(style);
+    box->setEchoMode(QLineEdit::Password);
+    box->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText);
 }
 
 void setWellLook(QWidget* control, const WellLook& look)

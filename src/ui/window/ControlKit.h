@@ -113,4 +113,8 @@ private:
 // Gives a list, an input box or a label the look of a well.
 void setWellLook(QWidget* control, const WellLook& look);
 
+// Makes an input box a password box: every character shows as "*" (Qt's own mask is a dot), at once
+// as it is typed, and input methods neither show nor predict it.
+void setPasswordEcho(QLineEdit* box);
+
 } // namespace quillora

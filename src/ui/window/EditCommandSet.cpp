@@ -187,6 +187,8 @@ void EditCommandSet::stepFontSize(int points)
 
 void EditCommandSet::fontDialog(FontSize sizeBack)
 {
+    if (m_setup.beforeFontDialog)
+        m_setup.beforeFontDialog();
     // The dialog starts from what the selection holds; a mixed attribute keeps the dialog's previous
     // value.
     FontChoice& d = CommonDialog1;

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -34,6 +35,8 @@ public:
         Layout layout = Layout::Flat;
         QString holdingBoxName = QStringLiteral("Picture81");
         QString programFolder; // where the templates 1.bmp, Doc1.doc and 1.xls are
+        // What the window does before the font dialog opens (the main window goes to the back).
+        std::function<void()> beforeFontDialog = {};
     };
 
     EditCommandSet(SkinnedWindow* window, RichTextControl* body, Setup setup);

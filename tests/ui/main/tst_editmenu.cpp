@@ -7,7 +7,9 @@
 #include "platform/richtext/RichTextFormats.h"
 #include "ui/main/Form1.h"
 #include "ui/window/EditCommandSet.h"
+#include "ui/window/Lamp.h"
 #include "ui/window/PictureButton.h"
+#include "ui/window/Stacking.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -386,6 +388,23 @@ private slots:
         QVERIFY(objectsOf(w->Rich1->document()).isEmpty());
         QVERIFY(clipboardFormats().isEmpty());
         QVERIFY(w->editCommands->scratch()->Text().isEmpty());
+    }
+
+    void fontDialogFindsTheWindowAtTheBack()
+    {
+        click(w->Label80); // kept on top
+        QVERIFY(isKeptOnTop(w));
+        bool onTopWhenItOpened = true;
+        QColor backLamp;
+        env->dialogs().whenOpening = [&] {
+            onTopWhenItOpened = isKeptOnTop(w);
+            backLamp = w->Shape7->fillColor();
+        };
+        choose({QStringLiteral("字体综合设置")});
+        QCOMPARE(env->dialogs().fontRequests.size(), 1);
+        QVERIFY(!onTopWhenItOpened);
+        QCOMPARE(backLamp, QColor(0, 255, 0));
+        env->dialogs().whenOpening = nullptr;
     }
 
     void fontDialogCopiesInAndBack()

@@ -5,11 +5,13 @@
 #include "platform/richtext/RichTextControl.h"
 #include "store/TextFile.h"
 #include "store/TextUtil.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/main/CategoryPanel.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
 #include "ui/panels/BYpicform.h"
 #include "ui/window/PictureButton.h"
+#include "ui/window/Twips.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -112,6 +114,46 @@ private slots:
         QCOMPARE(w->Label7->text(), QStringLiteral("2010年09月03日00时00分01秒"));
         QCOMPARE(w->Label61->text(), QStringLiteral("星期四"));
         QCOMPARE(w->SavedLength(), 7);
+    }
+
+    void helpOpensCentredAcrossKeepingItsTop()
+    {
+        load();
+        auto* help = env->ctx().windows().get<HelpWindow>();
+        help->hide();
+        help->move(3, 40);
+        // The release of any mouse button over 使用说明 opens it.
+        click(w->Picture7, Qt::RightButton);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->pos(), QPoint((env->screen().size().width() - help->width()) / 2, 40));
+    }
+
+    // The labels of the category and list panels, where the panels' faces put their captions.
+    void panelLabelsSitBesideTheirCaptions_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QPoint>("twips");
+        QTest::newRow("category header") << "rjlbPIC"
+                                         << "Label43" << QPoint(1320, 105);
+        QTest::newRow("path caption") << "rjlbPIC"
+                                      << "Label44" << QPoint(2520, 105);
+        QTest::newRow("path") << "rjlbPIC"
+                              << "Label45" << QPoint(3000, 105);
+        QTest::newRow("index") << "rjlbPIC"
+                               << "Label46" << QPoint(1920, 1200);
+        QTest::newRow("list number") << "lbPIC"
+                                     << "Label41" << QPoint(4950, 130);
+        QTest::newRow("selected name") << "lbPIC"
+                                       << "Label42" << QPoint(870, 2760);
+    }
+    void panelLabelsSitBesideTheirCaptions()
+    {
+        QFETCH(QString, panel);
+        QFETCH(QString, label);
+        QFETCH(QPoint, twips);
+        load();
+        QCOMPARE(child(child(w, panel), label)->pos(), pointTw(twips.x(), twips.y()));
     }
 
     void firstSaveNamesByTheMomentAndSecondSaveOverwrites()
