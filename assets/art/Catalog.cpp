@@ -27,6 +27,8 @@ static const std::map<QString, StorePainter>& stores()
         {QStringLiteral("lbPIC"), &paintDiaryPanels},
         {QStringLiteral("rjlbPIC"), &paintDiaryPanels},
         {QStringLiteral("BYpicform"), &paintBYpicform},
+        {QStringLiteral("teAfrm1"), &paintTeAfrm1},
+        {QStringLiteral("FormNEW1"), &paintFormNEW1},
     };
     return table;
 }

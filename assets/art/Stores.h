@@ -18,5 +18,7 @@ QImage paintButton1frm(const PictureName& name);
 QImage paintButton2FRM(const PictureName& name);
 QImage paintDiaryPanels(const PictureName& name); // lbPIC and rjlbPIC
 QImage paintBYpicform(const PictureName& name);
+QImage paintTeAfrm1(const PictureName& name);  // font-bar editor: top-bar buttons, corner grip
+QImage paintFormNEW1(const PictureName& name); // transparent editor: face and buttons
 
 } // namespace quillora::art

@@ -4,6 +4,8 @@
 #include "app/SettingsStore.h"
 #include "app/SignInWindow.h"
 #include "context/AppContext.h"
+#include "ui/editors/FontBarEditor.h"
+#include "ui/editors/TransparentEditor.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/Form1.h"
 #include "ui/panels/BYpicform.h"
@@ -27,6 +29,10 @@ void registerAllWindows(WindowRegistry& registry)
     });
     registry.registerWindow(QStringLiteral("BYpicform"),
                             [](AppContext& ctx) -> QWidget* { return new BYpicform(ctx); });
+    registry.registerWindow(QString::fromLatin1(FontBarEditor::DesignerName),
+                            [](AppContext& ctx) -> QWidget* { return new FontBarEditor(ctx); });
+    registry.registerWindow(QString::fromLatin1(TransparentEditor::DesignerName),
+                            [](AppContext& ctx) -> QWidget* { return new TransparentEditor(ctx); });
 
     struct Placeholder
     {

@@ -109,11 +109,13 @@ void Form1::buildColumn()
     Picture75 = kit.pictureButton({QStringLiteral("Picture75"),
                                    QStringLiteral("button1frm/Picture75"),
                                    {8160, 740},
-                                   QStringLiteral("进入精简界面")});
+                                   QStringLiteral("进入精简界面"),
+                                   [this] { openEditor(QStringLiteral("teAfrm1")); }});
     Picture78 = kit.pictureButton({QStringLiteral("Picture78"),
                                    QStringLiteral("button1frm/Picture78"),
                                    {8400, 740},
-                                   QStringLiteral("进入透明界面")});
+                                   QStringLiteral("进入透明界面"),
+                                   [this] { openEditor(QStringLiteral("FormNEW1")); }});
 }
 
 void Form1::buildNamingArea()
@@ -285,6 +287,17 @@ void Form1::load()
     riqiPIC->fillList();
     // The caret waits in the body, so the user can start writing at once.
     Rich1->setFocus();
+}
+
+void Form1::openEditor(const QString& designerName)
+{
+    QWidget* editor = m_ctx.windows().window(designerName);
+    if (!editor)
+        return;
+    hide();
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
 }
 
 void Form1::Timer1Tick()
