@@ -31,10 +31,21 @@ StandaloneEditor::~StandaloneEditor()
     }
 }
 
+namespace {
+
+// The body's text as it crosses between the windows: the characters only, without the places of its
+// pictures and embedded files.
+QString plainTextOf(const RichTextControl* body)
+{
+    return body->Text().remove(QChar::ObjectReplacementCharacter);
+}
+
+} // namespace
+
 void StandaloneEditor::takeMainText()
 {
     Form1* main = m_ctx.windows().get<Form1>();
-    Rich1->setText(main ? main->Rich1->Text() : QString());
+    Rich1->setText(main ? plainTextOf(main->Rich1) : QString());
     m_ctx.setDiaryBody(Rich1);
 }
 
@@ -44,7 +55,7 @@ void StandaloneEditor::returnToMain()
         return;
     m_returned = true;
     if (Form1* main = m_ctx.windows().get<Form1>()) {
-        main->takeTextBack(Rich1->Text());
+        main->takeTextBack(plainTextOf(Rich1));
         m_ctx.setDiaryBody(main->Rich1);
         main->show();
         main->raise();
