@@ -161,6 +161,8 @@ void FontBarEditor::buildFontBoxes()
         b->setObjectName(QString::fromLatin1(name));
         b->setEditable(true);
         b->setInsertPolicy(QComboBox::NoInsert);
+        // What the user types is what applies: no completion that puts other names in between.
+        b->setCompleter(nullptr);
         b->setFont(art::uiFont(9));
         b->setMaxVisibleItems(20);
         placeTw(b, 0, BoxTop, width, 300);
