@@ -42,13 +42,13 @@ void arrowHead(QPainterPath& path, QPointF tip, QPointF direction)
     path.lineTo(tip - direction * 2.6 - side * 2.4);
 }
 
-void drawGlyph(QPainter& p, Glyph glyph, const QRectF& box, const QColor& ink)
+void drawGlyph(QPainter& p, Glyph glyph, const QRectF& box, const QColor& ink, double weight = 1.0)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(box.topLeft());
     p.scale(box.width() / 16.0, box.height() / 16.0);
-    const double stroke = std::max(1.25, 16.0 / box.width() * 1.1);
+    const double stroke = std::max(1.25, 16.0 / box.width() * 1.1) * weight;
     p.setPen(QPen(ink, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     QPainterPath path;
@@ -164,9 +164,9 @@ QImage glyphDisc(int diameter, Glyph glyph, const Tint& tint, ButtonState state)
 {
     QImage img = disc(diameter, QString(), tint, state);
     QPainter p(&img);
-    QRectF box(0, 0, diameter * 0.56, diameter * 0.56);
+    QRectF box(0, 0, diameter * 0.6, diameter * 0.6);
     box.moveCenter(QRectF(img.rect()).center() + (state == ButtonState::Pressed ? QPointF(1, 1) : QPointF()));
-    drawGlyph(p, glyph, box, Qt::white);
+    drawGlyph(p, glyph, box, Qt::white, 1.5);
     return img;
 }
 
@@ -190,7 +190,7 @@ QImage grip(int side)
 // The transparent editor's own colour: a clear, cool teal.
 Tint glassTint()
 {
-    return Tint{QColor(44, 112, 128)};
+    return Tint{QColor(30, 88, 104)};
 }
 
 // A feather drawn with its quill down and to the left, inside box.
