@@ -36,6 +36,8 @@ static const std::map<QString, StorePainter>& stores()
         {QStringLiteral("ClockFrm"), &paintClockFrm},
         {QStringLiteral("timeFHOW"), &paintTimeFHOW},
         {QStringLiteral("ZMRpic"), &paintZMRpic},
+        {QStringLiteral("teAfrm1"), &paintTeAfrm1},
+        {QStringLiteral("FormNEW1"), &paintFormNEW1},
     };
     return table;
 }

@@ -27,5 +27,7 @@ QImage paintYyPIC(const PictureName& name);      // music panel: background, pie
 QImage paintClockFrm(const PictureName& name);   // clock: face, its buttons, the reminder strip
 QImage paintTimeFHOW(const PictureName& name);   // the time-up picture
 QImage paintZMRpic(const PictureName& name);     // web search panel: background, engines, search
+QImage paintTeAfrm1(const PictureName& name);  // font-bar editor: top-bar buttons, corner grip
+QImage paintFormNEW1(const PictureName& name); // transparent editor: face and buttons
 
 } // namespace quillora::art

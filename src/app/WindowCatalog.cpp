@@ -5,6 +5,8 @@
 #include "app/SignInWindow.h"
 #include "context/AppContext.h"
 #include "context/PlannedWindows.h"
+#include "ui/editors/FontBarEditor.h"
+#include "ui/editors/TransparentEditor.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/help/VIEWb.h"
 #include "ui/main/Form1.h"
@@ -47,6 +49,8 @@ void registerAllWindows(WindowRegistry& registry)
     registry.registerWindow<VIEWb>([](AppContext& ctx) -> QWidget* { return new VIEWb(ctx); });
     registry.registerWindow<ClockFrm>([](AppContext& ctx) -> QWidget* { return new ClockFrm(ctx); });
     registry.registerWindow<timeFHOW>([](AppContext& ctx) -> QWidget* { return new timeFHOW(ctx); });
+    registry.registerWindow<FontBarEditor>([](AppContext& ctx) -> QWidget* { return new FontBarEditor(ctx); });
+    registry.registerWindow<TransparentEditor>([](AppContext& ctx) -> QWidget* { return new TransparentEditor(ctx); });
 
     struct Placeholder
     {

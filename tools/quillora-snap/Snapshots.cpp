@@ -5,6 +5,8 @@
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "store/NamesFile.h"
+#include "ui/editors/FontBarEditor.h"
+#include "ui/editors/TransparentEditor.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/help/VIEWb.h"
 #include "ui/main/ColourPanel.h"
@@ -166,6 +168,20 @@ void addLookAndToolSnapshots(std::vector<Snapshot>& shots)
              clock->Text1->setText(QStringLiteral("17:56:19"));
              return static_cast<QWidget*>(clock);
          }});
+}
+
+// A stand-alone editor opened from the main window with a day's entry in the body.
+QWidget* editorWithEntry(AppContext& ctx, PictureButton* Form1::*opener, const QString& editor)
+{
+    Form1* w = signedInMainWindow(ctx);
+    if (!w)
+        return nullptr;
+    w->Rich1->setText(QStringLiteral("九月二日　晴\r\n"
+                                     "傍晚沿着河堤走了一圈，风很轻，柳枝在水面上轻轻划着。"
+                                     "回来的路上买了一袋新炒的栗子，边走边剥，手指都是暖的。\r\n"
+                                     "明天要早起，把这周的读书笔记整理出来。"));
+    emit(w->*opener)->clicked();
+    return ctx.windows().window(editor);
 }
 
 } // namespace
@@ -348,6 +364,28 @@ std::vector<Snapshot> extraSnapshots()
                          return menu;
                      }});
     addLookAndToolSnapshots(shots);
+    shots.push_back({QStringLiteral("teAfrm1-text"), [](AppContext& ctx) {
+                         return editorWithEntry(ctx, &Form1::Picture75, QStringLiteral("teAfrm1"));
+                     }});
+    shots.push_back({QStringLiteral("teAfrm1-max"), [](AppContext& ctx) -> QWidget* {
+                         auto* editor = qobject_cast<FontBarEditor*>(
+                             editorWithEntry(ctx, &Form1::Picture75, QStringLiteral("teAfrm1")));
+                         if (editor)
+                             emit editor->Picture12->clicked();
+                         return editor;
+                     }});
+    shots.push_back({QStringLiteral("FormNEW1-search"), [](AppContext& ctx) -> QWidget* {
+                         auto* editor = qobject_cast<TransparentEditor*>(
+                             editorWithEntry(ctx, &Form1::Picture78, QStringLiteral("FormNEW1")));
+                         if (editor) {
+                             editor->Text3->setText(QStringLiteral("栗子"));
+                             editor->Text1->setText(QStringLiteral("2"));
+                             editor->Text2->setText(QStringLiteral("★"));
+                             emit editor->Picture4->clicked();
+                             editor->List1->setCurrentRow(7);
+                         }
+                         return editor;
+                     }});
     return shots;
 }
 

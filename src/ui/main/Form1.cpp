@@ -90,8 +90,8 @@ void Form1::buildTitleAndStatus()
 
 void Form1::buildColumn()
 {
-    // The column of eight buttons, 515 twips apart, and the two small icons beside the title, whose
-    // stand-alone editors are still to come.
+    // The column of eight buttons, 515 twips apart, and the two small icons beside the title that open
+    // the stand-alone editors.
     buildButtons({
         {&Picture2,
          {QStringLiteral("Picture2"),
@@ -148,12 +148,14 @@ void Form1::buildColumn()
          {QStringLiteral("Picture75"),
           QStringLiteral("button1frm/Picture75"),
           {8160, 740},
-          QStringLiteral("进入精简界面")}},
+          QStringLiteral("进入精简界面"),
+          [this] { openEditor(QStringLiteral("teAfrm1")); }}},
         {&Picture78,
          {QStringLiteral("Picture78"),
           QStringLiteral("button1frm/Picture78"),
           {8400, 740},
-          QStringLiteral("进入透明界面")}},
+          QStringLiteral("进入透明界面"),
+          [this] { openEditor(QStringLiteral("FormNEW1")); }}},
     });
     // The help opens when any mouse button is released over its button, not only on a left click.
     connect(Picture7, &PictureButton::released, this, [this](Qt::MouseButton, QPoint pos) {
@@ -405,6 +407,17 @@ void Form1::load()
     riqiPIC->fillList();
     // The caret waits in the body, so the user can start writing at once.
     Rich1->setFocus();
+}
+
+void Form1::openEditor(const QString& designerName)
+{
+    QWidget* editor = m_ctx.windows().window(designerName);
+    if (!editor)
+        return;
+    hide();
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
 }
 
 void Form1::Timer1Tick()

@@ -87,6 +87,9 @@ public:
 
     // The current document was changed since it was last saved or read: any edit counts.
     bool isChanged() const;
+    // A stand-alone editor gives the text back: the body becomes that plain text, with a fresh undo
+    // history, and counts as changed, so the silent saves store it.
+    void takeTextBack(const QString& plainText);
     // True when the load found another copy running; that copy came forward and this one ends.
     bool isSecondCopy() const { return m_secondCopy; }
 
@@ -179,6 +182,9 @@ private:
     void buildWritingTools();
     void connectWritingTools();
     void load();
+    // Hands the text to a stand-alone editor: this window hides, the editor takes the body's plain
+    // text as it loads and shows.
+    void openEditor(const QString& designerName);
 
     // Controls that open panels and other windows, and the stacking switches
     void showHelp();

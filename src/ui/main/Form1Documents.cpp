@@ -29,6 +29,12 @@ bool Form1::isChanged() const
     return m_entry->isChanged();
 }
 
+void Form1::takeTextBack(const QString& plainText)
+{
+    Rich1->setText(plainText);
+    Rich1->document()->setModified(true);
+}
+
 void Form1::takeBodyAsSaved()
 {
     m_entry->markSaved();

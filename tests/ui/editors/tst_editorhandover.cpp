@@ -1,0 +1,178 @@
+// The diary text's way from the main window into a stand-alone editor and back, for both editors: plain
+// text both ways, the hand-back counted as a change that the silent saves store, a fresh undo history,
+// and the tool windows writing into whichever body holds the text.
+#include "EditorFixture.h"
+#include "ui/editors/FontBarEditor.h"
+#include "ui/editors/TransparentEditor.h"
+#include "ui/panels/BYpicform.h"
+
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using namespace quillora;
+using test::click;
+using test::type;
+
+namespace {
+
+const QString Folder0 = QStringLiteral("user/userb/c0301a/");
+const QString SavedName = QStringLiteral("2010年09月02日18时42分06秒.mmi");
+
+QString entryText(const QString& path)
+{
+    RichTextControl reader;
+    return reader.LoadFile(path) ? reader.Text() : QStringLiteral("<unreadable>");
+}
+
+int objectCount(const RichTextControl* body)
+{
+    return int(body->Text().count(QChar::ObjectReplacementCharacter));
+}
+
+} // namespace
+
+class EditorHandOverTest : public QObject, test::EditorFixture
+{
+    Q_OBJECT
+
+    // The editor of a row, opened by its switch.
+    StandaloneEditor* openEditor(const QString& which)
+    {
+        if (which == QLatin1String("teAfrm1"))
+            return open<FontBarEditor>(&Form1::Picture75);
+        return open<TransparentEditor>(&Form1::Picture78);
+    }
+    // Leaves the editor with its "返回主界面" button, as the user does.
+    void leave(StandaloneEditor* editor)
+    {
+        click(editor->findChild<PictureButton*>(QStringLiteral("Picture1")));
+    }
+    // The main window's entry: formatted text with a picture in it, saved.
+    void writeFormattedEntry()
+    {
+        RichTextControl* body = main->Rich1;
+        type(body, QStringLiteral("晴天 sunny"));
+        body->setSelStart(0);
+        body->setSelLength(2);
+        body->setSelBold(true);
+        body->setSelFontSize(20);
+        body->setSelStart(2);
+        QImage picture(12, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(body->insertPicture(picture));
+        click(main->Picture3); // 保存日记
+        QVERIFY(!main->isChanged());
+    }
+
+private slots:
+    void init() { start(); }
+    void cleanup() { stop(); }
+
+    void textCrossesAsPlainTextAndComesBackAsAChange_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("font-bar, untouched") << "teAfrm1" << QString();
+        QTest::newRow("font-bar, typed") << "teAfrm1" << QStringLiteral("，后来下雨");
+        QTest::newRow("transparent, untouched") << "FormNEW1" << QString();
+        QTest::newRow("transparent, typed") << "FormNEW1" << QStringLiteral("，后来下雨");
+    }
+    void textCrossesAsPlainTextAndComesBackAsAChange()
+    {
+        QFETCH(QString, editor);
+        QFETCH(QString, typed);
+        writeFormattedEntry();
+        const QString plain = QStringLiteral("晴天 sunny");
+
+        StandaloneEditor* e = openEditor(editor);
+        QVERIFY(e);
+        QVERIFY(!main->isVisible());
+        QVERIFY(e->isVisible());
+        // In: the characters only, without the picture or the bold large type.
+        QCOMPARE(e->Rich1->Text(), plain);
+        QCOMPARE(objectCount(e->Rich1), 0);
+        e->Rich1->setSelStart(0);
+        e->Rich1->setSelLength(2);
+        QCOMPARE(e->Rich1->SelBold(), std::optional<bool>(false));
+        QCOMPARE(ctx().diaryBody(), e->Rich1);
+
+        e->Rich1->setSelStart(int(plain.size()));
+        type(e->Rich1, typed);
+        leave(e);
+
+        // Back: plain text, a change, a fresh undo history, the diary body the main window's again.
+        QVERIFY(main->isVisible());
+        QVERIFY(!e->isVisible());
+        QTRY_VERIFY(!ctx().windows().isLoaded(editor));
+        QCOMPARE(main->Rich1->Text(), plain + typed);
+        QCOMPARE(objectCount(main->Rich1), 0);
+        main->Rich1->setSelStart(0);
+        main->Rich1->setSelLength(2);
+        QCOMPARE(main->Rich1->SelBold(), std::optional<bool>(false));
+        QVERIFY(main->isChanged());
+        QVERIFY(!main->Rich1->document()->isUndoAvailable());
+        QCOMPARE(ctx().diaryBody(), main->Rich1);
+
+        // The silent save of the exit stores what came back.
+        click(main->Picture8); // 退出日记
+        QCOMPARE(QDir(env->path(Folder0)).entryList(QDir::Files), QStringList{SavedName});
+        QCOMPARE(entryText(env->path(Folder0 + SavedName)), plain + typed);
+    }
+
+    void plainTextOfTheSameLengthStillCounts()
+    {
+        // Nothing about the text changes on the way: only the hand-back itself makes it a change.
+        type(main->Rich1, QStringLiteral("一样的字"));
+        click(main->Picture3);
+        QVERIFY(!main->isChanged());
+        leave(openEditor(QStringLiteral("teAfrm1")));
+        QCOMPARE(main->Rich1->Text(), QStringLiteral("一样的字"));
+        QCOMPARE(main->SavedLength(), 4);
+        QVERIFY(main->isChanged());
+    }
+
+    void toolWindowsWriteIntoTheEditorWhileItHoldsTheText_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::newRow("font-bar") << "teAfrm1";
+        QTest::newRow("transparent") << "FormNEW1";
+    }
+    void toolWindowsWriteIntoTheEditorWhileItHoldsTheText()
+    {
+        QFETCH(QString, editor);
+        StandaloneEditor* e = openEditor(editor);
+        auto* spare = ctx().windows().get<BYpicform>();
+        spare->show();
+        spare->Text15->setPlainText(QStringLiteral("备用的一句"));
+        click(spare->Picture76); // 导出 of box 1
+        QCOMPARE(e->Rich1->Text(), QStringLiteral("备用的一句"));
+        QCOMPARE(main->Rich1->Text(), QString());
+
+        // A close by the window system goes back the same way as the button.
+        QVERIFY(e->close());
+        QVERIFY(main->isVisible());
+        QCOMPARE(main->Rich1->Text(), QStringLiteral("备用的一句"));
+        QTRY_VERIFY(!ctx().windows().isLoaded(editor));
+        click(spare->Picture76);
+        QCOMPARE(main->Rich1->Text(), QStringLiteral("备用的一句备用的一句"));
+    }
+
+    void eachOpeningStartsAfresh()
+    {
+        auto* first = open<FontBarEditor>(&Form1::Picture75);
+        first->changeWidth(300);
+        first->transparency().more();
+        leave(first);
+        QTRY_VERIFY(!ctx().windows().isLoaded(QStringLiteral("teAfrm1")));
+        main->Rich1->setText(QStringLiteral("新的一天"));
+        auto* second = open<FontBarEditor>(&Form1::Picture75);
+        QCOMPARE(second->size(), sizeTw(FontBarEditor::InitialWidth, FontBarEditor::InitialHeight));
+        QCOMPARE(second->transparency().level(), 10);
+        QCOMPARE(second->Rich1->Text(), QStringLiteral("新的一天"));
+    }
+};
+
+QTEST_MAIN(EditorHandOverTest)
+#include "tst_editorhandover.moc"
