@@ -27,6 +27,9 @@ static const std::map<QString, StorePainter>& stores()
         {QStringLiteral("lbPIC"), &paintDiaryPanels},
         {QStringLiteral("rjlbPIC"), &paintDiaryPanels},
         {QStringLiteral("BYpicform"), &paintBYpicform},
+        {QStringLiteral("vryifua"), &paintVryifua},
+        {QStringLiteral("Picture73"), &paintPicture73},
+        {QStringLiteral("CQpic"), &paintCQpic},
     };
     return table;
 }

@@ -18,5 +18,8 @@ QImage paintButton1frm(const PictureName& name);
 QImage paintButton2FRM(const PictureName& name);
 QImage paintDiaryPanels(const PictureName& name); // lbPIC and rjlbPIC
 QImage paintBYpicform(const PictureName& name);
+QImage paintVryifua(const PictureName& name);   // character frames and still pictures, the frame window
+QImage paintPicture73(const PictureName& name); // the character chooser
+QImage paintCQpic(const PictureName& name);     // the transfer settings panel
 
 } // namespace quillora::art
