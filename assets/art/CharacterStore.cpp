@@ -209,7 +209,7 @@ QImage paintCQpic(const PictureName& name)
         return mark(false);
     if (name.item == QLatin1String("Mode1Note"))
         return modeNote(Icon::Taskbar, QStringLiteral("窗口藏到任务栏下方"),
-                        QStringLiteral("双击露出的边即可恢复"));
+                        QStringLiteral("双击边缘即可恢复"));
     if (name.item == QLatin1String("Mode3Note"))
         return modeNote(Icon::Book, QStringLiteral("转入超级编辑浏览"),
                         QStringLiteral("退出时内容返回主窗口"));

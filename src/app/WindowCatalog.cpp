@@ -5,6 +5,7 @@
 #include "app/SignInWindow.h"
 #include "context/AppContext.h"
 #include "ui/help/HelpWindow.h"
+#include "ui/main/CharacterWindow.h"
 #include "ui/main/Form1.h"
 #include "ui/panels/BYpicform.h"
 
@@ -27,6 +28,10 @@ void registerAllWindows(WindowRegistry& registry)
     });
     registry.registerWindow(QStringLiteral("BYpicform"),
                             [](AppContext& ctx) -> QWidget* { return new BYpicform(ctx); });
+    registry.registerWindow(QString::fromLatin1(CharacterWindow::DesignerName),
+                            [](AppContext& ctx) -> QWidget* { return new CharacterWindow(ctx); });
+    registry.registerWindow(QString::fromLatin1(FrameStoreWindow::DesignerName),
+                            [](AppContext& ctx) -> QWidget* { return new FrameStoreWindow(ctx); });
 
     struct Placeholder
     {

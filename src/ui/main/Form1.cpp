@@ -64,8 +64,10 @@ Form1::Form1(AppContext& ctx)
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1Tick);
 
     buildWritingTools();
+    buildHideTools();
     connectControls();
     connectWritingTools();
+    connectHideTools();
     load();
 }
 

@@ -18,6 +18,7 @@ extern const QString RepairedOpenMessage;
 
 class AppContext;
 class CategoryPanel;
+class CharacterChooser;
 class DatePanel;
 class EditCommandSet;
 class Lamp;
@@ -27,6 +28,7 @@ class PictureButton;
 class DiaryEntry;
 class RichTextBody;
 class RichTextControl;
+class TransferPanel;
 class VocabularyPanel;
 class WeatherPanel;
 
@@ -141,12 +143,21 @@ public:
     DatePanel* riqiPIC;
     VocabularyPanel* zychPIC;
 
+    // --- hiding ---
+    TransferPanel* CQpic;        // the transfer settings panel, in the slot
+    CharacterChooser* Picture73; // the character chooser, over the body
+    // The transfer tool: below the task bar (1), the character window (2) or the browse window (3).
+    void performHideMode();
+    // Mode 1 has put the window below the task bar: its lower part is off the screen.
+    bool isParked() const;
+
     // A second copy's main window never shows.
     void setVisible(bool visible) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void buildTitleAndStatus();
@@ -157,6 +168,8 @@ private:
     void connectControls();
     void buildWritingTools();
     void connectWritingTools();
+    void buildHideTools();
+    void connectHideTools();
     void load();
 
     // Writing tools
@@ -164,6 +177,12 @@ private:
     void insertWeatherIcon(int index);
     void addPictureFile();
     void insertVocabularyEntry(const QString& text);
+
+    // Hiding
+    void chooseCharacter(int index);
+    void parkBelowTaskBar();
+    void hideFloatingPanels();
+    void switchToEditor(const QString& name);
 
     // Names file (categories)
     void readNames();

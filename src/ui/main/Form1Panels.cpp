@@ -2,6 +2,7 @@
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/main/CategoryPanel.h"
+#include "ui/main/CharacterChooser.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
 #include "ui/window/PictureButton.h"
@@ -106,6 +107,7 @@ void Form1::xslB()
 
 void Form1::showList()
 {
+    Picture73->hide();
     if (QWidget* panel = toolPanel(ToolPanel::Transfer))
         panel->hide();
     if (QWidget* panel = toolPanel(ToolPanel::WebSearch))
@@ -120,6 +122,7 @@ void Form1::showList()
 
 void Form1::closeList()
 {
+    Picture73->hide();
     lbPIC->hide();
     Rich1->show();
     Rich1->setFocus();
@@ -178,17 +181,6 @@ void Form1::connectControls()
             [showWindow] { showWindow(QStringLiteral("BYpicform")); });
 
     // status area
-    connect(Picture12, &PictureButton::clicked, this, [this] {
-        setLampLit(Shape9, false);
-        setLampLit(Shape6, true);
-        m_ctx.state().hideMode = 1;
-        YNch();
-        lbPIC->hide();
-        Rich1->show();
-        Rich1->setFocus();
-        openToolPanel(ToolPanel::Transfer);
-        Label35->setText(QString::number(lbPIC->count()));
-    });
     connect(Label80, &PictureButton::clicked, this, [this] {
         KeepOnTop(this);
         setLampLit(Shape8, true);
