@@ -63,9 +63,8 @@ void CharacterWindow::restoreMainWindow()
     m_restoring = true;
     Timer1->stop();
     hide();
-    if (QWidget* main = m_ctx.windows().window(QStringLiteral("Form1"))) {
-        const QSize screen = m_ctx.screen().size();
-        main->move((screen.width() - main->width()) / 2, (screen.height() - main->height()) / 2);
+    if (auto* main = qobject_cast<SkinnedWindow*>(m_ctx.windows().window(QStringLiteral("Form1")))) {
+        main->centreOn(m_ctx.screen().size());
         main->show();
         main->raise();
         main->activateWindow();
