@@ -38,6 +38,9 @@ static const std::map<QString, StorePainter>& stores()
         {QStringLiteral("ZMRpic"), &paintZMRpic},
         {QStringLiteral("teAfrm1"), &paintTeAfrm1},
         {QStringLiteral("FormNEW1"), &paintFormNEW1},
+        {QStringLiteral("vryifua"), &paintVryifua},
+        {QStringLiteral("Picture73"), &paintPicture73},
+        {QStringLiteral("CQpic"), &paintCQpic},
     };
     return table;
 }

@@ -1,3 +1,4 @@
+#include "art/Characters.h"
 #include "art/Icons.h"
 #include "art/Painters.h"
 #include "art/Stores.h"
@@ -32,6 +33,35 @@ QImage smallIconButton(QSize size, Icon icon, const Tint& tint, ButtonState stat
     return img;
 }
 
+// The character button after a character has been chosen: the character's still picture, cut to the
+// figure and made small enough to stand on the button.
+QImage characterButton(QSize size, int character, ButtonState state)
+{
+    QImage img = button(size, QString(), tints::classicBlue(), state);
+    const QImage still = characterStill(character);
+    if (still.isNull())
+        return {};
+    QImage figure = still.convertToFormat(QImage::Format_ARGB32);
+    QRect used;
+    for (int y = 0; y < figure.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(figure.scanLine(y));
+        for (int x = 0; x < figure.width(); ++x) {
+            if ((line[x] | 0xff000000u) == CharacterKey.rgb())
+                line[x] = 0;
+            else
+                used |= QRect(x, y, 1, 1);
+        }
+    }
+    QPainter p(&img);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF room = QRectF(img.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    QSizeF shown = QSizeF(used.size()).scaled(room.size(), Qt::KeepAspectRatio);
+    QRectF target(QPointF(), shown);
+    target.moveCenter(room.center() + (state == ButtonState::Pressed ? QPointF(1, 1) : QPointF()));
+    p.drawImage(target, figure, used);
+    return img;
+}
+
 } // namespace
 
 // button1frm: the eight buttons of the main window's column and its four small picture buttons.
@@ -52,6 +82,9 @@ QImage paintButton1frm(const PictureName& name)
         {QStringLiteral("Picture12"), Icon::Taskbar},
         {QStringLiteral("Picture9"), Icon::Figure},
     };
+    static const QString chosen = QStringLiteral("Picture9Character");
+    if (name.item.startsWith(chosen) && name.item.size() == chosen.size() + 1 && name.item.back().isDigit())
+        return characterButton(sizeTw(360, 240), name.item.back().digitValue(), state);
     if (const auto it = small.constFind(name.item); it != small.constEnd()) {
         const bool editorSwitch = it.value() == Icon::Feather || it.value() == Icon::Glass;
         const QSize size = editorSwitch ? sizeTw(240, 240) : sizeTw(360, 240);

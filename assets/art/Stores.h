@@ -29,5 +29,8 @@ QImage paintTimeFHOW(const PictureName& name);   // the time-up picture
 QImage paintZMRpic(const PictureName& name);     // web search panel: background, engines, search
 QImage paintTeAfrm1(const PictureName& name);  // font-bar editor: top-bar buttons, corner grip
 QImage paintFormNEW1(const PictureName& name); // transparent editor: face and buttons
+QImage paintVryifua(const PictureName& name);   // character frames and still pictures, the frame window
+QImage paintPicture73(const PictureName& name); // the character chooser
+QImage paintCQpic(const PictureName& name);     // the transfer settings panel
 
 } // namespace quillora::art

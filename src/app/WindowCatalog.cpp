@@ -9,6 +9,7 @@
 #include "ui/editors/TransparentEditor.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/help/VIEWb.h"
+#include "ui/main/CharacterWindow.h"
 #include "ui/main/Form1.h"
 #include "ui/main/WebSearchPanel.h"
 #include "ui/panels/BYpicform.h"
@@ -51,6 +52,8 @@ void registerAllWindows(WindowRegistry& registry)
     registry.registerWindow<timeFHOW>([](AppContext& ctx) -> QWidget* { return new timeFHOW(ctx); });
     registry.registerWindow<FontBarEditor>([](AppContext& ctx) -> QWidget* { return new FontBarEditor(ctx); });
     registry.registerWindow<TransparentEditor>([](AppContext& ctx) -> QWidget* { return new TransparentEditor(ctx); });
+    registry.registerWindow<CharacterWindow>([](AppContext& ctx) -> QWidget* { return new CharacterWindow(ctx); });
+    registry.registerWindow<FrameStoreWindow>([](AppContext& ctx) -> QWidget* { return new FrameStoreWindow(ctx); });
 
     struct Placeholder
     {

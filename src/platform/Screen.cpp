@@ -23,4 +23,10 @@ int SystemScreen::availableHeight() const
     return s ? s->availableGeometry().height() : size().height();
 }
 
+QRect SystemScreen::availableGeometry() const
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry().translated(-s->geometry().topLeft()) : QRect(QPoint(0, 0), size());
+}
+
 } // namespace quillora

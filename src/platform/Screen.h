@@ -1,5 +1,6 @@
 #pragma once
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 namespace quillora {
@@ -13,6 +14,8 @@ public:
     virtual QPoint cursorPos() const = 0;
     // The usable area's height without the task bar, for windows that park below it.
     virtual int availableHeight() const { return size().height(); }
+    // The usable area without the task bar and the desktop's panels, in screen pixels.
+    virtual QRect availableGeometry() const { return QRect(QPoint(0, 0), size()); }
 };
 
 class SystemScreen final : public Screen
@@ -21,6 +24,7 @@ public:
     QSize size() const override;
     QPoint cursorPos() const override;
     int availableHeight() const override;
+    QRect availableGeometry() const override;
 };
 
 class FakeScreen final : public Screen
@@ -29,12 +33,19 @@ public:
     explicit FakeScreen(QSize size = QSize(1280, 800)) : m_size(size) {}
     QSize size() const override { return m_size; }
     QPoint cursorPos() const override { return m_cursor; }
+    QRect availableGeometry() const override
+    {
+        return m_available.isValid() ? m_available : QRect(QPoint(0, 0), m_size);
+    }
     void setCursorPos(QPoint p) { m_cursor = p; }
     void setSize(QSize s) { m_size = s; }
+    // A task bar or panel takes the rest of the screen; an invalid rectangle gives the whole screen back.
+    void setAvailableGeometry(QRect r) { m_available = r; }
 
 private:
     QSize m_size;
     QPoint m_cursor;
+    QRect m_available;
 };
 
 } // namespace quillora

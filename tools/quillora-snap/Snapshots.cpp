@@ -2,6 +2,7 @@
 #include "app/PasswordPanel.h"
 #include "app/SignInWindow.h"
 #include "app/StartScreens.h"
+#include "art/Characters.h"
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "store/NamesFile.h"
@@ -10,12 +11,15 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/help/VIEWb.h"
 #include "ui/main/ColourPanel.h"
+#include "ui/main/CharacterChooser.h"
+#include "ui/main/CharacterWindow.h"
 #include "ui/main/DatePanel.h"
 #include "ui/main/Form1.h"
 #include "ui/main/InterfacePanel.h"
 #include "ui/main/ListPanel.h"
 #include "ui/main/MusicPanel.h"
 #include "ui/main/PicturePanel.h"
+#include "ui/main/TransferPanel.h"
 #include "ui/main/VocabularyPanel.h"
 #include "ui/main/WeatherPanel.h"
 #include "ui/panels/ClockFrm.h"
@@ -386,6 +390,31 @@ std::vector<Snapshot> extraSnapshots()
                          }
                          return editor;
                      }});
+    // The hide modes: the transfer settings panel with either option, the character chooser with the cat
+    // chosen, and the first frame of each character as the character window shows it.
+    shots.push_back({QStringLiteral("CQpic"),
+                     [](AppContext& ctx) { return toolPanel(ctx, Form1::ToolPanel::Transfer); }});
+    shots.push_back({QStringLiteral("CQpic-browse"), [](AppContext& ctx) {
+                         return toolPanel(ctx, Form1::ToolPanel::Transfer,
+                                          [](Form1* w) { emit w->CQpic->Picture82[2]->clicked(); });
+                     }});
+    shots.push_back({QStringLiteral("Form1-chooser"), [](AppContext& ctx) -> QWidget* {
+                         Form1* w = signedInMainWindow(ctx);
+                         if (w) {
+                             emit w->Picture9->clicked();
+                             emit w->Picture73->jspic[5]->clicked();
+                         }
+                         return w;
+                     }});
+    for (int c = 0; c < art::CharacterCount; ++c) {
+        shots.push_back({QStringLiteral("btm-character%1").arg(c), [c](AppContext& ctx) -> QWidget* {
+                             ctx.state().characterIndex = c;
+                             auto* btm = ctx.windows().get<CharacterWindow>();
+                             if (btm)
+                                 btm->Timer1Tick(); // the first tick shows frame 1
+                             return btm;
+                         }});
+    }
     return shots;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
@@ -31,7 +33,18 @@ static bool save(QWidget* w, const QString& path)
 {
     w->show();
     QCoreApplication::processEvents();
-    const QPixmap shot = w->grab();
+    QImage shot = w->grab().toImage();
+    // A shaped window shows only what its outline lets through; the rest of the picture is left clear.
+    const QRegion outline = w->mask();
+    if (!shot.isNull() && !outline.isEmpty()) {
+        shot = shot.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (!outline.contains(QPoint(x, y)))
+                    shot.setPixel(x, y, 0);
+            }
+        }
+    }
     if (shot.isNull() || !shot.save(path)) {
         std::fprintf(stderr, "quillora-snap: could not write %s\n", qPrintable(path));
         return false;

@@ -71,8 +71,10 @@ Form1::Form1(AppContext& ctx)
 
     buildWritingTools();
     buildAppearanceAndMusic();
+    buildHideTools();
     connectControls();
     connectWritingTools();
+    connectHideTools();
     load();
 }
 

@@ -21,6 +21,7 @@ extern const QString RepairedOpenMessage;
 class AppContext;
 class CategoryPanel;
 class ColourPanel;
+class CharacterChooser;
 class DatePanel;
 class EditCommandSet;
 class Lamp;
@@ -32,6 +33,7 @@ class PictureButton;
 class DiaryEntry;
 class RichTextBody;
 class RichTextControl;
+class TransferPanel;
 class VocabularyPanel;
 class WeatherPanel;
 
@@ -157,6 +159,13 @@ public:
     ColourPanel* zipic;
     InterfacePanel* hfPIC;
     MusicPanel* yyPIC;
+    // --- hiding ---
+    TransferPanel* CQpic;        // the transfer settings panel, in the slot
+    CharacterChooser* Picture73; // the character chooser, over the body
+    // The transfer tool: below the task bar (1), the character window (2) or the browse window (3).
+    void performHideMode();
+    // Mode 1 has put the window below the task bar: its lower part is off the screen.
+    bool isParked() const;
 
     // A second copy's main window never shows.
     void setVisible(bool visible) override;
@@ -164,6 +173,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     // A button of the window as a table row, and the member that holds it.
@@ -181,6 +191,8 @@ private:
     void connectControls();
     void buildWritingTools();
     void connectWritingTools();
+    void buildHideTools();
+    void connectHideTools();
     void load();
     // Hands the text to a stand-alone editor: this window hides, the editor takes the body's plain
     // text as it loads and shows.
@@ -207,6 +219,10 @@ private:
     void chooseSkin(const QString& code);
     void chooseButtonScheme(int scheme);
     void saveInterface();
+    // Hiding
+    void chooseCharacter(int index);
+    void parkBelowTaskBar();
+    void hideFloatingPanels();
 
     // Names file (categories)
     void readNames();

@@ -4,6 +4,7 @@
 #include "platform/richtext/RichTextControl.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/CategoryPanel.h"
+#include "ui/main/CharacterChooser.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
 #include "ui/panels/BYpicform.h"
@@ -110,6 +111,7 @@ void Form1::xslB()
 
 void Form1::showList()
 {
+    Picture73->hide();
     if (QWidget* panel = toolPanel(ToolPanel::Transfer))
         panel->hide();
     if (QWidget* panel = toolPanel(ToolPanel::WebSearch))
@@ -124,6 +126,7 @@ void Form1::showList()
 
 void Form1::closeList()
 {
+    Picture73->hide();
     lbPIC->hide();
     Rich1->show();
     Rich1->setFocus();
@@ -169,6 +172,7 @@ void Form1::chooseHideBelowTaskBar()
     lbPIC->hide();
     Rich1->show();
     Rich1->setFocus();
+    Picture73->hide();
     openToolPanel(ToolPanel::Transfer);
     Label35->setText(QString::number(lbPIC->count()));
 }
