@@ -4,6 +4,7 @@
 #include "app/SettingsStore.h"
 #include "app/SignInWindow.h"
 #include "context/AppContext.h"
+#include "ui/anonymous/AnonymousSideWindows.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/Form1.h"
 #include "ui/panels/BYpicform.h"
@@ -27,6 +28,7 @@ void registerAllWindows(WindowRegistry& registry)
     });
     registry.registerWindow(QStringLiteral("BYpicform"),
                             [](AppContext& ctx) -> QWidget* { return new BYpicform(ctx); });
+    anonymous::registerSideWindows(registry);
 
     struct Placeholder
     {

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quillora {
 
@@ -28,6 +29,26 @@ void QtDialogs::message(const QString& text, const QString& title, MessageIcon i
     box.setStandardButtons(QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
+}
+
+UnsavedChoice QtDialogs::askToSave(const QString& text, const QString& title)
+{
+    QMessageBox box(m_parent);
+    box.setWindowTitle(title.isEmpty() ? QStringLiteral("Quillora") : title);
+    box.setText(text);
+    box.setIcon(QMessageBox::Warning);
+    QPushButton* save = box.addButton(QStringLiteral("存盘"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("不存盘"), QMessageBox::DestructiveRole);
+    QPushButton* stay = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(stay);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+    if (box.clickedButton() == save)
+        return UnsavedChoice::Save;
+    if (box.clickedButton() == discard)
+        return UnsavedChoice::Discard;
+    return UnsavedChoice::Stay;
 }
 
 std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial)

@@ -32,6 +32,13 @@ struct FontChoice
     bool operator==(const FontChoice&) const = default;
 };
 
+// The answer to "save the changes first?" when a window with unsaved text is about to close.
+enum class UnsavedChoice {
+    Save,    // save, then go on closing
+    Discard, // close without saving
+    Stay     // do not close
+};
+
 struct FileChoice
 {
     QString path;
@@ -46,6 +53,8 @@ public:
     // A message box with a single OK button.
     virtual void message(const QString& text, const QString& title = QString(),
                          MessageIcon icon = MessageIcon::None) = 0;
+    // A question with three buttons: save, do not save, cancel (stay where you are).
+    virtual UnsavedChoice askToSave(const QString& text, const QString& title = QString()) = 0;
     virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;
     virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
     // filter in the "描述|*.ext;*.ext2|描述|*.*" form of the common dialogs; filterIndex 1-based.
@@ -61,6 +70,7 @@ class QtDialogs final : public Dialogs
 {
 public:
     void message(const QString& text, const QString& title, MessageIcon icon) override;
+    UnsavedChoice askToSave(const QString& text, const QString& title) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
     std::optional<FileChoice> openFile(const QString& title, const QString& filter, int filterIndex,
@@ -88,6 +98,16 @@ public:
     {
         messages.push_back({text, title, icon});
     }
+    // An unanswered question keeps the window open, the answer that loses nothing.
+    UnsavedChoice askToSave(const QString& text, const QString& title) override
+    {
+        questions.push_back({text, title, MessageIcon::Warning});
+        if (saveAnswers.empty())
+            return UnsavedChoice::Stay;
+        const UnsavedChoice answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override
     {
         fontRequests.push_back(initial);
@@ -106,6 +126,8 @@ public:
     }
 
     QList<Message> messages;
+    QList<Message> questions;
+    std::deque<UnsavedChoice> saveAnswers;
     QList<FontChoice> fontRequests;
     QList<QColor> colorRequests;
     QList<FileRequest> fileRequests;
