@@ -78,20 +78,20 @@ QImage marker(bool on)
     return img;
 }
 
-// The restore token: a slim tab whose top strip is the handle, with grip dots.
+// The restore token: a slim tab whose top strip is the handle, with grip dots. Square-cornered and
+// opaque, as a window face must be.
 QImage tokenFace(int widthTw, int heightTw, int buttonTopTw)
 {
     const QSize size = sizeTw(widthTw, heightTw);
-    QImage img = canvas(size);
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    QLinearGradient g(0, 0, 0, size.height());
     g.setColorAt(0, SideTint.base.lighter(130));
     g.setColorAt(1, SideTint.base.darker(140));
+    p.fillRect(img.rect(), g);
     p.setPen(QPen(SideTint.border(), 1));
-    p.setBrush(g);
-    p.drawRoundedRect(r, 4, 4);
+    p.drawRect(QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 1.0));
     // grip dots across the handle
     const double handle = rectTwF(0, 0, 0, buttonTopTw).height();
     p.setPen(Qt::NoPen);
@@ -238,7 +238,7 @@ QImage paintNimyPIC(const PictureName& name)
     static const QHash<QString, Caption> buttons{
         {QStringLiteral("SpareTake"), {"导入", 660, 300, &SideTint}},
         {QStringLiteral("SparePut"), {"导出", 660, 300, &WarmTint}},
-        {QStringLiteral("SpareStore"), {"存入", 420, 300, &RoseTint}},
+        {QStringLiteral("SpareStore"), {"存入", 390, 300, &RoseTint}},
         {QStringLiteral("ReaderRestart"), {"从头", 660, 360, &SideTint}},
         {QStringLiteral("HelpTopic1"), {"简介", 690, 360, &SideTint}},
         {QStringLiteral("HelpTopic2"), {"操作", 690, 360, &WarmTint}},

@@ -8,13 +8,22 @@
 #include "ui/window/PictureStore.h"
 #include "ui/window/RestoreToken.h"
 
+#include <QPainter>
+
 namespace quillora {
+
+namespace {
+constexpr int SheetColumns = 6;
+constexpr int SheetCell = 64;
+} // namespace
 
 AnonymousStore::AnonymousStore(AppContext& ctx) : QWidget(nullptr), m_ctx(ctx)
 {
     setObjectName(QString::fromLatin1(DesignerName));
     // A store is never shown; it only holds pictures and the spare boxes.
     setAttribute(Qt::WA_DontShowOnScreen);
+    resize(SheetColumns * SheetCell,
+           int((sheetItems().size() + SheetColumns - 1) / SheetColumns) * SheetCell);
 }
 
 AnonymousStore::~AnonymousStore()
@@ -62,6 +71,30 @@ bool AnonymousStore::isEmpty() const
 QPixmap AnonymousStore::picture(const QString& item) const
 {
     return m_ctx.pictures().picture(QString::fromLatin1(DesignerName) + QLatin1Char('/') + item);
+}
+
+QStringList AnonymousStore::sheetItems()
+{
+    return {QStringLiteral("MarkerOn"),    QStringLiteral("MarkerOff"),    QStringLiteral("TokenButton"),
+            QStringLiteral("SpareTake"),   QStringLiteral("SparePut"),     QStringLiteral("SpareStore"),
+            QStringLiteral("HelpTopic1"),  QStringLiteral("HelpTopic2"),   QStringLiteral("HelpClose"),
+            QStringLiteral("ReaderClose"), QStringLiteral("ReaderRestart")};
+}
+
+void AnonymousStore::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(236, 236, 232));
+    const QStringList items = sheetItems();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QRect cell(int(i % SheetColumns) * SheetCell, int(i / SheetColumns) * SheetCell, SheetCell,
+                         SheetCell);
+        const QPixmap normal = picture(items[i]);
+        const QPixmap pressed =
+            m_ctx.pictures().pressed(QString::fromLatin1(DesignerName) + QLatin1Char('/') + items[i]);
+        p.drawPixmap(cell.center().x() - normal.width() / 2, cell.top() + 4, normal);
+        p.drawPixmap(cell.center().x() - pressed.width() / 2, cell.top() + 8 + normal.height(), pressed);
+    }
 }
 
 QString bodyPlainText(const RichTextControl* body)

@@ -59,6 +59,12 @@ public:
 
     // A picture of the store, "nimyPIC/<item>".
     QPixmap picture(const QString& item) const;
+    // The store's small pictures, which it shows side by side, normal and pressed, when it is drawn
+    // (only the window snapshots ever draw it).
+    static QStringList sheetItems();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     AppContext& m_ctx;
