@@ -13,8 +13,8 @@ namespace quillora::art {
 
 namespace {
 
-// The side windows of the anonymous mode share a deep teal, quieter than the main window's blues.
-const Tint SideTint{QColor(40, 104, 116)};
+// The side windows wear the anonymous mode's night violet.
+const Tint SideTint{QColor(78, 70, 138)};
 const Tint WarmTint{QColor(168, 104, 44)};
 const Tint RoseTint{QColor(150, 64, 72)};
 
@@ -203,7 +203,7 @@ QImage closeDisc(int diameterTw, ButtonState state)
 
 } // namespace
 
-QImage paintNimyPIC(const PictureName& name)
+QImage paintNimyPICSideWindows(const PictureName& name)
 {
     const ButtonState state = stateOf(name);
     const QString& item = name.item;

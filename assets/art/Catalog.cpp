@@ -27,7 +27,7 @@ static const std::map<QString, StorePainter>& stores()
         {QStringLiteral("lbPIC"), &paintDiaryPanels},
         {QStringLiteral("rjlbPIC"), &paintDiaryPanels},
         {QStringLiteral("BYpicform"), &paintBYpicform},
-        {QStringLiteral("nimyPIC"), &paintNimyPIC},
+        {QStringLiteral("nimyPIC"), &paintNimyPICSideWindows},
     };
     return table;
 }

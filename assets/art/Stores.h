@@ -18,6 +18,6 @@ QImage paintButton1frm(const PictureName& name);
 QImage paintButton2FRM(const PictureName& name);
 QImage paintDiaryPanels(const PictureName& name); // lbPIC and rjlbPIC
 QImage paintBYpicform(const PictureName& name);
-QImage paintNimyPIC(const PictureName& name); // the anonymous mode's side windows and markers
+QImage paintNimyPICSideWindows(const PictureName& name); // nimyPIC: the anonymous side windows, markers
 
 } // namespace quillora::art

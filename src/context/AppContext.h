@@ -43,7 +43,7 @@ struct ProgramState
                         // the chosen category's folder in anonymous mode
     QString userName;
     QString userPassword;   // the stored password hash, never the password itself
-    int searchPosition = 0; // 1-based position of the last search hit, 0 for none; any body's length
+    int searchPosition = 0; // 1-based position of the last search hit, 0 for none; any position of a body
     int hideMode = 0;
     int characterIndex = 0;
 };

@@ -31,24 +31,24 @@ void QtDialogs::message(const QString& text, const QString& title, MessageIcon i
     box.exec();
 }
 
-UnsavedChoice QtDialogs::askToSave(const QString& text, const QString& title)
+SaveAnswer QtDialogs::askSaveChanges(const QString& text, const QString& title)
 {
     QMessageBox box(m_parent);
     box.setWindowTitle(title.isEmpty() ? QStringLiteral("Quillora") : title);
     box.setText(text);
-    box.setIcon(QMessageBox::Warning);
-    QPushButton* save = box.addButton(QStringLiteral("存盘"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("不存盘"), QMessageBox::DestructiveRole);
+    box.setIcon(QMessageBox::Question);
+    QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
     QPushButton* stay = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(stay);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
     if (box.clickedButton() == save)
-        return UnsavedChoice::Save;
+        return SaveAnswer::Save;
     if (box.clickedButton() == discard)
-        return UnsavedChoice::Discard;
-    return UnsavedChoice::Stay;
+        return SaveAnswer::Discard;
+    return SaveAnswer::Stay;
 }
 
 std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial)

@@ -32,11 +32,11 @@ struct FontChoice
     bool operator==(const FontChoice&) const = default;
 };
 
-// The answer to "save the changes first?" when a window with unsaved text is about to close.
-enum class UnsavedChoice {
-    Save,    // save, then go on closing
-    Discard, // close without saving
-    Stay     // do not close
+// The answers to "save the changes first?" before unsaved text would be lost.
+enum class SaveAnswer {
+    Save,    // save, then go on
+    Discard, // go on without saving
+    Stay     // go nowhere: the text stays as it is (also closing the box)
 };
 
 struct FileChoice
@@ -53,8 +53,8 @@ public:
     // A message box with a single OK button.
     virtual void message(const QString& text, const QString& title = QString(),
                          MessageIcon icon = MessageIcon::None) = 0;
-    // A question with three buttons: save, do not save, cancel (stay where you are).
-    virtual UnsavedChoice askToSave(const QString& text, const QString& title = QString()) = 0;
+    // Asks whether to save unsaved changes first: save, discard or stay.
+    virtual SaveAnswer askSaveChanges(const QString& text, const QString& title = QString()) = 0;
     virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;
     virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
     // filter in the "描述|*.ext;*.ext2|描述|*.*" form of the common dialogs; filterIndex 1-based.
@@ -70,7 +70,7 @@ class QtDialogs final : public Dialogs
 {
 public:
     void message(const QString& text, const QString& title, MessageIcon icon) override;
-    UnsavedChoice askToSave(const QString& text, const QString& title) override;
+    SaveAnswer askSaveChanges(const QString& text, const QString& title) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
     std::optional<FileChoice> openFile(const QString& title, const QString& filter, int filterIndex,
@@ -98,13 +98,13 @@ public:
     {
         messages.push_back({text, title, icon});
     }
-    // An unanswered question keeps the window open, the answer that loses nothing.
-    UnsavedChoice askToSave(const QString& text, const QString& title) override
+    // An empty queue answers Stay, the answer that loses nothing.
+    SaveAnswer askSaveChanges(const QString& text, const QString&) override
     {
-        questions.push_back({text, title, MessageIcon::Warning});
+        saveQuestions.push_back(text);
         if (saveAnswers.empty())
-            return UnsavedChoice::Stay;
-        const UnsavedChoice answer = saveAnswers.front();
+            return SaveAnswer::Stay;
+        const SaveAnswer answer = saveAnswers.front();
         saveAnswers.pop_front();
         return answer;
     }
@@ -126,8 +126,8 @@ public:
     }
 
     QList<Message> messages;
-    QList<Message> questions;
-    std::deque<UnsavedChoice> saveAnswers;
+    QList<QString> saveQuestions;
+    std::deque<SaveAnswer> saveAnswers;
     QList<FontChoice> fontRequests;
     QList<QColor> colorRequests;
     QList<FileRequest> fileRequests;

@@ -305,7 +305,6 @@ private slots:
         QVERIFY(help->isVisible());
         QVERIFY(isKeptOnTop(help));
         QCOMPARE(help->shownTopic(), 1);
-        qDebug() << help->Picture3->geometry() << help->Picture3->isVisible() << help->Picture3->pixmap().size() << help->size();
         const QStringList intro = help->Text1->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(intro.size(), 4);
         QCOMPARE(intro[0], QStringLiteral("        匿名用户使用帮助简介"));
