@@ -25,14 +25,13 @@ inline constexpr const char* AntiqueEditor = "nimyhryR1";     // stands in for n
 inline constexpr const char* TransparentEditor = "nimyhrYR2"; // stands in for FormNEW1; unloads itself
 } // namespace token
 
-// What the category chooser does to the editor of either style once it is shown: the caption of the
-// chosen category, then the editor's diary list pointed at the category's anonymous folder.
+// What the category chooser does to the editor of either style: the caption of the chosen category,
+// and the editor's diary list pointed at the category's anonymous folder (CurrentDiaryFolder).
 class AnonymousEditor
 {
 public:
     virtual ~AnonymousEditor() = default;
-    virtual void setCategoryCaption(const QString& name) = 0;
-    virtual void pointListAt(const QString& folder) = 0;
+    virtual void openCategory(const QString& caption, const QString& folder) = 0;
 };
 
 // nimyPIC: the never-shown store window of the anonymous mode. Its pictures are the store "nimyPIC"
