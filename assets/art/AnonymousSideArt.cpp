@@ -209,6 +209,9 @@ QImage paintNimyPICSideWindows(const PictureName& name)
     const QString& item = name.item;
     if (item == QLatin1String("MarkerOn") || item == QLatin1String("MarkerOff"))
         return marker(item == QLatin1String("MarkerOn"));
+    // The antique-style editor keeps its save button here, as the anonymous windows' buttons are.
+    if (item == QLatin1String("AntiqueSave"))
+        return paintNimy1frm({QStringLiteral("nimy1frm"), QStringLiteral("Save"), name.state});
     if (item == QLatin1String("TokenFace1"))
         return tokenFace(360, 570, 210);
     if (item == QLatin1String("TokenFace2"))

@@ -28,6 +28,7 @@ static const std::map<QString, StorePainter>& stores()
         {QStringLiteral("rjlbPIC"), &paintDiaryPanels},
         {QStringLiteral("BYpicform"), &paintBYpicform},
         {QStringLiteral("nimyPIC"), &paintNimyPICSideWindows},
+        {QStringLiteral("nimy1frm"), &paintNimy1frm},
     };
     return table;
 }

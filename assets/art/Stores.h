@@ -18,6 +18,7 @@ QImage paintButton1frm(const PictureName& name);
 QImage paintButton2FRM(const PictureName& name);
 QImage paintDiaryPanels(const PictureName& name); // lbPIC and rjlbPIC
 QImage paintBYpicform(const PictureName& name);
+QImage paintNimy1frm(const PictureName& name); // the antique-style anonymous editor
 QImage paintNimyPICSideWindows(const PictureName& name); // nimyPIC: the anonymous side windows, markers
 
 } // namespace quillora::art

@@ -5,6 +5,7 @@
 #include "app/SignInWindow.h"
 #include "context/AppContext.h"
 #include "ui/anonymous/AnonymousSideWindows.h"
+#include "ui/anonymous/nimy1frm.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/Form1.h"
 #include "ui/panels/BYpicform.h"
@@ -28,6 +29,8 @@ void registerAllWindows(WindowRegistry& registry)
     });
     registry.registerWindow(QStringLiteral("BYpicform"),
                             [](AppContext& ctx) -> QWidget* { return new BYpicform(ctx); });
+    registry.registerWindow(QString::fromLatin1(AntiqueStyleEditor::DesignerName),
+                            [](AppContext& ctx) -> QWidget* { return new AntiqueStyleEditor(ctx); });
     anonymous::registerSideWindows(registry);
 
     struct Placeholder
