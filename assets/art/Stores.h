@@ -18,5 +18,8 @@ QImage paintButton1frm(const PictureName& name);
 QImage paintButton2FRM(const PictureName& name);
 QImage paintDiaryPanels(const PictureName& name); // lbPIC and rjlbPIC
 QImage paintBYpicform(const PictureName& name);
+QImage paintNimyFRM(const PictureName& name);  // anonymous category chooser
+QImage paintNimyFRM1(const PictureName& name); // default-style anonymous editor: face, panels, lines
+QImage paintNimyPIC(const PictureName& name);  // anonymous windows' markers and picture buttons
 
 } // namespace quillora::art

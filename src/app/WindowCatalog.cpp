@@ -4,6 +4,8 @@
 #include "app/SettingsStore.h"
 #include "app/SignInWindow.h"
 #include "context/AppContext.h"
+#include "ui/anonymous/AnonymousChooser.h"
+#include "ui/anonymous/DefaultStyleEditor.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/Form1.h"
 #include "ui/panels/BYpicform.h"
@@ -27,6 +29,10 @@ void registerAllWindows(WindowRegistry& registry)
     });
     registry.registerWindow(QStringLiteral("BYpicform"),
                             [](AppContext& ctx) -> QWidget* { return new BYpicform(ctx); });
+    registry.registerWindow(QString::fromLatin1(AnonymousChooser::DesignerName),
+                            [](AppContext& ctx) -> QWidget* { return new AnonymousChooser(ctx); });
+    registry.registerWindow(QString::fromLatin1(DefaultStyleEditor::DesignerName),
+                            [](AppContext& ctx) -> QWidget* { return new DefaultStyleEditor(ctx); });
 
     struct Placeholder
     {
