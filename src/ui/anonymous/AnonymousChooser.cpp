@@ -8,6 +8,7 @@
 #include "ui/window/PictureButton.h"
 
 #include <QDir>
+#include <QMouseEvent>
 
 namespace quillora {
 
@@ -110,7 +111,9 @@ void AnonymousChooser::hover(int index)
 void AnonymousChooser::mouseMoveEvent(QMouseEvent* event)
 {
     SkinnedWindow::mouseMoveEvent(event);
-    hover(-1);
+    // Moves over a button reach the window too; only the bare background puts every button back.
+    if (!childAt(event->position().toPoint()))
+        hover(-1);
 }
 
 void AnonymousChooser::chooseStyle(Style style)
@@ -132,7 +135,8 @@ void AnonymousChooser::openCategory(int index)
 {
     if (index < 0 || index >= CategoryCount)
         return;
-    const QString editorName = EditorStyle == Antique ? anonymous::AntiqueEditor : anonymous::DefaultEditor;
+    const QString editorName =
+        EditorStyle == Antique ? anonymous::AntiqueEditorName : anonymous::DefaultEditorName;
     CategoryNumber = QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0'));
     const QString folder = categoryFolder(index);
     // The anonymous folders belong to the installed layout; one that went missing is made again, so the
@@ -140,7 +144,7 @@ void AnonymousChooser::openCategory(int index)
     QDir().mkpath(folder);
     m_ctx.state().signInMode = folder;
     QWidget* editor = requireWindow(m_ctx, editorName);
-    auto* target = dynamic_cast<AnonymousEditorInterface*>(editor);
+    auto* target = dynamic_cast<AnonymousEditor*>(editor);
     if (!target) {
         // No editor to go to: the chooser stays where it is.
         if (editor)
@@ -157,7 +161,7 @@ void AnonymousChooser::openCategory(int index)
 void AnonymousChooser::exitToSignIn()
 {
     hide();
-    if (QWidget* signIn = m_ctx.windows().window(anonymous::SignIn))
+    if (QWidget* signIn = m_ctx.windows().window(anonymous::SignInName))
         signIn->show();
     unloadWhenIdle(m_ctx, this);
 }

@@ -6,54 +6,19 @@ class QWidget;
 namespace quillora {
 
 class AppContext;
+class RichTextControl;
 
-// The windows of the anonymous mode by their designer names. The chooser and the default-style editor
-// live in this folder; the antique-style editor, the restore tokens, the spare box window, the auto-browse
-// reader, the help window and the store window are reached through the registry by these names and the
-// small interfaces below.
+// The windows of the anonymous mode by their designer names.
 namespace anonymous {
-inline const QString Chooser = QStringLiteral("nimyFRM");
-inline const QString DefaultEditor = QStringLiteral("nimyFRM1");
-inline const QString AntiqueEditor = QStringLiteral("nimy1frm");
-inline const QString DefaultEditorToken = QStringLiteral("nimyHRYR");
-inline const QString SpareBoxWindow = QStringLiteral("nimyBKfrm");
-inline const QString AutoBrowseReader = QStringLiteral("nimyVIWEfrm");
-inline const QString HelpWindow = QStringLiteral("nimyfrmHElP");
-inline const QString Store = QStringLiteral("nimyPIC");
-inline const QString SignIn = QStringLiteral("DGLU");
+inline const QString ChooserName = QStringLiteral("nimyFRM");
+inline const QString DefaultEditorName = QStringLiteral("nimyFRM1");
+inline const QString AntiqueEditorName = QStringLiteral("nimy1frm");
+inline const QString SpareBoxWindowName = QStringLiteral("nimyBKfrm");
+inline const QString ReaderName = QStringLiteral("nimyVIWEfrm");
+inline const QString HelpWindowName = QStringLiteral("nimyfrmHElP");
+inline const QString StoreName = QStringLiteral("nimyPIC");
+inline const QString SignInName = QStringLiteral("DGLU");
 } // namespace anonymous
-
-// What the chooser needs of either anonymous editor (nimyFRM1, nimy1frm): a category to work in. The
-// chooser has already written the folder into the program-wide SignInMode (CurrentDiaryFolder); the
-// editor shows the caption and points its diary list at the folder. The chooser shows the editor
-// afterwards.
-class AnonymousEditorInterface
-{
-public:
-    virtual ~AnonymousEditorInterface() = default;
-    virtual void openCategory(const QString& caption, const QString& folder) = 0;
-};
-
-// The spare box window nimyBKfrm as the default-style editor's nine markers use it: show box number
-// 1..9, its number caption set and its two areas filled from that box's slots of the store window
-// nimyPIC (plain text, and the rich slot's text). Its own buttons store the box back and exchange text
-// with the editor's body, which it reaches as the context's diary body.
-class SpareBoxWindowInterface
-{
-public:
-    virtual ~SpareBoxWindowInterface() = default;
-    virtual void showBox(int number) = 0;
-};
-
-// The auto-browse reader nimyVIWEfrm: reads the plain text it is handed, from the top of its frame.
-// It restarts from the context's diary body; when it closes it unloads itself through the registry, and
-// the editor that opened it moves its markers back to "off".
-class AutoBrowseReaderInterface
-{
-public:
-    virtual ~AutoBrowseReaderInterface() = default;
-    virtual void startReading(const QString& plainText) = 0;
-};
 
 // The window of that name, loaded on first reference. When the program has no such window the user is
 // told so in a message box and the result is null, so a command that needs it does nothing rather than
@@ -65,3 +30,65 @@ QWidget* requireWindow(AppContext& ctx, const QString& designerName);
 void unloadWhenIdle(AppContext& ctx, QWidget* window);
 
 } // namespace quillora
+
+// What the editors call of the side windows (restore tokens, spare box window, reader, help, the store
+// nimyPIC) is declared by the side windows' own header. Until that header is part of the program, the
+// same calls are declared below and reach the windows through the registry by name; a window the
+// program does not have yet is reported by requireWindow.
+#if __has_include("ui/anonymous/AnonymousSideWindows.h")
+#include "ui/anonymous/AnonymousSideWindows.h"
+#else
+namespace quillora {
+
+// The designer name of the default-style editor's restore token.
+namespace token {
+inline constexpr const char* DefaultEditor = "nimyHRYR";
+} // namespace token
+
+// What the category chooser does to the editor of either style: the caption of the chosen category,
+// and the editor's diary list pointed at the category's anonymous folder (CurrentDiaryFolder).
+class AnonymousEditor
+{
+public:
+    virtual ~AnonymousEditor() = default;
+    virtual void openCategory(const QString& caption, const QString& folder) = 0;
+};
+
+// What a spare box window offers: show box number 1..9 (its number, its plain text, its rich slot's
+// text), exchanging text with the given body.
+class SpareBoxWindowInterface
+{
+public:
+    virtual ~SpareBoxWindowInterface() = default;
+    virtual void showBox(int number, RichTextControl* body) = 0;
+};
+
+// What an auto-browse reader offers: scroll the body's plain text of this moment from the top.
+class AutoBrowseReaderInterface
+{
+public:
+    virtual ~AutoBrowseReaderInterface() = default;
+    virtual void readFrom(RichTextControl* body) = 0;
+};
+
+namespace anonymous {
+
+// Minimise: the named restore token is placed at the screen's top right corner and shown, the editor
+// hidden. Null, and the editor stays, when there is no token.
+QWidget* minimiseToToken(AppContext& ctx, QWidget* editor, const char* tokenName);
+// Spare box marker n (1..9): the spare box window shows box n and exchanges text with the body.
+QWidget* openSpareBox(AppContext& ctx, int number, RichTextControl* body);
+// "打开自动浏览": the reader scrolls the body's plain text of this moment.
+QWidget* openAutoBrowse(AppContext& ctx, RichTextControl* body);
+// "关闭自动浏览": closes a running reader; nothing when none runs.
+void closeAutoBrowse(AppContext& ctx);
+// "简要说明": the anonymous help window.
+void openHelp(AppContext& ctx);
+// The close of either anonymous editor: the spare box window, the store (emptying the spare boxes),
+// the help window and the reader are unloaded.
+void closeSideWindows(AppContext& ctx);
+
+} // namespace anonymous
+
+} // namespace quillora
+#endif

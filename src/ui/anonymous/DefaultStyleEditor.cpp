@@ -13,6 +13,7 @@
 #include "ui/window/Twips.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -321,7 +322,9 @@ void DefaultStyleEditor::closeEvent(QCloseEvent* event)
 void DefaultStyleEditor::mouseMoveEvent(QMouseEvent* event)
 {
     SkinnedWindow::mouseMoveEvent(event);
-    Picture10->hide();
+    // Moves over the controls reach the window too; only the bare background hides the button.
+    if (!childAt(event->position().toPoint()))
+        Picture10->hide();
 }
 
 void DefaultStyleEditor::mouseDoubleClickEvent(QMouseEvent* event)

@@ -27,7 +27,7 @@ class RichTextControl;
 // an extension; lists, opens and deletes the folder's entries; saves on a timer; searches the entry;
 // and offers nine spare boxes, ten background colours, a picture gallery, a numbered-lines tool, a
 // topmost switch, transparency, a restore token and an auto-scrolling reader.
-class DefaultStyleEditor : public SkinnedWindow, public AnonymousEditorInterface
+class DefaultStyleEditor : public SkinnedWindow, public AnonymousEditor
 {
     Q_OBJECT
 public:

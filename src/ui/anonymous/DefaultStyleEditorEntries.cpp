@@ -195,13 +195,9 @@ void DefaultStyleEditor::closeCommand()
         return;
     m_closing = true;
     // The side windows go with the editor, the nine spare boxes with the store window.
-    for (const QString& side :
-         {anonymous::SpareBoxWindow, anonymous::Store, anonymous::HelpWindow, anonymous::AutoBrowseReader}) {
-        if (m_ctx.windows().isLoaded(side))
-            m_ctx.windows().unload(side);
-    }
+    anonymous::closeSideWindows(m_ctx);
     hide();
-    if (QWidget* chooser = m_ctx.windows().window(anonymous::Chooser))
+    if (QWidget* chooser = m_ctx.windows().window(anonymous::ChooserName))
         chooser->show();
     unloadWhenIdle(m_ctx, this);
 }

@@ -59,16 +59,7 @@ void DefaultStyleEditor::chooseSpareBox(int number)
         marker->setToolTip(QStringLiteral("当前使用%1号备用文本箱").arg(number));
     }
     setMarker(Image1[size_t(number - 1)], true);
-    QWidget* window = requireWindow(m_ctx, anonymous::SpareBoxWindow);
-    auto* boxes = dynamic_cast<SpareBoxWindowInterface*>(window);
-    if (!boxes) {
-        if (window)
-            qWarning("quillora: %s cannot show a spare box", qPrintable(anonymous::SpareBoxWindow));
-        return;
-    }
-    boxes->showBox(number);
-    window->show();
-    window->raise();
+    anonymous::openSpareBox(m_ctx, number, Rich1);
 }
 
 void DefaultStyleEditor::setTopmost(bool on)
@@ -94,46 +85,30 @@ void DefaultStyleEditor::setAutoBrowse(bool on)
     if (!on) {
         switchPair(Image10, Image11, false);
         // A reader still running closes with the switch.
-        if (m_ctx.windows().isLoaded(anonymous::AutoBrowseReader))
-            m_ctx.windows().unload(anonymous::AutoBrowseReader);
+        anonymous::closeAutoBrowse(m_ctx);
         return;
     }
-    QWidget* window = requireWindow(m_ctx, anonymous::AutoBrowseReader);
-    auto* reader = dynamic_cast<AutoBrowseReaderInterface*>(window);
-    if (!reader) {
-        if (window)
-            qWarning("quillora: %s cannot read a text", qPrintable(anonymous::AutoBrowseReader));
+    if (!anonymous::openAutoBrowse(m_ctx, Rich1))
         return;
-    }
     switchPair(Image10, Image11, true);
-    if (m_reader != window) {
+    QWidget* reader = m_ctx.windows().window(anonymous::ReaderName);
+    if (reader && m_reader != reader) {
         // However the reader goes (its own close button, or unloaded), the switch goes back to "off".
-        m_reader = window;
-        window->installEventFilter(this);
-        connect(window, &QObject::destroyed, this, [this] { switchPair(Image10, Image11, false); });
+        m_reader = reader;
+        reader->installEventFilter(this);
+        connect(reader, &QObject::destroyed, this, [this] { switchPair(Image10, Image11, false); });
     }
-    reader->startReading(Rich1->Text());
-    window->show();
-    window->raise();
 }
 
 void DefaultStyleEditor::minimise()
 {
-    QWidget* token = requireWindow(m_ctx, anonymous::DefaultEditorToken);
-    if (!token)
-        return; // without a token to come back by, the editor stays
-    token->move(m_ctx.screen().size().width() - token->width(), 0);
-    token->show();
-    token->raise();
-    hide();
+    // Without a token to come back by, the editor stays.
+    anonymous::minimiseToToken(m_ctx, this, token::DefaultEditor);
 }
 
 void DefaultStyleEditor::showHelp()
 {
-    if (QWidget* help = requireWindow(m_ctx, anonymous::HelpWindow)) {
-        help->show();
-        help->raise();
-    }
+    anonymous::openHelp(m_ctx);
 }
 
 void DefaultStyleEditor::clearBody()

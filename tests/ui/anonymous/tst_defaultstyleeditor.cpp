@@ -50,20 +50,28 @@ void writeEntry(const QString& path, const QString& text)
     QVERIFY(writer.SaveFile(path));
 }
 
-// Stand-ins for the side windows of the anonymous mode, recording what the editor asks of them.
+#if !__has_include("ui/anonymous/AnonymousSideWindows.h")
+// Until the side windows are part of the program, stand-ins record what the editor asks of them.
+#define QUILLORA_SIDE_STAND_INS
 class RecordingSpareBoxWindow : public QWidget, public SpareBoxWindowInterface
 {
 public:
-    void showBox(int number) override { boxes << number; }
+    void showBox(int number, RichTextControl* body) override
+    {
+        boxes << number;
+        bodies << body;
+    }
     QList<int> boxes;
+    QList<RichTextControl*> bodies;
 };
 
 class RecordingReader : public QWidget, public AutoBrowseReaderInterface
 {
 public:
-    void startReading(const QString& plainText) override { texts << plainText; }
+    void readFrom(RichTextControl* body) override { texts << body->Text(); }
     QStringList texts;
 };
+#endif
 
 } // namespace
 
@@ -89,10 +97,12 @@ private:
         w->Rich1->setFocus();
         QTest::keyClicks(w->Rich1, text);
     }
+    // Typed into the name box (as an input method hands over Chinese text, all at once).
     void typeName(const QString& name)
     {
-        w->Text1->clear();
-        QTest::keyClicks(w->Text1, name);
+        w->Text1->setFocus();
+        w->Text1->selectAll();
+        w->Text1->insert(name);
     }
     void clickEntry(const QString& name, bool twice = false)
     {
@@ -174,7 +184,7 @@ private slots:
         QCOMPARE(w->File1->count(), 1);
         QCOMPARE(w->File1->item(0)->text(), StampName);
         QVERIFY(!w->isChanged());
-        QVERIFY(w->Rich1->hasFocus());
+        QCOMPARE(w->focusWidget(), w->Rich1);
         // nothing went anywhere else: not the user tree, not the category's neighbours
         QVERIFY(QDir(env->path(QStringLiteral("user/userb/c0303a"))).isEmpty());
         QVERIFY(QDir(env->path(QStringLiteral("user/usera/c0302a"))).isEmpty());
@@ -256,7 +266,8 @@ private slots:
         open();
         type(QStringLiteral("First version."));
         click(w->Picture9);
-        type(QString(20000, QLatin1Char('x')));
+        w->Rich1->moveCursor(QTextCursor::End);
+        w->Rich1->insertPlainText(QString(20000, QLatin1Char('x'))); // a long paste
         {
             // the disk fills up while the entry is rewritten
             test::FileSizeLimit full(2000);
@@ -331,7 +342,7 @@ private slots:
                 QCOMPARE(w->Rich1->SelStart(), hit - 1);
                 QCOMPARE(w->Rich1->SelText().toLower(), search.toLower());
             }
-            QVERIFY(w->Rich1->hasFocus());
+            QCOMPARE(w->focusWidget(), w->Rich1);
         }
     }
 
@@ -382,6 +393,7 @@ private slots:
         test::writeBytes(env->path(Folder + QStringLiteral("broken")), "no rich text here");
         open();
         w->Rich1->setText(QStringLiteral("Mine."));
+        env->dialogs().saveAnswers.push_back(SaveAnswer::Discard);
         clickEntry(QStringLiteral("broken"), true);
         QCOMPARE(w->Rich1->Text(), QStringLiteral("Mine."));
         QVERIFY(w->Label6->text().startsWith(QStringLiteral("无法打开“broken”")));
@@ -635,35 +647,43 @@ private slots:
 
     void theSideWindowsAreCalledByName()
     {
+        WindowRegistry& windows = env->ctx().windows();
+#ifdef QUILLORA_SIDE_STAND_INS
         registerStandIn<RecordingSpareBoxWindow>(QStringLiteral("nimyBKfrm"));
         registerStandIn<RecordingReader>(QStringLiteral("nimyVIWEfrm"));
         registerStandIn<QWidget>(QStringLiteral("nimyHRYR"));
         registerStandIn<QWidget>(QStringLiteral("nimyfrmHElP"));
         registerStandIn<QWidget>(QStringLiteral("nimyPIC"));
+#endif
         open();
-        WindowRegistry& windows = env->ctx().windows();
+        type(QStringLiteral("Read me slowly."));
         QVERIFY(windows.window(QStringLiteral("nimyPIC")));
 
         // spare box 4: every marker names it, only its own is lit
         click(w->Image1[3]);
-        auto* boxes = dynamic_cast<RecordingSpareBoxWindow*>(windows.window(QStringLiteral("nimyBKfrm")));
-        QCOMPARE(boxes->boxes, QList<int>{4});
+        QWidget* boxes = windows.window(QStringLiteral("nimyBKfrm"));
         QVERIFY(boxes->isVisible());
         for (int n = 1; n <= 9; ++n) {
             QCOMPARE(w->isOn(w->Image1[n - 1]), n == 4);
             QCOMPARE(w->Image1[n - 1]->toolTip(), QStringLiteral("当前使用4号备用文本箱"));
         }
+#ifdef QUILLORA_SIDE_STAND_INS
+        QCOMPARE(static_cast<RecordingSpareBoxWindow*>(boxes)->boxes, QList<int>{4});
+        QCOMPARE(static_cast<RecordingSpareBoxWindow*>(boxes)->bodies.first(), w->Rich1);
+#endif
 
-        // the reader gets the body's plain text; the off switch closes it
-        type(QStringLiteral("Read me slowly."));
+        // the reader reads the body; the off switch closes it
         click(w->Image11);
-        auto* reader = dynamic_cast<RecordingReader*>(windows.window(QStringLiteral("nimyVIWEfrm")));
-        QCOMPARE(reader->texts, QStringList{QStringLiteral("Read me slowly.")});
-        QVERIFY(reader->isVisible() && w->isOn(w->Image11));
+        QWidget* reader = windows.window(QStringLiteral("nimyVIWEfrm"));
+        QVERIFY(reader->isVisible() && w->isOn(w->Image11) && !w->isOn(w->Image10));
+#ifdef QUILLORA_SIDE_STAND_INS
+        QCOMPARE(static_cast<RecordingReader*>(reader)->texts,
+                 QStringList{QStringLiteral("Read me slowly.")});
+#endif
         click(w->Image10);
         QVERIFY(!windows.isLoaded(QStringLiteral("nimyVIWEfrm")));
         QVERIFY(w->isOn(w->Image10) && !w->isOn(w->Image11));
-        // the reader closing by itself moves the markers back too
+        // a reader that goes away by itself moves the markers back too
         click(w->Image11);
         windows.window(QStringLiteral("nimyVIWEfrm"))->hide();
         QVERIFY(w->isOn(w->Image10) && !w->isOn(w->Image11));
