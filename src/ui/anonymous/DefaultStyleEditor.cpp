@@ -13,10 +13,10 @@
 #include "ui/window/Twips.h"
 
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTimer>
 
 namespace quillora {
