@@ -27,7 +27,9 @@ static const std::map<QString, StorePainter>& stores()
         {QStringLiteral("lbPIC"), &paintDiaryPanels},
         {QStringLiteral("rjlbPIC"), &paintDiaryPanels},
         {QStringLiteral("BYpicform"), &paintBYpicform},
-        {QStringLiteral("nimyPIC"), &paintNimyPICSideWindows},
+        {QStringLiteral("nimyFRM"), &paintNimyFRM},
+        {QStringLiteral("nimyFRM1"), &paintNimyFRM1},
+        {QStringLiteral("nimyPIC"), &paintNimyPIC},
         {QStringLiteral("nimy1frm"), &paintNimy1frm},
     };
     return table;

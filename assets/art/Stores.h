@@ -18,6 +18,9 @@ QImage paintButton1frm(const PictureName& name);
 QImage paintButton2FRM(const PictureName& name);
 QImage paintDiaryPanels(const PictureName& name); // lbPIC and rjlbPIC
 QImage paintBYpicform(const PictureName& name);
+QImage paintNimyFRM(const PictureName& name);  // anonymous category chooser
+QImage paintNimyFRM1(const PictureName& name); // default-style anonymous editor: face, panels, lines
+QImage paintNimyPIC(const PictureName& name);  // anonymous windows' markers and picture buttons
 QImage paintNimy1frm(const PictureName& name); // the antique-style anonymous editor
 QImage paintNimyPICSideWindows(const PictureName& name); // nimyPIC: the anonymous side windows, markers
 

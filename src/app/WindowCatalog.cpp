@@ -4,7 +4,9 @@
 #include "app/SettingsStore.h"
 #include "app/SignInWindow.h"
 #include "context/AppContext.h"
+#include "ui/anonymous/AnonymousChooser.h"
 #include "ui/anonymous/AnonymousSideWindows.h"
+#include "ui/anonymous/DefaultStyleEditor.h"
 #include "ui/anonymous/nimy1frm.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/Form1.h"
@@ -29,6 +31,10 @@ void registerAllWindows(WindowRegistry& registry)
     });
     registry.registerWindow(QStringLiteral("BYpicform"),
                             [](AppContext& ctx) -> QWidget* { return new BYpicform(ctx); });
+    registry.registerWindow(QString::fromLatin1(AnonymousChooser::DesignerName),
+                            [](AppContext& ctx) -> QWidget* { return new AnonymousChooser(ctx); });
+    registry.registerWindow(QString::fromLatin1(DefaultStyleEditor::DesignerName),
+                            [](AppContext& ctx) -> QWidget* { return new DefaultStyleEditor(ctx); });
     registry.registerWindow(QString::fromLatin1(AntiqueStyleEditor::DesignerName),
                             [](AppContext& ctx) -> QWidget* { return new AntiqueStyleEditor(ctx); });
     anonymous::registerSideWindows(registry);

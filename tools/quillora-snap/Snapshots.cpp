@@ -5,7 +5,11 @@
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "store/NamesFile.h"
+#include "ui/anonymous/AnonymousChooser.h"
 #include "ui/anonymous/AnonymousSideWindows.h"
+#include "ui/anonymous/DefaultStyleEditor.h"
+#include "ui/anonymous/GraphicsPanel.h"
+#include "ui/anonymous/NumberedLinesPanel.h"
 #include "ui/anonymous/nimy1frm.h"
 #include "ui/anonymous/nimyBKfrm.h"
 #include "ui/anonymous/nimyVIWEfrm.h"
@@ -103,6 +107,31 @@ RichTextControl* sideWindowBody(AppContext& ctx)
     return body;
 }
 
+// The default-style anonymous editor as the chooser opens it on category 0, with a few entries in its
+// folder, one of them open and selected.
+DefaultStyleEditor* anonymousEditor(AppContext& ctx)
+{
+    auto* chooser = ctx.windows().get<AnonymousChooser>();
+    const QString folder = chooser->categoryFolder(0);
+    QDir().mkpath(folder);
+    RichTextControl writer;
+    writer.setText(
+        QStringLiteral("今天下了一整天的雨。\r\n傍晚雨停了，街灯一盏一盏亮起来，空气里有青草的味道。"));
+    for (const char* name : {"2010年09月02日18时42分06秒", "2010年09月03日21时05分40秒", "雨后的傍晚"})
+        writer.SaveFile(QDir(folder).filePath(QString::fromUtf8(name)));
+    chooser->openCategory(0);
+    auto* editor = ctx.windows().get<DefaultStyleEditor>();
+    if (!editor)
+        return nullptr;
+    const QList<QListWidgetItem*> found =
+        editor->File1->findItems(QStringLiteral("雨后的傍晚"), Qt::MatchExactly);
+    if (!found.isEmpty()) {
+        editor->File1->setCurrentItem(found.first());
+        emit editor->File1->itemDoubleClicked(found.first());
+    }
+    return editor;
+}
+
 } // namespace
 
 std::vector<Snapshot> extraSnapshots()
@@ -140,6 +169,42 @@ std::vector<Snapshot> extraSnapshots()
                          auto* help = ctx.windows().get<AnonymousHelpWindow>();
                          help->showTopic(2);
                          return help;
+                     }});
+    shots.push_back({QStringLiteral("nimyFRM-antique"), [](AppContext& ctx) -> QWidget* {
+                         auto* chooser = ctx.windows().get<AnonymousChooser>();
+                         emit chooser->Image2->clicked();
+                         chooser->Picture1[11]->showHover(true);
+                         return chooser;
+                     }});
+    shots.push_back({QStringLiteral("nimyFRM1-entry"), [](AppContext& ctx) -> QWidget* {
+                         DefaultStyleEditor* editor = anonymousEditor(ctx);
+                         if (editor)
+                             editor->Picture10->show();
+                         return editor;
+                     }});
+    for (int scheme = 1; scheme <= DefaultStyleEditor::ColourSchemeCount; ++scheme) {
+        shots.push_back({QStringLiteral("nimyFRM1-scheme%1").arg(scheme, 2, 10, QLatin1Char('0')),
+                         [scheme](AppContext& ctx) -> QWidget* {
+                             DefaultStyleEditor* editor = anonymousEditor(ctx);
+                             if (editor)
+                                 emit editor->Image14[size_t(scheme - 1)]->clicked();
+                             return editor;
+                         }});
+    }
+    shots.push_back({QStringLiteral("nimyFRM1-graphics"), [](AppContext& ctx) -> QWidget* {
+                         DefaultStyleEditor* editor = anonymousEditor(ctx);
+                         if (editor)
+                             emit editor->Picture8->clicked();
+                         return editor;
+                     }});
+    shots.push_back({QStringLiteral("nimyFRM1-numbered"), [](AppContext& ctx) -> QWidget* {
+                         DefaultStyleEditor* editor = anonymousEditor(ctx);
+                         if (editor) {
+                             emit editor->Label2->clicked();
+                             editor->Picture24->Text3->setText(QStringLiteral("第"));
+                             editor->Picture24->Text4->setText(QStringLiteral("条"));
+                         }
+                         return editor;
                      }});
     for (int n = 1; n <= StartScreenCount; ++n) {
         shots.push_back(

@@ -4,6 +4,8 @@
 #include "platform/richtext/RichTextControl.h"
 #include "store/DateTimeStamp.h"
 #include "store/DiaryEntry.h"
+#include "store/TextSearch.h"
+#include "ui/anonymous/AnonymousWindows.h"
 #include "ui/anonymous/nimy1frm.h"
 #include "ui/window/PictureButton.h"
 
@@ -19,19 +21,6 @@ namespace quillora {
 namespace {
 
 const QString WindowTitle = QStringLiteral("匿名日记");
-
-// The next hit of the search box's text in the body's plain text, from the character after the last hit
-// (1-based position, 0 for none). A search from the top compares exactly; one that goes on from a hit
-// ignores letter case. An empty text is a hit at the start itself while the start is within the text.
-int findNextHit(const QString& text, const QString& searchText, int searchPosition)
-{
-    const qsizetype start = qsizetype(searchPosition); // 0-based index of position + 1
-    if (text.isEmpty() || start > text.size())
-        return 0;
-    const Qt::CaseSensitivity cs = searchPosition == 0 ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    const qsizetype hit = text.indexOf(searchText, start, cs);
-    return hit < 0 ? 0 : int(hit) + 1;
-}
 
 } // namespace
 
@@ -222,9 +211,9 @@ void AntiqueStyleEditor::exitEditor()
     // The side windows go with the editor, the spare boxes with the store window.
     anonymous::closeSideWindows(m_ctx);
     hide();
-    if (QWidget* chooser = m_ctx.windows().window(QStringLiteral("nimyFRM")))
+    if (QWidget* chooser = m_ctx.windows().window(anonymous::ChooserName))
         chooser->show();
-    deleteLater();
+    unloadWhenIdle(m_ctx, this);
 }
 
 void AntiqueStyleEditor::closeEvent(QCloseEvent* event)
