@@ -5,10 +5,9 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 
-// nimyPIC: the pictures of the anonymous mode's side windows, the on/off markers of its switches and
-// the save button of the antique-style editor.
+// nimyPIC, its second part: the pictures of the anonymous mode's side windows and the save button of the
+// antique-style editor (the markers and the default-style editor's buttons are painted with the editor).
 namespace quillora::art {
 
 namespace {
@@ -23,13 +22,6 @@ ButtonState stateOf(const PictureName& name)
     return name.state == QLatin1String("down") ? ButtonState::Pressed : ButtonState::Normal;
 }
 
-QImage canvas(QSize size)
-{
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
-
 // A face with a title strip of the given height (twips) instead of the standard one.
 QImage sideFace(int widthTw, int heightTw, int stripTw, const Tint& tint = SideTint)
 {
@@ -42,39 +34,6 @@ QImage sideFace(int widthTw, int heightTw, int stripTw, const Tint& tint = SideT
     p.fillRect(strip.adjusted(1, 1, -1, 0), g);
     p.setPen(QPen(QColor(255, 255, 255, 50), 1));
     p.drawLine(QPointF(1, strip.bottom() + 0.5), QPointF(img.width() - 1, strip.bottom() + 0.5));
-    return img;
-}
-
-// The on/off marker: a lit amber lens, or an empty socket.
-QImage marker(bool on)
-{
-    const QSize size = sizeTw(240, 240);
-    QImage img = canvas(size);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(1, 1, size.width() - 2.0, size.height() - 2.0);
-    if (on) {
-        QRadialGradient g(r.center() - QPointF(2, 2), r.width() * 0.7);
-        g.setColorAt(0, QColor(255, 236, 160));
-        g.setColorAt(0.5, QColor(242, 168, 40));
-        g.setColorAt(1, QColor(176, 96, 12));
-        p.setPen(QPen(QColor(120, 64, 8), 1));
-        p.setBrush(g);
-        p.drawEllipse(r);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 170));
-        p.drawEllipse(QRectF(r.left() + 3.5, r.top() + 2.5, r.width() * 0.38, r.height() * 0.28));
-    } else {
-        QRadialGradient g(r.center() + QPointF(1.5, 1.5), r.width() * 0.7);
-        g.setColorAt(0, QColor(150, 150, 146));
-        g.setColorAt(1, QColor(86, 86, 84));
-        p.setPen(QPen(QColor(60, 60, 58), 1));
-        p.setBrush(g);
-        p.drawEllipse(r);
-        p.setPen(QPen(QColor(40, 40, 40, 140), 1.2));
-        p.setBrush(QColor(70, 70, 68));
-        p.drawEllipse(r.adjusted(4, 4, -4, -4));
-    }
     return img;
 }
 
@@ -207,8 +166,6 @@ QImage paintNimyPICSideWindows(const PictureName& name)
 {
     const ButtonState state = stateOf(name);
     const QString& item = name.item;
-    if (item == QLatin1String("MarkerOn") || item == QLatin1String("MarkerOff"))
-        return marker(item == QLatin1String("MarkerOn"));
     // The antique-style editor keeps its save button here, as the anonymous windows' buttons are.
     if (item == QLatin1String("AntiqueSave"))
         return paintNimy1frm({QStringLiteral("nimy1frm"), QStringLiteral("Save"), name.state});

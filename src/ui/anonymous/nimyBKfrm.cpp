@@ -91,11 +91,6 @@ void SpareBoxWindow::showBox(int number, RichTextControl* body)
     raise();
 }
 
-void SpareBoxWindow::showBox(int number)
-{
-    showBox(number, m_ctx.diaryBody());
-}
-
 void SpareBoxWindow::takeFromEditor()
 {
     if (m_body)

@@ -27,8 +27,6 @@ public:
     // Shows spare box number (1..9) for the given editor body: the number caption, the box's plain text
     // and its rich slot's text; unstored edits of the box shown before are dropped.
     void showBox(int number, RichTextControl* body);
-    // The same for the body of the entry now shown (the context's diary body).
-    void showBox(int number);
     int number() const { return m_number; }
 
     // The three buttons of the top strip.

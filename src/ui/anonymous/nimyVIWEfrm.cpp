@@ -14,8 +14,7 @@ namespace quillora {
 
 AutoBrowseReader::AutoBrowseReader(AppContext& ctx)
     : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs(),
-                    Options{false, false, true}),
-      m_ctx(ctx)
+                    Options{false, false, true})
 {
     setSizeTw(9585, 5175);
     setFace(QStringLiteral("nimyPIC/ReaderFace"));
@@ -83,21 +82,10 @@ void AutoBrowseReader::readFrom(RichTextControl* body)
     restart();
 }
 
-void AutoBrowseReader::startReading(const QString& plainText)
-{
-    m_body = m_ctx.diaryBody();
-    showFromTop(plainText);
-}
-
 void AutoBrowseReader::restart()
 {
-    showFromTop(bodyPlainText(m_body));
-}
-
-void AutoBrowseReader::showFromTop(const QString& plainText)
-{
     // Plain text only: the reader shows words, not the entry's pictures or formatting.
-    Text1->setPlainText(QString(plainText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    Text1->setPlainText(bodyPlainText(m_body).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     m_topTw = 0;
     placeField();
     Timer1->start();

@@ -31,9 +31,6 @@ public:
 
     // The body to read; its plain text now, the field back at the top of the frame, scrolling.
     void readFrom(RichTextControl* body);
-    // Reads the text handed over, from the top; a restart takes the text of the entry now shown (the
-    // context's diary body).
-    void startReading(const QString& plainText);
     // The restart button: the body's text of this moment, from the top.
     void restart();
     // The close button: the editor is told (closed()), then the reader unloads itself.
@@ -61,9 +58,7 @@ private:
     void chooseSize(int index);
     void chooseSpeed(int index);
     void placeField();
-    void showFromTop(const QString& plainText);
 
-    AppContext& m_ctx;
     QPointer<RichTextControl> m_body;
     int m_topTw = 0;
 };
