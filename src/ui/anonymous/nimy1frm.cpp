@@ -225,7 +225,7 @@ void AntiqueStyleEditor::buildRightColumn()
     connect(List1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { runCommand(item->text()); });
 
-    File1->setMouseTracking(true);
+    File1->viewport()->setMouseTracking(true); // the hover needs moves without a button held
     File1->viewport()->installEventFilter(this);
     connect(File1, &QListWidget::itemDoubleClicked, this, [this] { openSelected(); });
 

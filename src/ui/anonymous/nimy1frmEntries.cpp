@@ -72,7 +72,6 @@ void AntiqueStyleEditor::refused(const QString& text)
 
 bool AntiqueStyleEditor::Cunpan()
 {
-    const QString titleBefore = Label2->text();
     // The date-time naming takes the title's moment as the name and turns into the custom naming, so
     // the next save overwrites the same file.
     if (SaveNameMode == DateTime)
@@ -95,8 +94,6 @@ bool AntiqueStyleEditor::Cunpan()
                 m_entry->markSaved();
                 saved = true;
             } else {
-                // Nothing was written: the title does not pretend otherwise.
-                Label2->setText(titleBefore);
                 refused(QStringLiteral("日记未能存盘：%1").arg(outcome.error));
             }
         }
@@ -117,12 +114,16 @@ void AntiqueStyleEditor::refreshList()
     File1->clear();
     if (!m_entry->folder().isEmpty())
         File1->addItems(m_entry->list());
-    if (selected.isEmpty())
-        return;
-    const QList<QListWidgetItem*> found = File1->findItems(selected, Qt::MatchExactly);
+    const QList<QListWidgetItem*> found =
+        selected.isEmpty() ? QList<QListWidgetItem*>() : File1->findItems(selected, Qt::MatchExactly);
     if (!found.isEmpty()) {
         File1->setCurrentItem(found.first());
         found.first()->setSelected(true);
+    } else {
+        // No entry is chosen for the user (the list would pick its first one): the delete button must
+        // never point at an entry nobody selected.
+        File1->setCurrentItem(nullptr);
+        File1->clearSelection();
     }
 }
 
