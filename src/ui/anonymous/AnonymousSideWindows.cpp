@@ -75,10 +75,10 @@ QPixmap AnonymousStore::picture(const QString& item) const
 
 QStringList AnonymousStore::sheetItems()
 {
-    return {QStringLiteral("MarkerOn"),    QStringLiteral("MarkerOff"),    QStringLiteral("TokenButton"),
-            QStringLiteral("SpareTake"),   QStringLiteral("SparePut"),     QStringLiteral("SpareStore"),
-            QStringLiteral("HelpTopic1"),  QStringLiteral("HelpTopic2"),   QStringLiteral("HelpClose"),
-            QStringLiteral("ReaderClose"), QStringLiteral("ReaderRestart")};
+    return {QStringLiteral("MarkerOn"),    QStringLiteral("MarkerOff"),     QStringLiteral("TokenButton"),
+            QStringLiteral("SpareTake"),   QStringLiteral("SparePut"),      QStringLiteral("SpareStore"),
+            QStringLiteral("HelpTopic1"),  QStringLiteral("HelpTopic2"),    QStringLiteral("HelpClose"),
+            QStringLiteral("ReaderClose"), QStringLiteral("ReaderRestart"), QStringLiteral("AntiqueSave")};
 }
 
 void AnonymousStore::paintEvent(QPaintEvent*)

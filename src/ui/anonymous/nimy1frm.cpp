@@ -56,6 +56,10 @@ AntiqueStyleEditor::AntiqueStyleEditor(AppContext& ctx)
     Rich1->setObjectName(QStringLiteral("Rich1"));
     Rich1->setFont(art::uiFont(10.5));
     Rich1->setFrameShape(QFrame::NoFrame);
+    // A warm sheet under the text; only the screen's colour, never written into the entry.
+    QPalette sheet = Rich1->palette();
+    sheet.setColor(QPalette::Base, QColor(252, 247, 234));
+    Rich1->setPalette(sheet);
     placeTw(Rich1, 600, BodyTop, 9405, 7875);
     Rich1->setOpenFileHandler(
         [&ctx](const QString& path) { return ctx.shell().open(QUrl::fromLocalFile(path)); });
