@@ -41,6 +41,10 @@ static const std::map<QString, StorePainter>& stores()
         {QStringLiteral("vryifua"), &paintVryifua},
         {QStringLiteral("Picture73"), &paintPicture73},
         {QStringLiteral("CQpic"), &paintCQpic},
+        {QStringLiteral("nimyFRM"), &paintNimyFRM},
+        {QStringLiteral("nimyFRM1"), &paintNimyFRM1},
+        {QStringLiteral("nimyPIC"), &paintNimyPIC},
+        {QStringLiteral("nimy1frm"), &paintNimy1frm},
     };
     return table;
 }

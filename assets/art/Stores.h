@@ -27,10 +27,15 @@ QImage paintYyPIC(const PictureName& name);      // music panel: background, pie
 QImage paintClockFrm(const PictureName& name);   // clock: face, its buttons, the reminder strip
 QImage paintTimeFHOW(const PictureName& name);   // the time-up picture
 QImage paintZMRpic(const PictureName& name);     // web search panel: background, engines, search
-QImage paintTeAfrm1(const PictureName& name);  // font-bar editor: top-bar buttons, corner grip
-QImage paintFormNEW1(const PictureName& name); // transparent editor: face and buttons
-QImage paintVryifua(const PictureName& name);   // character frames and still pictures, the frame window
-QImage paintPicture73(const PictureName& name); // the character chooser
-QImage paintCQpic(const PictureName& name);     // the transfer settings panel
+QImage paintTeAfrm1(const PictureName& name);    // font-bar editor: top-bar buttons, corner grip
+QImage paintFormNEW1(const PictureName& name);   // transparent editor: face and buttons
+QImage paintVryifua(const PictureName& name);    // character frames and still pictures, the frame window
+QImage paintPicture73(const PictureName& name);  // the character chooser
+QImage paintCQpic(const PictureName& name);      // the transfer settings panel
+QImage paintNimyFRM(const PictureName& name);    // anonymous category chooser
+QImage paintNimyFRM1(const PictureName& name);   // default-style anonymous editor: face, panels, lines
+QImage paintNimyPIC(const PictureName& name);    // anonymous windows' markers and picture buttons
+QImage paintNimy1frm(const PictureName& name);   // the antique-style anonymous editor
+QImage paintNimyPICSideWindows(const PictureName& name); // nimyPIC: the anonymous side windows, markers
 
 } // namespace quillora::art

@@ -3,7 +3,7 @@
 #include "app/PasswordCheck.h"
 #include "app/StartScreens.h"
 #include "context/AppContext.h"
-#include "context/PlannedWindows.h"
+#include "ui/anonymous/AnonymousChooser.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/Form1.h"
 #include "ui/window/ControlKit.h"
@@ -253,7 +253,7 @@ void SignInWindow::anonymousSignIn()
 {
     hide();
     m_startScreens->discard();
-    if (QWidget* chooser = m_ctx.windows().window(planned::nimyFRM))
+    if (QWidget* chooser = m_ctx.windows().get<AnonymousChooser>())
         chooser->show();
 }
 

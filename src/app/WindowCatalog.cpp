@@ -1,10 +1,12 @@
 #include "app/WindowCatalog.h"
 #include "app/PasswordPanel.h"
-#include "app/PlaceholderWindow.h"
 #include "app/SettingsStore.h"
 #include "app/SignInWindow.h"
 #include "context/AppContext.h"
-#include "context/PlannedWindows.h"
+#include "ui/anonymous/AnonymousChooser.h"
+#include "ui/anonymous/AnonymousSideWindows.h"
+#include "ui/anonymous/DefaultStyleEditor.h"
+#include "ui/anonymous/nimy1frm.h"
 #include "ui/editors/FontBarEditor.h"
 #include "ui/editors/TransparentEditor.h"
 #include "ui/help/HelpWindow.h"
@@ -50,30 +52,21 @@ void registerAllWindows(WindowRegistry& registry)
     registry.registerWindow<VIEWb>([](AppContext& ctx) -> QWidget* { return new VIEWb(ctx); });
     registry.registerWindow<ClockFrm>([](AppContext& ctx) -> QWidget* { return new ClockFrm(ctx); });
     registry.registerWindow<timeFHOW>([](AppContext& ctx) -> QWidget* { return new timeFHOW(ctx); });
-    registry.registerWindow<FontBarEditor>([](AppContext& ctx) -> QWidget* { return new FontBarEditor(ctx); });
-    registry.registerWindow<TransparentEditor>([](AppContext& ctx) -> QWidget* { return new TransparentEditor(ctx); });
-    registry.registerWindow<CharacterWindow>([](AppContext& ctx) -> QWidget* { return new CharacterWindow(ctx); });
-    registry.registerWindow<FrameStoreWindow>([](AppContext& ctx) -> QWidget* { return new FrameStoreWindow(ctx); });
-
-    struct Placeholder
-    {
-        const char* name;
-        int width;
-        int height;
-    };
-    // Planned windows that the program cannot do without stand in with their designer name and size
-    // (the anonymous sign-in needs a window to go to); the other planned windows are simply absent.
-    static const Placeholder placeholders[] = {
-        {planned::nimyFRM, 7470, 5325},
-    };
-    for (const Placeholder& p : placeholders) {
-        const QString name = QString::fromLatin1(p.name);
-        if (registry.isRegistered(name))
-            continue;
-        registry.registerWindow(name, [name, p](AppContext& ctx) -> QWidget* {
-            return new PlaceholderWindow(ctx, name, p.width, p.height);
-        });
-    }
+    registry.registerWindow<FontBarEditor>(
+        [](AppContext& ctx) -> QWidget* { return new FontBarEditor(ctx); });
+    registry.registerWindow<TransparentEditor>(
+        [](AppContext& ctx) -> QWidget* { return new TransparentEditor(ctx); });
+    registry.registerWindow<CharacterWindow>(
+        [](AppContext& ctx) -> QWidget* { return new CharacterWindow(ctx); });
+    registry.registerWindow<FrameStoreWindow>(
+        [](AppContext& ctx) -> QWidget* { return new FrameStoreWindow(ctx); });
+    registry.registerWindow<AnonymousChooser>(
+        [](AppContext& ctx) -> QWidget* { return new AnonymousChooser(ctx); });
+    registry.registerWindow<DefaultStyleEditor>(
+        [](AppContext& ctx) -> QWidget* { return new DefaultStyleEditor(ctx); });
+    registry.registerWindow<AntiqueStyleEditor>(
+        [](AppContext& ctx) -> QWidget* { return new AntiqueStyleEditor(ctx); });
+    anonymous::registerSideWindows(registry);
 }
 
 } // namespace quillora

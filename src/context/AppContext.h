@@ -42,8 +42,8 @@ struct ProgramState
     QString signInMode; // "" after the sign-in window loads, "userb" after a user sign-in,
                         // the chosen category's folder in anonymous mode
     QString userName;
-    QString userPassword;      // the stored password hash, never the password itself
-    qint16 searchPosition = 0; // 1-based position of the last search hit, 0 for none
+    QString userPassword;   // the stored password hash, never the password itself
+    int searchPosition = 0; // 1-based position of the last search hit, 0 for none; any position of a body
     int hideMode = 0;
     int characterIndex = 0;
 };

@@ -1,18 +1,8 @@
 #include "context/WindowRegistry.h"
-#include "context/PlannedWindows.h"
 
 #include <QtGlobal>
 
 namespace quillora {
-
-bool isPlannedWindow(const QString& designerName)
-{
-    for (const char* name : planned::Windows) {
-        if (designerName == QLatin1String(name))
-            return true;
-    }
-    return false;
-}
 
 WindowRegistry::~WindowRegistry()
 {
@@ -38,8 +28,7 @@ QWidget* WindowRegistry::window(const QString& designerName)
         return w;
     const auto it = m_factories.find(designerName);
     if (it == m_factories.end()) {
-        if (!isPlannedWindow(designerName))
-            qCritical("WindowRegistry: no window is named \"%s\"", qUtf8Printable(designerName));
+        qCritical("WindowRegistry: no window is named \"%s\"", qUtf8Printable(designerName));
         return nullptr;
     }
     QWidget* w = it->second(m_ctx);

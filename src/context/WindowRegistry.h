@@ -15,9 +15,8 @@ class AppContext;
 // runs or until they are unloaded. A window is named by its class's designer name (the class's
 // DesignerName, which is also the window's objectName), and a window reaches another through here:
 //   ctx.windows().get<Form1>()
-// A window still to be written is named in PlannedWindows.h; asking for it gives no window, quietly.
-// Asking for any other name is a fault of the code that asks: it is reported with qCritical (which
-// fails a test) and gives no window.
+// Asking for a name that nothing registers is a fault of the code that asks: it is reported with qCritical
+// (which fails a test) and gives no window.
 class WindowRegistry
 {
 public:
@@ -40,8 +39,8 @@ public:
     bool isRegistered(const QString& designerName) const { return m_factories.count(designerName) != 0; }
     QStringList registeredNames() const;
 
-    // The window, made (loaded) on the first reference. A planned window that nothing stands in for
-    // gives nullptr; an unknown name gives nullptr and a critical message.
+    // The window, made (loaded) on the first reference; an unknown name gives nullptr and a critical
+    // message.
     QWidget* window(const QString& designerName);
     template <typename T> T* get() { return qobject_cast<T*>(window(nameOf<T>())); }
 

@@ -33,6 +33,13 @@ struct FontChoice
     bool operator==(const FontChoice&) const = default;
 };
 
+// The answers to "save the changes first?" before unsaved text would be lost.
+enum class SaveAnswer {
+    Save,    // save, then go on
+    Discard, // go on without saving
+    Stay     // go nowhere: the text stays as it is (also closing the box)
+};
+
 struct FileChoice
 {
     QString path;
@@ -47,6 +54,8 @@ public:
     // A message box with a single OK button.
     virtual void message(const QString& text, const QString& title = QString(),
                          MessageIcon icon = MessageIcon::None) = 0;
+    // Asks whether to save unsaved changes first: save, discard or stay.
+    virtual SaveAnswer askSaveChanges(const QString& text, const QString& title = QString()) = 0;
     virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;
     virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
     // filter in the "描述|*.ext;*.ext2|描述|*.*" form of the common dialogs; filterIndex 1-based.
@@ -62,6 +71,7 @@ class QtDialogs final : public Dialogs
 {
 public:
     void message(const QString& text, const QString& title, MessageIcon icon) override;
+    SaveAnswer askSaveChanges(const QString& text, const QString& title) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
     std::optional<FileChoice> openFile(const QString& title, const QString& filter, int filterIndex,
@@ -90,6 +100,16 @@ public:
         opening();
         messages.push_back({text, title, icon});
     }
+    // An empty queue answers Stay, the answer that loses nothing.
+    SaveAnswer askSaveChanges(const QString& text, const QString&) override
+    {
+        saveQuestions.push_back(text);
+        if (saveAnswers.empty())
+            return SaveAnswer::Stay;
+        const SaveAnswer answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override
     {
         opening();
@@ -114,6 +134,8 @@ public:
     std::function<void()> whenOpening;
 
     QList<Message> messages;
+    QList<QString> saveQuestions;
+    std::deque<SaveAnswer> saveAnswers;
     QList<FontChoice> fontRequests;
     QList<QColor> colorRequests;
     QList<FileRequest> fileRequests;

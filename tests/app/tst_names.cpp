@@ -1,15 +1,14 @@
 // Every window and every picture the program names exists. Windows are found by their classes' designer
-// names, the windows still to be written are known as planned, and driving every control that opens a
-// window, every panel and every look the main window can take names nothing that is not there: the
-// registry and the picture store say an unknown name with a critical message, which fails these tests.
+// names, and driving every control that opens a window, every panel and every look the main window can take
+// names nothing that is not there: the registry and the picture store say an unknown name with a critical
+// message, which fails these tests.
 #include "Drive.h"
 #include "Messages.h"
 #include "TestContext.h"
-#include "app/PlaceholderWindow.h"
 #include "app/SignInWindow.h"
 #include "app/StartScreens.h"
-#include "context/PlannedWindows.h"
 #include "store/NamesFile.h"
+#include "ui/anonymous/AnonymousChooser.h"
 #include "ui/help/HelpTopics.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/Form1.h"
@@ -57,15 +56,10 @@ private slots:
         }
     }
 
-    void plannedWindowsAreNamedButNotBuilt()
+    void unknownWindowsAreReported()
     {
         TestContext tc;
         WindowRegistry& windows = tc.ctx().windows();
-        for (const char* name : planned::Windows) {
-            // Nothing, or the placeholder that stands in until the window's class exists.
-            QWidget* w = windows.window(QString::fromLatin1(name));
-            QVERIFY2(!w || qobject_cast<PlaceholderWindow*>(w), name);
-        }
         ExpectedCritical unknown(QStringLiteral("no window is named \"Form2\""));
         QVERIFY(!windows.window(QStringLiteral("Form2")));
         QCOMPARE(unknown.count(), 1);
@@ -80,8 +74,8 @@ private slots:
         auto* help = tc.ctx().windows().get<HelpWindow>();
         QVERIFY(help->isVisible());
         help->hide();
-        click(child(dglu, "Picture1")); // 匿名登录: the chooser's placeholder
-        QVERIFY(tc.ctx().windows().window(planned::nimyFRM)->isVisible());
+        click(child(dglu, "Picture1")); // 匿名登录: the category chooser
+        QVERIFY(tc.ctx().windows().get<AnonymousChooser>()->isVisible());
 
         Form1* w = mainWindow(tc);
         click(w->Picture7); // 使用说明

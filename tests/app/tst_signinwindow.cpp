@@ -2,7 +2,7 @@
 #include "app/PasswordHash.h"
 #include "app/SettingsStore.h"
 #include "app/Startup.h"
-#include "context/PlannedWindows.h"
+#include "ui/anonymous/AnonymousChooser.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/Form1.h"
 
@@ -204,7 +204,7 @@ private slots:
         SignInFixture f;
         f.click("Picture1");
         QVERIFY(!f.dglu->isVisible());
-        QVERIFY(f.tc.ctx().windows().window(planned::nimyFRM)->isVisible());
+        QVERIFY(f.tc.ctx().windows().get<AnonymousChooser>()->isVisible());
         QCOMPARE(f.tc.ctx().state().signInMode, QString());
         QVERIFY(!f.tc.ctx().windows().isLoaded<Form1>());
     }

@@ -6,13 +6,22 @@
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "store/NamesFile.h"
+#include "ui/anonymous/AnonymousChooser.h"
+#include "ui/anonymous/AnonymousSideWindows.h"
+#include "ui/anonymous/DefaultStyleEditor.h"
+#include "ui/anonymous/GraphicsPanel.h"
+#include "ui/anonymous/NumberedLinesPanel.h"
+#include "ui/anonymous/nimy1frm.h"
+#include "ui/anonymous/nimyBKfrm.h"
+#include "ui/anonymous/nimyVIWEfrm.h"
+#include "ui/anonymous/nimyfrmHElP.h"
 #include "ui/editors/FontBarEditor.h"
 #include "ui/editors/TransparentEditor.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/help/VIEWb.h"
-#include "ui/main/ColourPanel.h"
 #include "ui/main/CharacterChooser.h"
 #include "ui/main/CharacterWindow.h"
+#include "ui/main/ColourPanel.h"
 #include "ui/main/DatePanel.h"
 #include "ui/main/Form1.h"
 #include "ui/main/InterfacePanel.h"
@@ -188,6 +197,64 @@ QWidget* editorWithEntry(AppContext& ctx, PictureButton* Form1::*opener, const Q
     return ctx.windows().window(editor);
 }
 
+// The antique-style editor on category 6 with a few entries and a written body, as the chooser opens it.
+AntiqueStyleEditor* antiqueEditor(AppContext& ctx)
+{
+    const QString folder = ctx.layout().absolute(QStringLiteral("/user/usera/c0307a/"));
+    ctx.state().signInMode = folder;
+    for (const char* name : {"2024年03月05日14时07分09秒", "山中小记", "读书笔记"}) {
+        QFile f(QDir(folder).filePath(QString::fromUtf8(name)));
+        if (f.open(QIODevice::WriteOnly))
+            f.write("{\\rtf1\\ansi x}");
+    }
+    auto* editor = ctx.windows().get<AntiqueStyleEditor>();
+    editor->openCategory(QStringLiteral("旅游相关"), folder);
+    editor->Rich1->setText(
+        QStringLiteral("三月五日  晴\r\n\r\n午后沿着溪边的石阶上山，竹林里风声很轻。半山的茶亭还开着，"
+                       "要了一壶新茶，看云从对面的山脊慢慢漫过来。\r\n\r\n下山时天已经暗了，"
+                       "路边的油菜花在暮色里还是亮的。"));
+    editor->Text1->setText(QStringLiteral("茶亭"));
+    editor->search();
+    editor->Timer1Tick();
+    return editor;
+}
+
+// A body for the side windows to read and exchange text with.
+RichTextControl* sideWindowBody(AppContext& ctx)
+{
+    auto* body = new RichTextControl(ctx.windows().window(QStringLiteral("nimyPIC")));
+    body->setText(
+        QStringLiteral("春天的夜晚\r\n\r\n窗外下着小雨，台灯下把今天的事一件件记下来：早上去菜市场买了笋，"
+                       "中午和同事在楼下的小馆子吃面，下午把拖了很久的报告写完了。\r\n\r\n"
+                       "睡前读了几页书，心里很安静。"));
+    return body;
+}
+
+// The default-style anonymous editor as the chooser opens it on category 0, with a few entries in its
+// folder, one of them open and selected.
+DefaultStyleEditor* anonymousEditor(AppContext& ctx)
+{
+    auto* chooser = ctx.windows().get<AnonymousChooser>();
+    const QString folder = chooser->categoryFolder(0);
+    QDir().mkpath(folder);
+    RichTextControl writer;
+    writer.setText(
+        QStringLiteral("今天下了一整天的雨。\r\n傍晚雨停了，街灯一盏一盏亮起来，空气里有青草的味道。"));
+    for (const char* name : {"2010年09月02日18时42分06秒", "2010年09月03日21时05分40秒", "雨后的傍晚"})
+        writer.SaveFile(QDir(folder).filePath(QString::fromUtf8(name)));
+    chooser->openCategory(0);
+    auto* editor = ctx.windows().get<DefaultStyleEditor>();
+    if (!editor)
+        return nullptr;
+    const QList<QListWidgetItem*> found =
+        editor->File1->findItems(QStringLiteral("雨后的傍晚"), Qt::MatchExactly);
+    if (!found.isEmpty()) {
+        editor->File1->setCurrentItem(found.first());
+        emit editor->File1->itemDoubleClicked(found.first());
+    }
+    return editor;
+}
+
 } // namespace
 
 std::vector<Snapshot> extraSnapshots()
@@ -262,6 +329,75 @@ std::vector<Snapshot> extraSnapshots()
                              panel->shownBox()->setCurrentIndex(3);
                          }
                          return panel;
+                     }});
+    shots.push_back({QStringLiteral("nimy1frm-toolbar-below"), [](AppContext& ctx) -> QWidget* {
+                         AntiqueStyleEditor* editor = antiqueEditor(ctx);
+                         editor->runCommand(QStringLiteral("显示常用工具栏"));
+                         return editor;
+                     }});
+    shots.push_back({QStringLiteral("nimy1frm-toolbar-above"), [](AppContext& ctx) -> QWidget* {
+                         AntiqueStyleEditor* editor = antiqueEditor(ctx);
+                         editor->runCommand(QStringLiteral("显示常用工具栏"));
+                         editor->moveToolbarUp();
+                         return editor;
+                     }});
+    shots.push_back({QStringLiteral("nimy1frm-graphics"), [](AppContext& ctx) -> QWidget* {
+                         AntiqueStyleEditor* editor = antiqueEditor(ctx);
+                         editor->runCommand(QStringLiteral("图形选择加入"));
+                         return editor;
+                     }});
+    shots.push_back({QStringLiteral("nimyBKfrm-box3"), [](AppContext& ctx) -> QWidget* {
+                         RichTextControl* body = sideWindowBody(ctx);
+                         SpareBoxWindow* box = anonymous::openSpareBox(ctx, 3, body);
+                         box->takeFromEditor();
+                         box->Rich1->setText(QStringLiteral("明天记得给妈妈打电话。"));
+                         return box;
+                     }});
+    shots.push_back({QStringLiteral("nimyVIWEfrm-reading"), [](AppContext& ctx) -> QWidget* {
+                         AutoBrowseReader* reader = anonymous::openAutoBrowse(ctx, sideWindowBody(ctx));
+                         reader->Timer1->stop();
+                         return reader;
+                     }});
+    shots.push_back({QStringLiteral("nimyfrmHElP-usage"), [](AppContext& ctx) -> QWidget* {
+                         auto* help = ctx.windows().get<AnonymousHelpWindow>();
+                         help->showTopic(2);
+                         return help;
+                     }});
+    shots.push_back({QStringLiteral("nimyFRM-antique"), [](AppContext& ctx) -> QWidget* {
+                         auto* chooser = ctx.windows().get<AnonymousChooser>();
+                         emit chooser->Image2->clicked();
+                         chooser->Picture1[11]->showHover(true);
+                         return chooser;
+                     }});
+    shots.push_back({QStringLiteral("nimyFRM1-entry"), [](AppContext& ctx) -> QWidget* {
+                         DefaultStyleEditor* editor = anonymousEditor(ctx);
+                         if (editor)
+                             editor->Picture10->show();
+                         return editor;
+                     }});
+    for (int scheme = 1; scheme <= DefaultStyleEditor::ColourSchemeCount; ++scheme) {
+        shots.push_back({QStringLiteral("nimyFRM1-scheme%1").arg(scheme, 2, 10, QLatin1Char('0')),
+                         [scheme](AppContext& ctx) -> QWidget* {
+                             DefaultStyleEditor* editor = anonymousEditor(ctx);
+                             if (editor)
+                                 emit editor->Image14[size_t(scheme - 1)]->clicked();
+                             return editor;
+                         }});
+    }
+    shots.push_back({QStringLiteral("nimyFRM1-graphics"), [](AppContext& ctx) -> QWidget* {
+                         DefaultStyleEditor* editor = anonymousEditor(ctx);
+                         if (editor)
+                             emit editor->Picture8->clicked();
+                         return editor;
+                     }});
+    shots.push_back({QStringLiteral("nimyFRM1-numbered"), [](AppContext& ctx) -> QWidget* {
+                         DefaultStyleEditor* editor = anonymousEditor(ctx);
+                         if (editor) {
+                             emit editor->Label2->clicked();
+                             editor->Picture24->Text3->setText(QStringLiteral("第"));
+                             editor->Picture24->Text4->setText(QStringLiteral("条"));
+                         }
+                         return editor;
                      }});
     for (int n = 1; n <= StartScreenCount; ++n) {
         shots.push_back(

@@ -1,7 +1,6 @@
 #include "ui/main/Form1.h"
 #include "art/Style.h"
 #include "context/AppContext.h"
-#include "context/PlannedWindows.h"
 #include "platform/richtext/RichTextControl.h"
 #include "store/DateEntries.h"
 #include "store/DateTimeStamp.h"

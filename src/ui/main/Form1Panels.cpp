@@ -1,6 +1,5 @@
 // The main window's panel slot and the controls that open panels or other windows.
 #include "context/AppContext.h"
-#include "context/PlannedWindows.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/CategoryPanel.h"

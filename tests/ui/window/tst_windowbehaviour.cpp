@@ -4,7 +4,6 @@
 #include "TestContext.h"
 #include "art/Painters.h"
 #include "context/AppContext.h"
-#include "context/PlannedWindows.h"
 #include "ui/window/HandCursor.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/SkinnedWindow.h"
@@ -260,11 +259,9 @@ void WindowBehaviourTest::registryLoadsOnFirstReference()
     QVERIFY(second);
     QCOMPARE(made, 2);
 
-    // An unknown name is the asking code's fault; a planned window is simply not there yet.
+    // An unknown name is the asking code's fault.
     test::ExpectedCritical unknown(QStringLiteral("WindowRegistry: no window is named \"Unknown\""));
     QVERIFY(!reg.window(QStringLiteral("Unknown")));
-    QCOMPARE(unknown.count(), 1);
-    QVERIFY(!reg.window(planned::nimyFRM));
     QCOMPARE(unknown.count(), 1);
 
     // A window that calls itself otherwise than it was registered is a fault too.
