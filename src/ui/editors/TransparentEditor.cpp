@@ -6,6 +6,7 @@
 #include "ui/main/Form1.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
+#include "ui/window/RestoreToken.h"
 #include "ui/window/Stacking.h"
 #include "ui/window/Twips.h"
 
@@ -235,17 +236,11 @@ void TransparentEditor::repeatInsert()
 
 bool TransparentEditor::minimise()
 {
-    const QString tokenName = QString::fromLatin1(TokenName);
-    if (!m_ctx.windows().isRegistered(tokenName))
+    // The token knows whom it stands in for, so a click on it brings this window back as it was.
+    auto* token = qobject_cast<RestoreToken*>(m_ctx.windows().window(QString::fromLatin1(TokenName)));
+    if (!token)
         return false;
-    QWidget* token = m_ctx.windows().window(tokenName);
-    // The token must know whom it stands in for, or a click on it could not bring this window back.
-    if (!token || !QMetaObject::invokeMethod(token, "standInFor", Q_ARG(QWidget*, this)))
-        return false;
-    token->move(m_ctx.screen().size().width() - token->width(), 0);
-    token->show();
-    token->raise();
-    hide();
+    token->standInFor(this);
     return true;
 }
 

@@ -240,12 +240,6 @@ private slots:
     {
         const QString token = QString::fromLatin1(TransparentEditor::TokenName);
         openWith(QStringLiteral("留着的字"));
-        if (!ctx().windows().isRegistered(token)) {
-            // Without its token the editor stays where it is: nothing would bring it back.
-            command(QStringLiteral("最小化"));
-            QVERIFY(e->isVisible());
-            QSKIP("the restore token window nimyhrYR2 is not built on this branch");
-        }
         command(QStringLiteral("最小化"));
         QWidget* stand = ctx().windows().window(token);
         QVERIFY(stand && stand->isVisible());
