@@ -62,11 +62,12 @@ DefaultStyleEditor::DefaultStyleEditor(AppContext& ctx)
     buildSavePane();
     buildRightSide();
 
-    Picture21 = new GraphicsPanel(this, QStringLiteral("Picture21"), pictures(), Rich1, editCommands->Rich2);
+    Picture21 =
+        new GraphicsPanel(this, QStringLiteral("Picture21"), pictures(), Rich1, editCommands->scratch());
     moveTw(Picture21, 300, 1380);
     Picture21->hide();
     connect(Picture21, &GraphicsPanel::pictureFileClicked, this,
-            [this] { editCommands->insertPictureFile(editCommands->holdingBox); });
+            [this] { editCommands->insertPictureFile(editCommands->holdingBox()); });
     Picture24 = new NumberedLinesPanel(this, QStringLiteral("Picture24"), pictures(), dialogs(), Rich1);
     moveTw(Picture24, 4750, 2000);
     Picture24->hide();
@@ -127,7 +128,7 @@ void DefaultStyleEditor::buildToolPane()
                                         : std::function<void()>()});
     }
     connect(Picture5, &PictureButton::clicked, this, [this] { Text2->setFocus(); });
-    connect(Picture6, &PictureButton::clicked, editCommands, &EditCommandSet::fontDialog);
+    connect(Picture6, &PictureButton::clicked, editCommands, [this] { editCommands->fontDialog(); });
     connect(Picture7, &PictureButton::clicked, editCommands, &EditCommandSet::insertAttachment);
     connect(Picture15, &PictureButton::clicked, this, [this] { editCommands->stepFontSize(1); });
     connect(Picture16, &PictureButton::clicked, this, [this] { editCommands->stepFontSize(-1); });

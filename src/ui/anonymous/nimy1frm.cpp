@@ -279,11 +279,11 @@ void AntiqueStyleEditor::buildNamingRow()
 
 void AntiqueStyleEditor::buildGraphicsPanel()
 {
-    auto* panel = new AntiqueGraphicsPanel(this, pictures(), Rich1, editCommands->Rich2);
+    auto* panel = new AntiqueGraphicsPanel(this, pictures(), Rich1, editCommands->scratch());
     moveTw(panel, 10620, 0);
     panel->hide();
     connect(panel, &AntiqueGraphicsPanel::pictureFileClicked, this,
-            [this] { editCommands->insertPictureFile(editCommands->holdingBox); });
+            [this] { editCommands->insertPictureFile(editCommands->holdingBox()); });
     Picture5 = panel;
 }
 

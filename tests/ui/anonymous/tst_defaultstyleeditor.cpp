@@ -626,7 +626,7 @@ private slots:
         click(panel->Image2[5]);
         QCOMPARE(w->Rich1->Text(), QStringLiteral("a") + ObjectChar + QStringLiteral("b"));
         QVERIFY(QGuiApplication::clipboard()->image().isNull());
-        QVERIFY(w->Rich1->Text().size() == 3 && w->editCommands->Rich2->Text().isEmpty());
+        QVERIFY(w->Rich1->Text().size() == 3 && w->editCommands->scratch()->Text().isEmpty());
 
         click(panel->Image3[2]);
         QCOMPARE(w->Rich1->Text(), QStringLiteral("a") + ObjectChar + ObjectChar + QStringLiteral("b"));
