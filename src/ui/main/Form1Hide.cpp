@@ -4,6 +4,7 @@
 #include "context/AppContext.h"
 #include "platform/richtext/AppendToSelection.h"
 #include "platform/richtext/RichTextControl.h"
+#include "ui/help/VIEWb.h"
 #include "ui/main/CharacterChooser.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
@@ -114,10 +115,7 @@ void Form1::performHideMode()
         break;
     }
     case 3: {
-        // Without the browse window the diary stays where it is rather than vanish with nothing in its place.
-        if (!m_ctx.windows().isRegistered(QStringLiteral("VIEWb")))
-            return;
-        QWidget* browse = m_ctx.windows().window(QStringLiteral("VIEWb"));
+        QWidget* browse = m_ctx.windows().get<VIEWb>();
         if (!browse)
             return;
         browse->show();

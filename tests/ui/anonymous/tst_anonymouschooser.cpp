@@ -165,14 +165,6 @@ private slots:
         QCOMPARE(shown(chooser->Image1), picture(QStringLiteral("nimyFRM/StyleOff")));
         QCOMPARE(shown(chooser->Image2), picture(QStringLiteral("nimyFRM/StyleOn")));
         click(chooser->Picture1[4]);
-        if (!env->ctx().windows().isRegistered(QStringLiteral("nimy1frm"))) {
-            // Without the antique-style editor the chooser says so and stays where it is.
-            QCOMPARE(env->dialogs().messages.size(), 1);
-            QVERIFY(env->dialogs().messages[0].text.contains(QStringLiteral("nimy1frm")));
-            QVERIFY(chooser->isVisible());
-            QVERIFY(!env->ctx().windows().isLoaded(QStringLiteral("nimyFRM1")));
-            QSKIP("nimy1frm, the antique-style editor, is not part of the program yet");
-        }
         QWidget* antique = env->ctx().windows().window(QStringLiteral("nimy1frm"));
         QVERIFY(antique->isVisible());
         QVERIFY(!chooser->isVisible());

@@ -705,24 +705,6 @@ private slots:
             QVERIFY2(!windows.isLoaded(QString::fromLatin1(side)), side);
     }
 
-    void aMissingSideWindowIsReportedAndTheEditorStays()
-    {
-        for (const char* name : {"nimyHRYR", "nimyBKfrm", "nimyVIWEfrm"}) {
-            if (env->ctx().windows().isRegistered(QString::fromLatin1(name)))
-                QSKIP("the anonymous side windows are part of the program now");
-        }
-        open();
-        click(w->Picture3);
-        QVERIFY(w->isVisible());
-        click(w->Image1[0]);
-        click(w->Image11);
-        QVERIFY(!w->isOn(w->Image11));
-        QCOMPARE(env->dialogs().messages.size(), 3);
-        QVERIFY(env->dialogs().messages[0].text.contains(QStringLiteral("nimyHRYR")));
-        QVERIFY(env->dialogs().messages[1].text.contains(QStringLiteral("nimyBKfrm")));
-        QVERIFY(env->dialogs().messages[2].text.contains(QStringLiteral("nimyVIWEfrm")));
-    }
-
     void aDoubleClickOnTheBackgroundShowsTheWindowAgain()
     {
         open();

@@ -266,19 +266,22 @@ private slots:
     }
 
     // The cat, chosen in the chooser, floats near the bottom-right corner in place of the main window,
-    // shaped like its figure; the spare-text panel goes with the main window, the panels never opened
-    // stay unloaded.
+    // shaped like its figure; the spare-text and glossary windows go with the main window, and the clock,
+    // never opened, stays unloaded.
     void characterTakesTheWindowsPlace()
     {
         load();
         auto* spare = env->ctx().windows().window(QStringLiteral("BYpicform"));
         spare->show();
+        auto* glossary = env->ctx().windows().window(QStringLiteral("ZYWpicFORM"));
+        glossary->show();
         CharacterWindow* btm = transferAs(5);
         QVERIFY(btm);
         QVERIFY(btm->isVisible());
         QVERIFY(!w->isVisible());
         QVERIFY(!spare->isVisible());
-        QVERIFY(!env->ctx().windows().isLoaded(QStringLiteral("ZYWpicFORM")));
+        QVERIFY(!glossary->isVisible());
+        QVERIFY(!env->ctx().windows().isLoaded(QStringLiteral("ClockFrm")));
         QVERIFY(isKeptOnTop(btm));
         QCOMPARE(btm->size(), QSize(64, 64));
         QCOMPARE(btm->pos(), QPoint(1280 - 5 * 64, 800 - 5 * 64));
@@ -391,8 +394,6 @@ private slots:
 
     void browseModeOpensTheBrowseWindow()
     {
-        if (!env->ctx().windows().isRegistered(QStringLiteral("VIEWb")))
-            QSKIP("the browse window VIEWb is not on this branch");
         load();
         auto* spare = env->ctx().windows().window(QStringLiteral("BYpicform"));
         spare->show();
@@ -420,8 +421,6 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, editor);
-        if (!env->ctx().windows().isRegistered(editor))
-            QSKIP(qPrintable(QStringLiteral("the editor %1 is not on this branch").arg(editor)));
         load();
         w->Rich1->setText(QStringLiteral("first line\r\nsecond"));
         QImage dot(6, 4, QImage::Format_RGB32);
@@ -437,7 +436,10 @@ private slots:
         QVERIFY(!w->isVisible());
         auto* body = window->findChild<RichTextControl*>(QStringLiteral("Rich1"));
         QVERIFY(body);
-        QCOMPARE(body->Text(), before);
+        // The editor takes the words; the picture stays in the main window's body.
+        QString words = before;
+        words.remove(QChar::ObjectReplacementCharacter);
+        QCOMPARE(body->Text(), words);
         body->setSelStart(0);
         body->setSelLength(5);
         QCOMPARE(body->SelBold(), std::optional<bool>(false));
