@@ -63,7 +63,7 @@ DefaultStyleEditor::DefaultStyleEditor(AppContext& ctx)
     buildRightSide();
 
     Picture21 =
-        new GraphicsPanel(this, QStringLiteral("Picture21"), pictures(), Rich1, editCommands->scratch());
+        new GraphicsPanel(this, GraphicsPanel::defaultStyle(), pictures(), Rich1, editCommands->scratch());
     moveTw(Picture21, 300, 1380);
     Picture21->hide();
     connect(Picture21, &GraphicsPanel::pictureFileClicked, this,

@@ -4,7 +4,7 @@
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "store/DiaryEntry.h"
-#include "ui/anonymous/nimy1frmGraphicsPanel.h"
+#include "ui/anonymous/GraphicsPanel.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/EditCommandSet.h"
 #include "ui/window/HandCursor.h"
@@ -279,10 +279,11 @@ void AntiqueStyleEditor::buildNamingRow()
 
 void AntiqueStyleEditor::buildGraphicsPanel()
 {
-    auto* panel = new AntiqueGraphicsPanel(this, pictures(), Rich1, editCommands->scratch());
+    auto* panel =
+        new GraphicsPanel(this, GraphicsPanel::antiqueStyle(), pictures(), Rich1, editCommands->scratch());
     moveTw(panel, 10620, 0);
     panel->hide();
-    connect(panel, &AntiqueGraphicsPanel::pictureFileClicked, this,
+    connect(panel, &GraphicsPanel::pictureFileClicked, this,
             [this] { editCommands->insertPictureFile(editCommands->holdingBox()); });
     Picture5 = panel;
 }

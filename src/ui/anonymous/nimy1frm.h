@@ -16,6 +16,7 @@ namespace quillora {
 class AppContext;
 class DiaryEntry;
 class EditCommandSet;
+class GraphicsPanel;
 class PictureButton;
 class RichTextBody;
 class RichTextControl;
@@ -84,7 +85,7 @@ public:
     PictureButton* Label6;   // its label "自定义："
     QLineEdit* Text2;        // the name box
     PictureButton* Picture4; // save
-    QWidget* Picture5;       // the graphics panel
+    GraphicsPanel* Picture5; // the graphics panel
     QTimer* Timer1;          // the clock
     EditCommandSet* editCommands;
 

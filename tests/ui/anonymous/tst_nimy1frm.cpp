@@ -6,8 +6,8 @@
 #include "platform/richtext/RichTextControl.h"
 #include "ui/anonymous/AnonymousChooser.h"
 #include "ui/anonymous/AnonymousSideWindows.h"
+#include "ui/anonymous/GraphicsPanel.h"
 #include "ui/anonymous/nimy1frm.h"
-#include "ui/anonymous/nimy1frmGraphicsPanel.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/RestoreToken.h"
 #include "ui/window/Stacking.h"
@@ -446,7 +446,7 @@ private slots:
     {
         open();
         clickCommand(QStringLiteral("图形选择加入"));
-        auto* panel = qobject_cast<AntiqueGraphicsPanel*>(w->Picture5);
+        auto* panel = w->Picture5;
         QVERIFY(panel && panel->isVisible());
         w->Rich1->setText(QStringLiteral("ab"));
         w->Rich1->setSelStart(1);
