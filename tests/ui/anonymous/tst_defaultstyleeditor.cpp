@@ -8,6 +8,8 @@
 #include "ui/anonymous/DefaultStyleEditor.h"
 #include "ui/anonymous/GraphicsPanel.h"
 #include "ui/anonymous/NumberedLinesPanel.h"
+#include "ui/anonymous/nimyBKfrm.h"
+#include "ui/anonymous/nimyVIWEfrm.h"
 #include "ui/window/EditCommandSet.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/Stacking.h"
@@ -50,29 +52,6 @@ void writeEntry(const QString& path, const QString& text)
     QVERIFY(writer.SaveFile(path));
 }
 
-#if !__has_include("ui/anonymous/AnonymousSideWindows.h")
-// Until the side windows are part of the program, stand-ins record what the editor asks of them.
-#define QUILLORA_SIDE_STAND_INS
-class RecordingSpareBoxWindow : public QWidget, public SpareBoxWindowInterface
-{
-public:
-    void showBox(int number, RichTextControl* body) override
-    {
-        boxes << number;
-        bodies << body;
-    }
-    QList<int> boxes;
-    QList<RichTextControl*> bodies;
-};
-
-class RecordingReader : public QWidget, public AutoBrowseReaderInterface
-{
-public:
-    void readFrom(RichTextControl* body) override { texts << body->Text(); }
-    QStringList texts;
-};
-#endif
-
 } // namespace
 
 class EditorTest : public QObject
@@ -112,14 +91,6 @@ private:
         QTest::mouseClick(w->File1->viewport(), Qt::LeftButton, {}, at);
         if (twice)
             QTest::mouseDClick(w->File1->viewport(), Qt::LeftButton, {}, at);
-    }
-    template <typename T> void registerStandIn(const QString& name)
-    {
-        env->ctx().windows().registerWindow(name, [name](AppContext&) -> QWidget* {
-            auto* stand = new T;
-            stand->setObjectName(name);
-            return stand;
-        });
     }
 
 private slots:
@@ -648,13 +619,6 @@ private slots:
     void theSideWindowsAreCalledByName()
     {
         WindowRegistry& windows = env->ctx().windows();
-#ifdef QUILLORA_SIDE_STAND_INS
-        registerStandIn<RecordingSpareBoxWindow>(QStringLiteral("nimyBKfrm"));
-        registerStandIn<RecordingReader>(QStringLiteral("nimyVIWEfrm"));
-        registerStandIn<QWidget>(QStringLiteral("nimyHRYR"));
-        registerStandIn<QWidget>(QStringLiteral("nimyfrmHElP"));
-        registerStandIn<QWidget>(QStringLiteral("nimyPIC"));
-#endif
         open();
         type(QStringLiteral("Read me slowly."));
         QVERIFY(windows.window(QStringLiteral("nimyPIC")));
@@ -667,19 +631,14 @@ private slots:
             QCOMPARE(w->isOn(w->Image1[n - 1]), n == 4);
             QCOMPARE(w->Image1[n - 1]->toolTip(), QStringLiteral("当前使用4号备用文本箱"));
         }
-#ifdef QUILLORA_SIDE_STAND_INS
-        QCOMPARE(static_cast<RecordingSpareBoxWindow*>(boxes)->boxes, QList<int>{4});
-        QCOMPARE(static_cast<RecordingSpareBoxWindow*>(boxes)->bodies.first(), w->Rich1);
-#endif
+        QCOMPARE(qobject_cast<SpareBoxWindow*>(boxes)->number(), 4);
 
         // the reader reads the body; the off switch closes it
         click(w->Image11);
         QWidget* reader = windows.window(QStringLiteral("nimyVIWEfrm"));
         QVERIFY(reader->isVisible() && w->isOn(w->Image11) && !w->isOn(w->Image10));
-#ifdef QUILLORA_SIDE_STAND_INS
-        QCOMPARE(static_cast<RecordingReader*>(reader)->texts,
-                 QStringList{QStringLiteral("Read me slowly.")});
-#endif
+        QCOMPARE(qobject_cast<AutoBrowseReader*>(reader)->Text1->toPlainText(),
+                 QStringLiteral("Read me slowly."));
         click(w->Image10);
         QVERIFY(!windows.isLoaded(QStringLiteral("nimyVIWEfrm")));
         QVERIFY(w->isOn(w->Image10) && !w->isOn(w->Image11));
