@@ -86,7 +86,7 @@ void Form1::openToolPanel(ToolPanel which)
     YNch();
     QWidget* panel = toolPanel(which);
     if (!panel)
-        return; // the panel of a part still to come
+        return; // a panel not hung in, as in a test of the window alone
     moveTw(panel, 3860, 5640);
     panel->show();
     panel->raise();
