@@ -9,8 +9,9 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTextDocument>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <unordered_map>
@@ -29,10 +30,29 @@ QString entryKey(int category, const QString& name)
     return QString::number(category) + QLatin1Char('/') + name;
 }
 
-bool sameFile(const IndexedEntry& e, const QFileInfo& info)
+// What tells one state of a file from another: its size, the time of its last write and of its last
+// change of any kind (a save renames a new file into place), both to the nanosecond. Taken with one
+// stat() each: the search window looks at every entry of the diary whenever it opens.
+struct FileState
 {
-    return e.size == info.size() && e.modified == info.lastModified().toMSecsSinceEpoch() &&
-           e.changed == info.metadataChangeTime().toMSecsSinceEpoch();
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modified = 0;
+    qint64 changed = 0;
+};
+
+FileState fileState(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {true, qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+            qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
+}
+
+bool sameFile(const IndexedEntry& e, const FileState& now)
+{
+    return e.size == now.size && e.modified == now.modified && e.changed == now.changed;
 }
 
 } // namespace
@@ -89,9 +109,12 @@ IndexRefresh DiaryIndex::refresh()
     for (int category = 0; category < CategoryCount; ++category) {
         const QString folder = categoryFolderIn(m_treeFolder, category);
         for (const QString& name : listDiaryFiles(folder)) {
-            const QFileInfo info(folder + name);
+            const QString path = folder + name;
+            const FileState now = fileState(path);
+            if (!now.exists)
+                continue; // gone since the folder was listed
             const auto it = known.find(entryKey(category, name));
-            if (it != known.end() && sameFile(m_entries[it->second], info)) {
+            if (it != known.end() && sameFile(m_entries[it->second], now)) {
                 fresh.push_back(std::move(m_entries[it->second]));
                 ++kept;
                 continue;
@@ -99,10 +122,10 @@ IndexRefresh DiaryIndex::refresh()
             IndexedEntry e;
             e.category = category;
             e.name = name;
-            e.size = info.size();
-            e.modified = info.lastModified().toMSecsSinceEpoch();
-            e.changed = info.metadataChangeTime().toMSecsSinceEpoch();
-            e.text = entryPlainText(info.filePath(), &e.readable);
+            e.size = now.size;
+            e.modified = now.modified;
+            e.changed = now.changed;
+            e.text = entryPlainText(path, &e.readable);
             e.folded = foldForSearch(e.text);
             ++out.read;
             if (!e.readable)

@@ -17,7 +17,8 @@ struct IndexedEntry
 {
     int category = 0; // 0..17
     QString name;     // the file's name in its category folder
-    // The file as it was when its text was taken; another size or time means the text is stale.
+    // The file as it was when its text was taken (size, times of the last write and of the last change
+    // in nanoseconds); another size or time means the text is stale.
     qint64 size = 0;
     qint64 modified = 0;
     qint64 changed = 0;
