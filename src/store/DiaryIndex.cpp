@@ -194,7 +194,7 @@ bool DiaryIndex::save(QString* error) const
     return writeFileAtomically(m_indexFile, bytes, error);
 }
 
-SearchOutcome DiaryIndex::search(const QString& query, int maxLines) const
+SearchOutcome DiaryIndex::search(const QString& query, int maxLines, int lineChars) const
 {
     SearchOutcome out;
     out.terms = searchTerms(query);
@@ -210,7 +210,7 @@ SearchOutcome DiaryIndex::search(const QString& query, int maxLines) const
         out.hits += int(hits.size());
         if (out.cut)
             continue;
-        for (const HitLine& line : hitLines(e.text, hits)) {
+        for (const HitLine& line : hitLines(e.text, hits, lineChars)) {
             if (out.lines.size() >= maxLines) {
                 out.cut = true;
                 break;

@@ -77,8 +77,9 @@ public:
     const QString& treeFolder() const { return m_treeFolder; }
     const QString& indexFile() const { return m_indexFile; }
 
-    // Every entry that holds all words of the query; up to maxLines result lines are made.
-    SearchOutcome search(const QString& query, int maxLines) const;
+    // Every entry that holds all words of the query; up to maxLines result lines of about lineChars
+    // characters are made.
+    SearchOutcome search(const QString& query, int maxLines, int lineChars = 60) const;
 
 private:
     bool load();
