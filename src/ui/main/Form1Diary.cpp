@@ -2,11 +2,12 @@
 // open an entry of any category here, as a double-click in the diary list does.
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
+#include "store/DiaryFiles.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
 
+#include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QShortcut>
 
 namespace quillora {
@@ -36,11 +37,13 @@ bool Form1::openEntry(int category, const QString& name, int selStart, int selLe
         status(Label2->text() + QStringLiteral("（所选日记没有打开）"));
         return false;
     }
-    selectCategory(category);
-    if (lbPIC->File1->findItems(name, Qt::MatchExactly).isEmpty()) {
+    // An entry deleted since it was found leaves the window as it is.
+    if (!isPlainFileName(name) ||
+        !QFileInfo(m_ctx.layout().absolute(categoryFolder(category)) + name).isFile()) {
         status(QStringLiteral("“%1”已不在这一类日记中。").arg(name));
         return false;
     }
+    selectCategory(category);
     lbPIC->select(name);
     openByDoubleClick();
     if (CurrentFileName() != name || !Rich1->isVisible())
