@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTextDocument>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -44,10 +45,32 @@ struct FileState
 FileState fileState(const QString& path)
 {
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return {};
     return {true, qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
             qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
+}
+
+// The names of a folder's files as the diary list shows them (every name, hidden ones too, in name order
+// regardless of case, without the leftovers of interrupted saves), read straight from the directory:
+// fileState() then tells files from folders with the one stat() it makes anyway.
+QStringList folderNames(const QString& folder)
+{
+    QStringList names;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_type == DT_DIR)
+            continue;
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name != QLatin1String(".") && name != QLatin1String("..") && !isInterruptedSaveLeftover(name))
+            names << name;
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return names;
 }
 
 bool sameFile(const IndexedEntry& e, const FileState& now)
@@ -108,11 +131,11 @@ IndexRefresh DiaryIndex::refresh()
     size_t kept = 0;
     for (int category = 0; category < CategoryCount; ++category) {
         const QString folder = categoryFolderIn(m_treeFolder, category);
-        for (const QString& name : listDiaryFiles(folder)) {
+        for (const QString& name : folderNames(folder)) {
             const QString path = folder + name;
             const FileState now = fileState(path);
             if (!now.exists)
-                continue; // gone since the folder was listed
+                continue; // a folder, or gone since the folder was read
             const auto it = known.find(entryKey(category, name));
             if (it != known.end() && sameFile(m_entries[it->second], now)) {
                 fresh.push_back(std::move(m_entries[it->second]));
