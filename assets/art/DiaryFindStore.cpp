@@ -18,8 +18,8 @@ namespace quillora::art {
 
 namespace {
 
-const Tint SearchTint{QColor(44, 104, 118)};
-const Tint CalendarTint{QColor(150, 98, 58)};
+const Tint SearchTint{QColor(36, 92, 106)};
+const Tint CalendarTint{QColor(120, 76, 42)};
 
 ButtonState stateOf(const PictureName& name)
 {
@@ -58,7 +58,7 @@ QImage titledFace(QSize size, const Tint& tint, const QString& title, const QStr
     drawCaption(p, rectTwF(480, 45, 3000, 300), title, Qt::white, 10.5, true,
                 Qt::AlignLeft | Qt::AlignVCenter);
     drawCaption(p, QRectF(px(3000), px(45), size.width() - px(3000) - px(420), px(300)), note,
-                tint.base.lighter(185), 9.0, false, Qt::AlignRight | Qt::AlignVCenter);
+                QColor(255, 246, 232), 9.0, false, Qt::AlignRight | Qt::AlignVCenter);
     return img;
 }
 

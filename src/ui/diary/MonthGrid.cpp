@@ -15,7 +15,7 @@ constexpr int Weeks = 6;
 const QColor Ink(52, 40, 30);
 const QColor WeekendInk(160, 62, 44);
 const QColor OtherMonthInk(178, 164, 150);
-const QColor MarkGround(214, 128, 58);
+const QColor MarkGround(170, 86, 26); // white numbers keep 4.5:1 on it
 const QColor TodayRing(44, 120, 96);
 const QColor ChosenFrame(92, 64, 40);
 const QColor HeaderInk(120, 84, 52);
@@ -124,8 +124,8 @@ void MonthGrid::paintEvent(QPaintEvent*)
         if (entries > 0) {
             // a warm disc behind the day's number: here the diary was written
             QRadialGradient g(disc.center() - QPointF(d * 0.15, d * 0.2), d * 0.7);
-            const QColor base = inMonth ? MarkGround : MarkGround.lighter(150);
-            g.setColorAt(0, base.lighter(135));
+            const QColor base = inMonth ? MarkGround : QColor(238, 204, 176);
+            g.setColorAt(0, base.lighter(118));
             g.setColorAt(1, base);
             p.setPen(QPen(base.darker(130), 1));
             p.setBrush(g);
@@ -138,7 +138,7 @@ void MonthGrid::paintEvent(QPaintEvent*)
         }
         QColor ink = !inMonth ? OtherMonthInk : (day.dayOfWeek() >= 6 ? WeekendInk : Ink);
         if (entries > 0)
-            ink = inMonth ? QColor(Qt::white) : QColor(255, 246, 236);
+            ink = inMonth ? QColor(Qt::white) : QColor(120, 60, 20);
         p.setFont(number);
         p.setPen(ink);
         p.drawText(disc, Qt::AlignCenter, QString::number(day.day()));
