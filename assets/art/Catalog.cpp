@@ -45,6 +45,8 @@ static const std::map<QString, StorePainter>& stores()
         {QStringLiteral("nimyFRM1"), &paintNimyFRM1},
         {QStringLiteral("nimyPIC"), &paintNimyPIC},
         {QStringLiteral("nimy1frm"), &paintNimy1frm},
+        {QStringLiteral("SSfrm"), &paintSSfrm},
+        {QStringLiteral("RLfrm"), &paintRLfrm},
     };
     return table;
 }

@@ -37,5 +37,7 @@ QImage paintNimyFRM1(const PictureName& name);   // default-style anonymous edit
 QImage paintNimyPIC(const PictureName& name);    // anonymous windows' markers and picture buttons
 QImage paintNimy1frm(const PictureName& name);   // the antique-style anonymous editor
 QImage paintNimyPICSideWindows(const PictureName& name); // nimyPIC: the anonymous side windows, markers
+QImage paintSSfrm(const PictureName& name);              // the diary search window
+QImage paintRLfrm(const PictureName& name);              // the diary calendar
 
 } // namespace quillora::art

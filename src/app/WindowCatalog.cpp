@@ -7,6 +7,8 @@
 #include "ui/anonymous/AnonymousSideWindows.h"
 #include "ui/anonymous/DefaultStyleEditor.h"
 #include "ui/anonymous/nimy1frm.h"
+#include "ui/diary/DiaryCalendarWindow.h"
+#include "ui/diary/DiarySearchWindow.h"
 #include "ui/editors/FontBarEditor.h"
 #include "ui/editors/TransparentEditor.h"
 #include "ui/help/HelpWindow.h"
@@ -67,6 +69,10 @@ void registerAllWindows(WindowRegistry& registry)
     registry.registerWindow<AntiqueStyleEditor>(
         [](AppContext& ctx) -> QWidget* { return new AntiqueStyleEditor(ctx); });
     anonymous::registerSideWindows(registry);
+    registry.registerWindow<DiarySearchWindow>(
+        [](AppContext& ctx) -> QWidget* { return new DiarySearchWindow(ctx); });
+    registry.registerWindow<DiaryCalendarWindow>(
+        [](AppContext& ctx) -> QWidget* { return new DiaryCalendarWindow(ctx); });
 }
 
 } // namespace quillora

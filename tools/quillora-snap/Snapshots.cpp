@@ -15,6 +15,8 @@
 #include "ui/anonymous/nimyBKfrm.h"
 #include "ui/anonymous/nimyVIWEfrm.h"
 #include "ui/anonymous/nimyfrmHElP.h"
+#include "ui/diary/DiaryCalendarWindow.h"
+#include "ui/diary/DiarySearchWindow.h"
 #include "ui/editors/FontBarEditor.h"
 #include "ui/editors/TransparentEditor.h"
 #include "ui/help/HelpWindow.h"
@@ -181,6 +183,37 @@ void addLookAndToolSnapshots(std::vector<Snapshot>& shots)
              clock->Text1->setText(QStringLiteral("17:56:19"));
              return static_cast<QWidget*>(clock);
          }});
+}
+
+// A diary of a few days in several categories, written as the main window writes entries, on a clock
+// set to the evening of 4 May 2026.
+void writtenDiary(AppContext& ctx)
+{
+    static_cast<FakeClock&>(ctx.clock()).set(QDateTime(QDate(2026, 5, 4), QTime(21, 30)));
+    ctx.state().signInMode = QStringLiteral("userb");
+    const struct
+    {
+        const char* folder;
+        const char* name;
+        const char* text;
+    } entries[] = {
+        {"c0301a", "2026年05月04日08时12分40秒.mmi",
+         "早上下过一阵雨，去公园散步的时候，湖边的柳树都绿了。\r\n中午在单位吃饭，同事说周末一起去看樱花。"},
+        {"c0301a", "2026年05月01日19时05分00秒.mmi", "五一放假第一天，陪妈妈去公园划船，风有点大。"},
+        {"c0304a", "2026年05月04日17时40分10秒.mmi",
+         "下午的会开了三个小时，项目的进度比预想的慢。散会后一个人去公园走了走，心里松快多了。"},
+        {"c0305a", "2026年05月12日22时00分00秒.mmi", "给阳台的花换了盆，茉莉已经有花苞了。"},
+        {"c0305a", "2026年04月28日07时30分00秒.mmi", "晨跑五公里。公园门口新开了一家豆浆店。"},
+        {"c0306a", "2026年05月20日20时15分00秒.mmi", "把旧电脑的系统重装了一遍，顺手整理了照片。"},
+        {"c0303a", "2026年05月04日20时00分00秒.mmi", "晚上全家一起包饺子，爸爸擀皮最快。"},
+    };
+    for (const auto& e : entries) {
+        RichTextControl writer;
+        writer.setText(QString::fromUtf8(e.text));
+        writer.SaveFile(
+            ctx.layout().absolute(QStringLiteral("/user/userb/%1/").arg(QLatin1String(e.folder))) +
+            QString::fromUtf8(e.name));
+    }
 }
 
 // A stand-alone editor opened from the main window with a day's entry in the body.
@@ -504,6 +537,28 @@ std::vector<Snapshot> extraSnapshots()
                          return menu;
                      }});
     addLookAndToolSnapshots(shots);
+    shots.push_back({QStringLiteral("SSfrm-found"), [](AppContext& ctx) -> QWidget* {
+                         writtenDiary(ctx);
+                         auto* w = ctx.windows().get<DiarySearchWindow>();
+                         w->show();
+                         w->Text1->setText(QStringLiteral("公园"));
+                         w->List1->setCurrentRow(1);
+                         return w;
+                     }});
+    shots.push_back({QStringLiteral("SSfrm-none"), [](AppContext& ctx) -> QWidget* {
+                         writtenDiary(ctx);
+                         auto* w = ctx.windows().get<DiarySearchWindow>();
+                         w->show();
+                         w->Text1->setText(QStringLiteral("公园 雪人"));
+                         return w;
+                     }});
+    shots.push_back({QStringLiteral("RLfrm-month"), [](AppContext& ctx) -> QWidget* {
+                         writtenDiary(ctx);
+                         auto* w = ctx.windows().get<DiaryCalendarWindow>();
+                         w->show();
+                         w->List1->setCurrentRow(0);
+                         return w;
+                     }});
     shots.push_back({QStringLiteral("teAfrm1-text"), [](AppContext& ctx) {
                          return editorWithEntry(ctx, &Form1::Picture75, QStringLiteral("teAfrm1"));
                      }});

@@ -74,6 +74,7 @@ Form1::Form1(AppContext& ctx)
     connectControls();
     connectWritingTools();
     connectHideTools();
+    buildDiaryKeys();
     load();
 }
 

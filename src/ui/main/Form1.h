@@ -92,6 +92,10 @@ public:
     // A stand-alone editor gives the text back: the body becomes that plain text, with a fresh undo
     // history, and counts as changed, so the silent saves store it.
     void takeTextBack(const QString& plainText);
+    // Opens an entry of any category of the diary as a double-click in the diary list does (the silent
+    // save of the current entry first) and selects a stretch of it; false when it was not opened, with
+    // the reason in the status line.
+    bool openEntry(int category, const QString& name, int selStart = 0, int selLength = 0);
     // True when the load found another copy running; that copy came forward and this one ends.
     bool isSecondCopy() const { return m_secondCopy; }
 
@@ -193,6 +197,8 @@ private:
     void connectWritingTools();
     void buildHideTools();
     void connectHideTools();
+    // Ctrl+F and Ctrl+D: the search across the diary and its calendar.
+    void buildDiaryKeys();
     void load();
     // Hands the text to a stand-alone editor: this window hides, the editor takes the body's plain
     // text as it loads and shows.

@@ -1,0 +1,53 @@
+#pragma once
+#include "store/DiaryDays.h"
+#include "ui/window/SkinnedWindow.h"
+
+class QLabel;
+class QListWidget;
+
+namespace quillora {
+
+class AppContext;
+class MonthGrid;
+class PictureButton;
+
+// RLfrm: a month calendar of the diary. The days that have entries in any category (from the date-time
+// names) are marked; a click on a day lists that day's entries, a double-click on one opens it in the
+// main window. It opens on today and reads the diary's days again whenever it comes forward.
+class DiaryCalendarWindow : public SkinnedWindow
+{
+    Q_OBJECT
+public:
+    static constexpr const char* DesignerName = "RLfrm";
+
+    explicit DiaryCalendarWindow(AppContext& ctx);
+
+    // Reads the days of the diary again and shows them.
+    void refresh();
+    // Opens the entry of that row of the day's list in the main window; false when it was not opened.
+    bool openRow(int row);
+
+    PictureButton* Picture1; // previous month
+    PictureButton* Picture2; // next month
+    PictureButton* Picture3; // back to today
+    PictureButton* Picture4; // close
+    QLabel* Label1;          // the month shown
+    MonthGrid* Grid1;
+    QLabel* Label2;     // the chosen day and its number of entries
+    QListWidget* List1; // the chosen day's entries
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showDay(const QDate& day);
+
+    AppContext& m_ctx;
+    QMap<QDate, QList<DayEntry>> m_days;
+    QStringList m_categoryNames;
+};
+
+} // namespace quillora

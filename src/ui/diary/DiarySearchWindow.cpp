@@ -1,0 +1,304 @@
+#include "ui/diary/DiarySearchWindow.h"
+#include "art/Style.h"
+#include "context/AppContext.h"
+#include "platform/richtext/RichTextControl.h"
+#include "store/DiaryIndex.h"
+#include "store/DiaryTree.h"
+#include "ui/main/Form1.h"
+#include "ui/window/ControlKit.h"
+#include "ui/window/PictureButton.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+
+namespace quillora {
+
+namespace {
+
+enum Role { CategoryRole = Qt::UserRole, NameRole, MarksRole, LineRole };
+
+// Characters of a result line: about as many Chinese characters as the list is wide.
+constexpr int LineChars = 36;
+
+const QColor Ink(28, 48, 56);
+const QColor NameInk(24, 70, 86);
+const QColor MarkGround(255, 212, 112);
+const QColor TagGround(44, 104, 118);
+const QColor SelectedGround(206, 230, 236);
+
+// A result line in two rows: the category as a small tag and the entry's name, then the stretch of
+// text with the hits marked.
+class FoundLineDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        return {option.rect.width(), 46};
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        const QRect r = option.rect.adjusted(2, 1, -2, -1);
+        if (option.state & QStyle::State_Selected) {
+            p->setPen(QPen(TagGround.lighter(130), 1));
+            p->setBrush(SelectedGround);
+            p->drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        } else if (option.state & QStyle::State_MouseOver) {
+            p->setPen(Qt::NoPen);
+            p->setBrush(QColor(44, 104, 118, 22));
+            p->drawRoundedRect(r, 4, 4);
+        }
+        p->setClipRect(r);
+
+        // the category tag and the entry's name
+        const QFont small = art::uiFont(9);
+        const QFontMetrics sm(small);
+        const QString category = index.data(CategoryRole).toString();
+        const QRect tag(r.left() + 6, r.top() + 4, sm.horizontalAdvance(category) + 12, 17);
+        p->setPen(Qt::NoPen);
+        p->setBrush(TagGround);
+        p->drawRoundedRect(tag, 4, 4);
+        p->setFont(small);
+        p->setPen(Qt::white);
+        p->drawText(tag, Qt::AlignCenter, category);
+        QFont bold = art::uiFont(9, true);
+        p->setFont(bold);
+        p->setPen(NameInk);
+        const QRect nameRect(tag.right() + 8, tag.top(), r.right() - tag.right() - 14, tag.height());
+        p->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
+                    QFontMetrics(bold).elidedText(index.data(NameRole).toString(), Qt::ElideMiddle,
+                                                  nameRect.width()));
+
+        // the stretch of text, the hits on a warm ground
+        QTextLayout layout(index.data(Qt::DisplayRole).toString(), art::uiFont(10));
+        QList<QTextLayout::FormatRange> marks;
+        for (const QVariant& v : index.data(MarksRole).toList()) {
+            const QPoint m = v.toPoint();
+            QTextCharFormat f;
+            f.setBackground(MarkGround);
+            f.setForeground(QColor(70, 36, 0));
+            marks.append({m.x(), m.y(), f});
+        }
+        layout.setFormats(marks);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e6); // one line; what does not fit is cut by the clip
+        layout.endLayout();
+        p->setPen(Ink);
+        layout.draw(p, QPointF(r.left() + 8, r.top() + 24));
+        p->restore();
+    }
+};
+
+} // namespace
+
+DiarySearchWindow::DiarySearchWindow(AppContext& ctx)
+    : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs()), m_ctx(ctx)
+{
+    setSizeTw(8400, 7440);
+    setFace(QStringLiteral("SSfrm/Face"));
+    setWindowTitle(QStringLiteral("搜索日记"));
+
+    const ControlKit kit(this, pictures());
+    Text1 = kit.flatBox(QStringLiteral("Text1"), {810, 495, 6240, 330},
+                        {.ground = QColor(250, 252, 252), .text = Ink, .disabledText = Ink},
+                        QStringLiteral("输入要找的字词，几个词之间用空格隔开"));
+    Text1->setFont(art::uiFont(10.5));
+    Text1->setPlaceholderText(QStringLiteral("输入要找的字词，几个词用空格隔开"));
+    Text1->setClearButtonEnabled(false);
+    Picture1 = kit.pictureButton({QStringLiteral("Picture1"),
+                                  QStringLiteral("SSfrm/Clear"),
+                                  {7170, 480},
+                                  QStringLiteral("清空查找的字词"),
+                                  [this] {
+                                      Text1->clear();
+                                      Text1->setFocus();
+                                  }});
+    Picture2 = kit.pictureButton({QStringLiteral("Picture2"),
+                                  QStringLiteral("SSfrm/Close"),
+                                  {8040, 60},
+                                  QStringLiteral("关闭"),
+                                  [this] { hide(); }});
+    Label1 = kit.label(QStringLiteral("Label1"), {165, 900, 8070, 300}, {Qt::white});
+    List1 = kit.listWell(QStringLiteral("List1"), {165, 1275, 8070, 5670},
+                         {.ground = QColor(250, 252, 252),
+                          .text = Ink,
+                          .selectedGround = SelectedGround,
+                          .selectedText = Ink});
+    List1->setItemDelegate(new FoundLineDelegate(List1));
+    List1->setMouseTracking(true);
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1->setUniformItemSizes(true);
+
+    connect(Text1, &QLineEdit::textChanged, this, &DiarySearchWindow::search);
+    connect(List1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { openRow(List1->row(item)); });
+    Text1->installEventFilter(this);
+    List1->installEventFilter(this);
+    centreOn(ctx.screen().size());
+}
+
+DiarySearchWindow::~DiarySearchWindow() = default;
+
+DiaryIndex& DiarySearchWindow::index()
+{
+    // The main window lists the tree of the sign-in; a new sign-in may name another.
+    const QString tree = diaryTreeName(m_ctx.state().signInMode);
+    const QString folder = diaryTreeFolder(m_ctx.layout(), m_ctx.state().signInMode);
+    if (!m_index || m_index->treeFolder() != folder)
+        m_index = std::make_unique<DiaryIndex>(folder,
+                                               DiaryIndex::indexFileBeside(m_ctx.layout().dataRoot(), tree));
+    return *m_index;
+}
+
+void DiarySearchWindow::refresh()
+{
+    if (!m_index) {
+        // The first look may read every entry of the diary.
+        Label1->setText(QStringLiteral("正在整理日记索引……"));
+        Label1->repaint();
+    }
+    const IndexRefresh r = index().refresh();
+    m_indexNote = r.saved ? QString() : QStringLiteral("（索引文件未能保存：%1）").arg(r.error);
+    m_categoryNames = categoryDisplayNames(m_ctx.layout());
+    m_sinceRefresh.start();
+    search();
+}
+
+void DiarySearchWindow::search()
+{
+    List1->clear();
+    if (!m_index) {
+        Label1->clear();
+        return;
+    }
+    const SearchOutcome found = m_index->search(Text1->text(), MaxLines, LineChars);
+    for (qsizetype i = 0; i < found.lines.size(); ++i) {
+        const FoundLine& f = found.lines[i];
+        auto* item = new QListWidgetItem(f.line.text, List1);
+        item->setData(CategoryRole, m_categoryNames.value(f.category));
+        item->setData(NameRole, f.name);
+        QVariantList marks;
+        for (const TextRange& m : f.line.marks)
+            marks << QPoint(m.position, m.length);
+        item->setData(MarksRole, marks);
+        item->setData(LineRole, QVariantList{f.category, f.name, f.line.position, f.line.length});
+        item->setToolTip(QStringLiteral("%1 · %2").arg(m_categoryNames.value(f.category), f.name));
+    }
+    QString say;
+    if (found.terms.isEmpty())
+        say = QStringLiteral("日记共 %1 篇。输入字词即可查找。").arg(m_index->entries().size());
+    else if (found.entries == 0)
+        say = QStringLiteral("没有找到含有“%1”的日记。").arg(found.terms.join(QStringLiteral("”和“")));
+    else
+        say = QStringLiteral("找到 %1 篇日记，共 %2 处").arg(found.entries).arg(found.hits) +
+              (found.cut ? QStringLiteral("，只列出前 %1 行。").arg(MaxLines) : QStringLiteral("。"));
+    Label1->setText(say + m_indexNote);
+}
+
+bool DiarySearchWindow::openRow(int row)
+{
+    QListWidgetItem* item = List1->item(row);
+    if (!item)
+        return false;
+    const QVariantList where = item->data(LineRole).toList();
+    const int category = where.value(0).toInt();
+    const QString name = where.value(1).toString();
+    const int position = where.value(2).toInt();
+    const int length = where.value(3).toInt();
+    Form1* form = m_ctx.windows().get<Form1>();
+    if (!form || !form->isVisible()) {
+        // An editor that has the main window's text would give it back over the entry opened now.
+        Label1->setText(QStringLiteral("主窗口现在没有显示：回到主窗口后再打开这篇日记。"));
+        return false;
+    }
+    // The word as the hit shows it, to find it again when the entry changed since the index read it.
+    const QPoint firstMark = item->data(MarksRole).toList().value(0).toPoint();
+    const QString word = foldForSearch(item->text().mid(firstMark.x(), firstMark.y()));
+    if (!form->openEntry(category, name)) {
+        Label1->setText(QStringLiteral("“%1”没有打开：%2").arg(name, form->Label2->text()));
+        return false;
+    }
+    const QString text = foldForSearch(form->Rich1->Text());
+    int at = position;
+    int selected = length;
+    if (text.mid(position, length) != word) {
+        // The nearest place where the word stands now; the start of the entry when it is gone.
+        const qsizetype before = text.lastIndexOf(word, std::min<qsizetype>(position, text.size()));
+        const qsizetype after = text.indexOf(word, position);
+        if (before < 0 && after < 0) {
+            at = 0;
+            selected = 0;
+        } else if (before < 0 || (after >= 0 && after - position < position - before)) {
+            at = int(after);
+        } else {
+            at = int(before);
+        }
+    }
+    form->Rich1->setSelStart(at);
+    form->Rich1->setSelLength(selected);
+    form->Rich1->ensureCursorVisible();
+    form->raise();
+    form->activateWindow();
+    form->Rich1->setFocus();
+    return true;
+}
+
+void DiarySearchWindow::showEvent(QShowEvent* event)
+{
+    SkinnedWindow::showEvent(event);
+    Text1->setFocus();
+    Text1->selectAll();
+    refresh();
+}
+
+void DiarySearchWindow::changeEvent(QEvent* event)
+{
+    SkinnedWindow::changeEvent(event);
+    // Back from the main window: entries may have been saved or deleted meanwhile.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() &&
+        m_sinceRefresh.isValid() && m_sinceRefresh.elapsed() > 1000)
+        refresh();
+}
+
+void DiarySearchWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    SkinnedWindow::keyPressEvent(event);
+}
+
+bool DiarySearchWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return SkinnedWindow::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (watched == Text1 && (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        List1->count() > 0) {
+        // From the words into the list; Enter opens the first line at once.
+        List1->setFocus();
+        List1->setCurrentRow(0);
+        if (key != Qt::Key_Down)
+            openRow(0);
+        return true;
+    }
+    if (watched == List1 && (key == Qt::Key_Return || key == Qt::Key_Enter) && List1->currentRow() >= 0) {
+        openRow(List1->currentRow());
+        return true;
+    }
+    return SkinnedWindow::eventFilter(watched, event);
+}
+
+} // namespace quillora

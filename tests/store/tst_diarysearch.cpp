@@ -1,0 +1,303 @@
+// The diary-wide search without windows: folding and matching, the result lines, the index beside the
+// diary on real files (kept, brought up to date, rebuilt), and the days of the calendar.
+#include "platform/richtext/RichTextControl.h"
+#include "store/Categories.h"
+#include "store/DiaryDays.h"
+#include "store/DiaryIndex.h"
+#include "store/DiarySearch.h"
+#include "store/DiaryTree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillora;
+
+namespace {
+
+// A diary document written by the body itself; a picture at pictureAt when it is not negative.
+void writeEntry(const QString& path, const QString& text, int pictureAt = -1)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    RichTextControl writer;
+    writer.setText(text);
+    if (pictureAt >= 0) {
+        QImage picture(24, 16, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        writer.setSelStart(pictureAt);
+        QVERIFY(writer.insertPicture(picture));
+    }
+    QVERIFY(writer.SaveFile(path));
+}
+
+void writeRaw(const QString& path, const QByteArray& bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QStringList names(const SearchOutcome& found)
+{
+    QStringList out;
+    for (const FoundLine& line : found.lines)
+        out << QStringLiteral("%1/%2").arg(line.category).arg(line.name);
+    return out;
+}
+
+} // namespace
+
+class DiarySearchTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void matching_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QList<int>>("positions");
+        using L = QList<int>;
+        QTest::newRow("chinese inside a sentence")
+            << QStringLiteral("今天去公园散步，公园很大") << QStringLiteral("公园") << L{3, 8};
+        QTest::newRow("letter case") << QStringLiteral("Read the NEWS") << QStringLiteral("news") << L{9};
+        QTest::newRow("full-width letters and digits in the text")
+            << QStringLiteral("买了ＩＰＡＤ２台") << QStringLiteral("ipad2") << L{2};
+        QTest::newRow("full-width in the query")
+            << QStringLiteral("room 101, ok") << QStringLiteral("１０１，") << L{5};
+        QTest::newRow("half-width katakana") << QStringLiteral("ｶﾒﾗ") << QStringLiteral("カメラ") << L{0};
+        QTest::newRow("ideographic space separates words")
+            << QStringLiteral("雨后 彩虹") << QStringLiteral("彩虹　雨") << L{0, 3};
+        QTest::newRow("all words must be there")
+            << QStringLiteral("雨后彩虹") << QStringLiteral("雨 雪") << L{};
+        QTest::newRow("a word twice counts once")
+            << QStringLiteral("abab") << QStringLiteral("ab AB") << L{0, 2};
+        QTest::newRow("blanks only") << QStringLiteral("anything") << QStringLiteral(" \t ") << L{};
+        QTest::newRow("overlapping words both marked")
+            << QStringLiteral("天气很好") << QStringLiteral("天气 气") << L{0, 1};
+    }
+    void matching()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, query);
+        QFETCH(QList<int>, positions);
+        const QString folded = foldForSearch(text);
+        QCOMPARE(folded.size(), text.size());
+        QList<int> found;
+        for (const TextRange& hit : findTerms(folded, searchTerms(query)))
+            found << hit.position;
+        QCOMPARE(found, positions);
+    }
+
+    void resultLinesCutLongLinesAndShareShortOnes()
+    {
+        const QString longLine =
+            QString(100, QLatin1Char('x')) + QStringLiteral("目标") + QString(100, QLatin1Char('y'));
+        const QString text = QStringLiteral("第一行有花，也有草\r\n") + longLine + QStringLiteral("\r\n") +
+                             QChar(QChar::ObjectReplacementCharacter) + QStringLiteral("花");
+        const QString folded = foldForSearch(text);
+        const QList<HitLine> lines = hitLines(text, findTerms(folded, searchTerms(QStringLiteral("花"))), 40);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0].text, QStringLiteral("第一行有花，也有草"));
+        QCOMPARE(lines[0].position, 4);
+        QCOMPARE(lines[1].text, QStringLiteral(" 花")); // the picture shows as a blank
+        QCOMPARE(lines[1].marks, (QList<TextRange>{{1, 1}}));
+
+        const QList<HitLine> two =
+            hitLines(text, findTerms(folded, searchTerms(QStringLiteral("花 草"))), 40);
+        QCOMPARE(two.size(), 2); // both words of the first line share its stretch
+        QCOMPARE(two[0].marks, (QList<TextRange>{{4, 1}, {8, 1}}));
+
+        const QList<HitLine> cut = hitLines(text, findTerms(folded, searchTerms(QStringLiteral("目标"))), 40);
+        QCOMPARE(cut.size(), 1);
+        QVERIFY(cut[0].text.startsWith(QStringLiteral("…")) && cut[0].text.endsWith(QStringLiteral("…")));
+        QCOMPARE(cut[0].text.size(), 42);
+        QCOMPARE(cut[0].text.mid(cut[0].marks[0].position, 2), QStringLiteral("目标"));
+        QCOMPARE(text.mid(cut[0].position, 2), QStringLiteral("目标"));
+
+        // Hits far apart on one long line get a stretch each.
+        const QString far = QStringLiteral("甲") + QString(80, QLatin1Char('-')) + QStringLiteral("甲");
+        QCOMPARE(hitLines(far, findTerms(foldForSearch(far), {QStringLiteral("甲")}), 40).size(), 2);
+    }
+
+    void indexFindsEveryCategoryAtTheBodysPositions()
+    {
+        QTemporaryDir root;
+        const QString tree = root.path() + QStringLiteral("/userb/");
+        writeEntry(categoryFolderIn(tree, 0) + QStringLiteral("2010年09月02日18时42分06秒.mmi"),
+                   QStringLiteral("早上下雨\r\n傍晚去河边看彩虹"), 2);
+        writeEntry(categoryFolderIn(tree, 5) + QStringLiteral("旅行随笔"), QStringLiteral("山顶的彩虹很大"));
+        writeEntry(categoryFolderIn(tree, 17) + QStringLiteral("笑话"), QStringLiteral("没有那个词"));
+        writeRaw(categoryFolderIn(tree, 3) + QStringLiteral("broken"), "not a document 彩虹");
+
+        const QString indexFile = DiaryIndex::indexFileBeside(root.path(), UserTree);
+        DiaryIndex index(tree, indexFile);
+        const IndexRefresh first = index.refresh();
+        QVERIFY(first.rebuilt);
+        QCOMPARE(first.read, 4);
+        QCOMPARE(first.unreadable, 1);
+        QVERIFY(first.saved);
+        QVERIFY(QFileInfo::exists(indexFile));
+
+        const SearchOutcome found = index.search(QStringLiteral("彩虹"), 100);
+        QCOMPARE(found.entries, 2);
+        QCOMPARE(found.hits, 2);
+        QCOMPARE(names(found), (QStringList{QStringLiteral("0/2010年09月02日18时42分06秒.mmi"),
+                                            QStringLiteral("5/旅行随笔")}));
+        // The position is where the opened body has the word: the picture counts as one character.
+        RichTextControl body;
+        QVERIFY(body.LoadFile(categoryFolderIn(tree, 0) + QStringLiteral("2010年09月02日18时42分06秒.mmi")));
+        const HitLine& hit = found.lines[0].line;
+        QCOMPARE(body.Text().mid(hit.position, hit.length), QStringLiteral("彩虹"));
+        QCOMPARE(hit.text, QStringLiteral("傍晚去河边看彩虹"));
+
+        QCOMPARE(index.search(QStringLiteral("彩虹"), 1).lines.size(), 1);
+        QVERIFY(index.search(QStringLiteral("彩虹"), 1).cut);
+        QCOMPARE(index.search(QStringLiteral("彩虹"), 1).entries, 2);
+    }
+
+    void indexFileIsKeptAndBroughtUpToDate()
+    {
+        QTemporaryDir root;
+        const QString tree = root.path() + QStringLiteral("/userb/");
+        const QString a = categoryFolderIn(tree, 1) + QStringLiteral("a");
+        const QString b = categoryFolderIn(tree, 2) + QStringLiteral("b");
+        writeEntry(a, QStringLiteral("苹果"));
+        writeEntry(b, QStringLiteral("香蕉"));
+        const QString indexFile = DiaryIndex::indexFileBeside(root.path(), UserTree);
+        QVERIFY(DiaryIndex(tree, indexFile).refresh().rebuilt);
+
+        // A second start reads the index file and no entry.
+        DiaryIndex again(tree, indexFile);
+        IndexRefresh r = again.refresh();
+        QVERIFY(!r.rebuilt);
+        QCOMPARE(r.read, 0);
+        QCOMPARE(again.search(QStringLiteral("香蕉"), 10).entries, 1);
+
+        // A changed entry (another size), one with the same size but a new time, one gone, one new.
+        writeEntry(a, QStringLiteral("苹果和梨子"));
+        QFile bFile(b);
+        writeEntry(b, QStringLiteral("橘子"));
+        QVERIFY(bFile.open(QIODevice::ReadWrite));
+        QVERIFY(bFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                  QFileDevice::FileModificationTime));
+        bFile.close();
+        writeEntry(categoryFolderIn(tree, 2) + QStringLiteral("c"), QStringLiteral("葡萄"));
+        r = again.refresh();
+        QCOMPARE(r.read, 3);
+        QCOMPARE(again.search(QStringLiteral("梨子"), 10).entries, 1);
+        QCOMPARE(again.search(QStringLiteral("香蕉"), 10).entries, 0);
+        QCOMPARE(again.search(QStringLiteral("橘子"), 10).entries, 1);
+        QVERIFY(QFile::remove(a));
+        r = again.refresh();
+        QCOMPARE(r.dropped, 1);
+        QCOMPARE(r.total, 2);
+        QCOMPARE(again.search(QStringLiteral("苹果"), 10).entries, 0);
+        // ... and the file on disk says the same to the next start.
+        DiaryIndex third(tree, indexFile);
+        QCOMPARE(third.refresh().read, 0);
+        QCOMPARE(third.search(QStringLiteral("葡萄"), 10).entries, 1);
+    }
+
+    void damagedOrForeignIndexIsRebuilt_data()
+    {
+        QTest::addColumn<int>("cutTo"); // bytes kept of the index file; -1: a foreign file
+        QTest::newRow("cut short") << 40;
+        QTest::newRow("cut before the end mark") << -2;
+        QTest::newRow("empty") << 0;
+        QTest::newRow("foreign") << -1;
+    }
+    void damagedOrForeignIndexIsRebuilt()
+    {
+        QFETCH(int, cutTo);
+        QTemporaryDir root;
+        const QString tree = root.path() + QStringLiteral("/userb/");
+        writeEntry(categoryFolderIn(tree, 0) + QStringLiteral("a"), QStringLiteral("一二三"));
+        const QString indexFile = DiaryIndex::indexFileBeside(root.path(), UserTree);
+        DiaryIndex(tree, indexFile).refresh();
+        QFile file(indexFile);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(file.resize(0));
+        file.seek(0);
+        if (cutTo == -1)
+            file.write(QByteArray(bytes.size(), 'z'));
+        else
+            file.write(bytes.left(cutTo == -2 ? bytes.size() - 2 : cutTo));
+        file.close();
+
+        DiaryIndex index(tree, indexFile);
+        const IndexRefresh r = index.refresh();
+        QVERIFY(r.rebuilt);
+        QCOMPARE(r.read, 1);
+        QCOMPARE(index.search(QStringLiteral("二"), 10).entries, 1);
+        QCOMPARE(DiaryIndex(tree, indexFile).refresh().read, 0); // written whole again
+    }
+
+    void indexThatCannotBeWrittenStillSearches()
+    {
+        QTemporaryDir root;
+        const QString tree = root.path() + QStringLiteral("/userb/");
+        writeEntry(categoryFolderIn(tree, 0) + QStringLiteral("a"), QStringLiteral("一二三"));
+        DiaryIndex index(tree, root.path() + QStringLiteral("/no-such-folder/search.idx"));
+        const IndexRefresh r = index.refresh();
+        QVERIFY(!r.saved);
+        QVERIFY(!r.error.isEmpty());
+        QCOMPARE(index.search(QStringLiteral("三"), 10).entries, 1);
+    }
+
+    void entryMoments_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QTime>("time");
+        QTest::newRow("standard") << QStringLiteral("2010年09月02日18时42分06秒.mmi") << QDate(2010, 9, 2)
+                                  << QTime(18, 42, 6);
+        QTest::newRow("typed, date only")
+            << QStringLiteral("2024年02月29日 旅行") << QDate(2024, 2, 29) << QTime();
+        QTest::newRow("no such day") << QStringLiteral("2023年02月29日08时00分00秒.mmi") << QDate()
+                                     << QTime();
+        QTest::newRow("no such time")
+            << QStringLiteral("2023年03月01日25时00分00秒.mmi") << QDate(2023, 3, 1) << QTime();
+        QTest::newRow("other marks") << QStringLiteral("2023-03-01 日记") << QDate() << QTime();
+        QTest::newRow("cut short") << QStringLiteral("2023年03月0") << QDate() << QTime();
+        QTest::newRow("full-width digits") << QStringLiteral("２０２３年03月01日") << QDate() << QTime();
+    }
+    void entryMoments()
+    {
+        QFETCH(QString, name);
+        QFETCH(QDate, date);
+        QFETCH(QTime, time);
+        const EntryMoment m = entryMoment(name);
+        QCOMPARE(m.date, date);
+        QCOMPARE(m.time, time);
+    }
+
+    void daysComeFromEveryCategory()
+    {
+        QTemporaryDir root;
+        const QString tree = root.path() + QStringLiteral("/userb/");
+        for (const auto& [category, name] :
+             std::initializer_list<std::pair<int, const char*>>{{4, "2026年05月04日21时00分00秒.mmi"},
+                                                                {0, "2026年05月04日08时30分00秒.mmi"},
+                                                                {9, "2026年05月04日 随想"},
+                                                                {0, "2026年05月05日07时00分00秒.mmi"},
+                                                                {2, "会议记录"}})
+            writeEntry(categoryFolderIn(tree, category) + QString::fromUtf8(name), QStringLiteral("x"));
+        const QMap<QDate, QList<DayEntry>> days = diaryDays(tree);
+        QCOMPARE(days.keys(), (QList<QDate>{QDate(2026, 5, 4), QDate(2026, 5, 5)}));
+        QStringList fourth;
+        for (const DayEntry& e : days.value(QDate(2026, 5, 4)))
+            fourth << QStringLiteral("%1 %2").arg(e.category).arg(e.name);
+        QCOMPARE(fourth, (QStringList{QStringLiteral("9 2026年05月04日 随想"),
+                                      QStringLiteral("0 2026年05月04日08时30分00秒.mmi"),
+                                      QStringLiteral("4 2026年05月04日21时00分00秒.mmi")}));
+    }
+};
+
+QTEST_MAIN(DiarySearchTest)
+#include "tst_diarysearch.moc"

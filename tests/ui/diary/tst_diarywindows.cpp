@@ -1,0 +1,306 @@
+// The search across the diary and its calendar, driven from the main window as a person does: Ctrl+F
+// and Ctrl+D, typing, clicks on result lines, days and entries; then the main window's body, its
+// current entry and the diary folders are checked.
+#include "Drive.h"
+#include "TestContext.h"
+#include "platform/richtext/RichTextControl.h"
+#include "store/DiaryFiles.h"
+#include "ui/diary/DiaryCalendarWindow.h"
+#include "ui/diary/DiarySearchWindow.h"
+#include "ui/diary/MonthGrid.h"
+#include "ui/main/Form1.h"
+#include "ui/window/PictureButton.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+using namespace quillora;
+using namespace quillora::test;
+
+namespace {
+
+const QDateTime Now(QDate(2026, 5, 4), QTime(21, 30, 0));    // a Monday evening
+const QString Normal = QStringLiteral("user/userb/c0301a/"); // 正常日记, category 0
+const QString Work = QStringLiteral("user/userb/c0304a/");   // 工作相关, category 2
+const QString Tech = QStringLiteral("user/userb/c0306a/");   // 技术相关, category 5
+
+// A diary document with that text, written by the body; a picture at pictureAt when not negative.
+void writeEntry(const QString& path, const QString& text, int pictureAt = -1)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    RichTextControl writer;
+    writer.setText(text);
+    if (pictureAt >= 0) {
+        QImage picture(20, 20, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        writer.setSelStart(pictureAt);
+        QVERIFY(writer.insertPicture(picture));
+    }
+    QVERIFY(writer.SaveFile(path));
+}
+
+QString entryText(const QString& path)
+{
+    RichTextControl reader;
+    return reader.LoadFile(path) ? reader.Text() : QStringLiteral("<unreadable>");
+}
+
+// Typing as a Chinese user does: the input method commits each word into the focused control.
+void type(QWidget* control, const QString& text)
+{
+    control->setFocus();
+    const QStringList words = text.split(QLatin1Char(' '));
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(control, Qt::Key_Space);
+        QInputMethodEvent commit;
+        commit.setCommitString(words[i]);
+        QApplication::sendEvent(control, &commit);
+    }
+}
+
+QStringList rowTexts(const QListWidget* list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    return rows;
+}
+
+} // namespace
+
+class DiaryWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestContext> env;
+    Form1* w = nullptr;
+
+    void loadMainWindow()
+    {
+        w = env->ctx().windows().get<Form1>();
+        w->show();
+    }
+    void typeIntoBody(const QString& text) { type(w->Rich1, text); }
+    // The main window comes forward first, as when the user clicks it.
+    void bringMainWindowForward()
+    {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+    DiarySearchWindow* pressCtrlF()
+    {
+        bringMainWindowForward();
+        QTest::keyClick(w->Rich1, Qt::Key_F, Qt::ControlModifier);
+        auto* search = env->ctx().windows().get<DiarySearchWindow>();
+        return search && search->isVisible() ? search : nullptr;
+    }
+    DiaryCalendarWindow* pressCtrlD()
+    {
+        bringMainWindowForward();
+        QTest::keyClick(w->Rich1, Qt::Key_D, Qt::ControlModifier);
+        auto* calendar = env->ctx().windows().get<DiaryCalendarWindow>();
+        return calendar && calendar->isVisible() ? calendar : nullptr;
+    }
+    int rowNamed(const QListWidget* list, const QString& part) const
+    {
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->text().contains(part) || list->item(i)->toolTip().contains(part))
+                return i;
+        }
+        qFatal("no row with \"%s\"", qUtf8Printable(part));
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestContext>();
+        env->clock().set(Now);
+        env->ctx().state().signInMode = QStringLiteral("userb");
+    }
+    void cleanup()
+    {
+        w = nullptr;
+        env.reset();
+    }
+
+    void searchOpensAnEntryOfAnotherCategoryAtTheHit()
+    {
+        // A picture before the hit: the body counts it as one character, and so must the hit.
+        const QString name = QStringLiteral("2026年05月01日10时00分00秒.mmi");
+        writeEntry(env->path(Tech + name), QStringLiteral("装了新系统\r\n晚上看见ＲＡＩＮＢＯＷ和彩虹"), 3);
+        writeEntry(env->path(Normal + QStringLiteral("散步")), QStringLiteral("公园里没有彩虹"));
+        loadMainWindow();
+        typeIntoBody(QStringLiteral("还没存盘的一句"));
+
+        DiarySearchWindow* search = pressCtrlF();
+        QVERIFY(search);
+        QTRY_VERIFY(search->Text1->hasFocus());
+        type(search->Text1, QStringLiteral("rainbow 彩虹"));
+        QCOMPARE(search->Label1->text(), QStringLiteral("找到 1 篇日记，共 2 处。"));
+        QCOMPARE(rowTexts(search->List1), QStringList{QStringLiteral("晚上看见ＲＡＩＮＢＯＷ和彩虹")});
+
+        clickEntry(search->List1, 0);
+        QCOMPARE(w->CurrentFileName(), name);
+        QCOMPARE(w->CategoryPath, QStringLiteral("/user/userb/c0306a/"));
+        QCOMPARE(w->Rich1->SelText(), QStringLiteral("ＲＡＩＮＢＯＷ"));
+        QCOMPARE(w->Rich1->SelStart(), 12); // 装了新 + picture + 系统 + CR LF + 晚上看见
+        QVERIFY(w->Rich1->isVisible());
+        QVERIFY(!w->isChanged());
+        // The typed sentence was saved first, into the category that was shown, under a standard name.
+        const QStringList saved = QDir(env->path(Normal)).entryList(QDir::Files);
+        QVERIFY(saved.contains(standardDiaryName(Now)));
+        QCOMPARE(entryText(env->path(Normal) + standardDiaryName(Now)), QStringLiteral("还没存盘的一句"));
+        // ... and the index beside the diary holds it for the next search.
+        QVERIFY(QFileInfo::exists(env->path(QStringLiteral("user/search-userb.idx"))));
+        QTest::keyClick(search, Qt::Key_Escape);
+        QVERIFY(!search->isVisible());
+        search = pressCtrlF();
+        QVERIFY(search);
+        search->Text1->selectAll();
+        type(search->Text1, QStringLiteral("存盘"));
+        QCOMPARE(rowTexts(search->List1), QStringList{QStringLiteral("还没存盘的一句")});
+    }
+
+    void aWordOfManyEntriesListsEveryCategoryAndEnterOpens()
+    {
+        writeEntry(env->path(Normal + QStringLiteral("a")), QStringLiteral("下雨\r\n又下雨"));
+        writeEntry(env->path(Work + QStringLiteral("b")), QStringLiteral("开会"));
+        writeEntry(env->path(Tech + QStringLiteral("c")), QStringLiteral("雨天修电脑"));
+        loadMainWindow();
+        DiarySearchWindow* search = pressCtrlF();
+        QVERIFY(search);
+        type(search->Text1, QStringLiteral("雨"));
+        QCOMPARE(rowTexts(search->List1), (QStringList{QStringLiteral("下雨"), QStringLiteral("又下雨"),
+                                                       QStringLiteral("雨天修电脑")}));
+        QCOMPARE(search->Label1->text(), QStringLiteral("找到 2 篇日记，共 3 处。"));
+        QTest::keyClick(search->Text1, Qt::Key_Down);
+        QTest::keyClick(search->List1, Qt::Key_Down);
+        QTest::keyClick(search->List1, Qt::Key_Return);
+        QCOMPARE(w->CurrentFileName(), QStringLiteral("a"));
+        QCOMPARE(w->Rich1->SelStart(), 6);
+        QCOMPARE(w->Rich1->SelText(), QStringLiteral("雨"));
+
+        // Another word replaces the list; one that no entry holds says so.
+        search->Text1->selectAll();
+        type(search->Text1, QStringLiteral("下雪"));
+        QCOMPARE(search->List1->count(), 0);
+        QCOMPARE(search->Label1->text(), QStringLiteral("没有找到含有“下雪”的日记。"));
+        click(search->Picture1);
+        QVERIFY(search->Text1->text().isEmpty());
+    }
+
+    void anEntryChangedOrGoneSinceTheSearch()
+    {
+        writeEntry(env->path(Work + QStringLiteral("周报")), QStringLiteral("本周完成了接口"));
+        writeEntry(env->path(Work + QStringLiteral("旧记录")), QStringLiteral("接口文档"));
+        loadMainWindow();
+        DiarySearchWindow* search = pressCtrlF();
+        QVERIFY(search);
+        type(search->Text1, QStringLiteral("接口"));
+        QCOMPARE(search->List1->count(), 2);
+
+        // Written again meanwhile, the word further on: it is selected where it stands now.
+        writeEntry(env->path(Work + QStringLiteral("周报")), QStringLiteral("周一开会。\r\n本周完成了接口"));
+        clickEntry(search->List1, rowNamed(search->List1, QStringLiteral("本周")));
+        QCOMPARE(w->CurrentFileName(), QStringLiteral("周报"));
+        QCOMPARE(w->Rich1->SelText(), QStringLiteral("接口"));
+        QCOMPARE(w->Rich1->SelStart(), 12);
+
+        // Deleted meanwhile: nothing is opened and the window says why.
+        QVERIFY(QFile::remove(env->path(Work + QStringLiteral("旧记录"))));
+        clickEntry(search->List1, rowNamed(search->List1, QStringLiteral("文档")));
+        QCOMPARE(w->CurrentFileName(), QStringLiteral("周报"));
+        QVERIFY(search->Label1->text().contains(QStringLiteral("没有打开")));
+
+        // While an editor has the main window's text, no entry is opened under it.
+        w->hide();
+        writeEntry(env->path(Work + QStringLiteral("旧记录")), QStringLiteral("接口文档"));
+        clickEntry(search->List1, rowNamed(search->List1, QStringLiteral("文档")));
+        QCOMPARE(w->CurrentFileName(), QStringLiteral("周报"));
+        QVERIFY(search->Label1->text().startsWith(QStringLiteral("主窗口现在没有显示")));
+    }
+
+    void aFailedSilentSaveKeepsTheBody()
+    {
+        writeEntry(env->path(Tech + QStringLiteral("c")), QStringLiteral("雨天修电脑"));
+        loadMainWindow();
+        typeIntoBody(QStringLiteral("不能丢的字"));
+        // The category folder shown cannot take the save.
+        QVERIFY(QDir(env->path(Normal)).removeRecursively());
+        QVERIFY(QFile(env->path(QStringLiteral("user/userb/c0301a"))).open(QIODevice::WriteOnly));
+        DiarySearchWindow* search = pressCtrlF();
+        QVERIFY(search);
+        type(search->Text1, QStringLiteral("电脑"));
+        clickEntry(search->List1, 0);
+        QCOMPARE(w->Rich1->Text(), QStringLiteral("不能丢的字"));
+        QVERIFY(w->isChanged());
+        QVERIFY(search->Label1->text().contains(QStringLiteral("没有打开")));
+    }
+
+    void calendarMarksTheDaysAndOpensAnEntry()
+    {
+        writeEntry(env->path(Normal + QStringLiteral("2026年05月04日08时12分40秒.mmi")),
+                   QStringLiteral("早上"));
+        writeEntry(env->path(Work + QStringLiteral("2026年05月04日17时40分10秒.mmi")),
+                   QStringLiteral("开会"));
+        writeEntry(env->path(Tech + QStringLiteral("2026年04月28日 装机")), QStringLiteral("装机"));
+        writeEntry(env->path(Tech + QStringLiteral("没有日期")), QStringLiteral("x"));
+        loadMainWindow();
+        DiaryCalendarWindow* calendar = pressCtrlD();
+        QVERIFY(calendar);
+        QCOMPARE(calendar->Label1->text(), QStringLiteral("2026年05月"));
+        QCOMPARE(calendar->Grid1->chosen(), Now.date());
+        QCOMPARE(calendar->Grid1->entryCount(Now.date()), 2);
+        QCOMPARE(calendar->Grid1->entryCount(QDate(2026, 4, 28)), 1);
+        QCOMPARE(calendar->Label2->text(), QStringLiteral("2026年05月04日 星期一：2 篇日记"));
+        QCOMPARE(rowTexts(calendar->List1),
+                 (QStringList{QStringLiteral("08:12   正常日记   2026年05月04日08时12分40秒.mmi"),
+                              QStringLiteral("17:40   工作相关   2026年05月04日17时40分10秒.mmi")}));
+
+        // A click on the 28th of April (shown at the head of May) lists it; the other days are empty.
+        QTest::mouseClick(calendar->Grid1, Qt::LeftButton, {},
+                          calendar->Grid1->cellOf(QDate(2026, 4, 28)).center());
+        QCOMPARE(calendar->Label1->text(), QStringLiteral("2026年04月"));
+        QCOMPARE(rowTexts(calendar->List1),
+                 QStringList{QStringLiteral("--:--   技术相关   2026年04月28日 装机")});
+        QTest::mouseClick(calendar->Grid1, Qt::LeftButton, {},
+                          calendar->Grid1->cellOf(QDate(2026, 4, 29)).center());
+        QCOMPARE(calendar->List1->count(), 0);
+        QCOMPARE(calendar->Label2->text(), QStringLiteral("2026年04月29日 星期三：这一天没有写日记"));
+        click(calendar->Picture2);
+        QCOMPARE(calendar->Label1->text(), QStringLiteral("2026年05月"));
+        click(calendar->Picture1);
+        click(calendar->Picture1);
+        QCOMPARE(calendar->Label1->text(), QStringLiteral("2026年03月"));
+        calendar->Grid1->setFocus();
+        QTest::keyClick(calendar->Grid1, Qt::Key_PageDown);
+        QCOMPARE(calendar->Label1->text(), QStringLiteral("2026年04月"));
+        click(calendar->Picture3);
+        QCOMPARE(calendar->Grid1->chosen(), Now.date());
+
+        doubleClickEntry(calendar->List1, 1);
+        QCOMPARE(w->CurrentFileName(), QStringLiteral("2026年05月04日17时40分10秒.mmi"));
+        QCOMPARE(w->CategoryPath, QStringLiteral("/user/userb/c0304a/"));
+        QCOMPARE(w->Rich1->Text(), QStringLiteral("开会"));
+
+        // An entry saved meanwhile is marked the next time the calendar opens.
+        QTest::keyClick(calendar, Qt::Key_Escape);
+        QVERIFY(!calendar->isVisible());
+        writeEntry(env->path(Normal + QStringLiteral("2026年05月09日09时00分00秒.mmi")),
+                   QStringLiteral("周六"));
+        calendar = pressCtrlD();
+        QVERIFY(calendar);
+        QCOMPARE(calendar->Grid1->entryCount(QDate(2026, 5, 9)), 1);
+    }
+};
+
+QTEST_MAIN(DiaryWindowsTest)
+#include "tst_diarywindows.moc"
