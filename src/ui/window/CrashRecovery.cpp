@@ -5,6 +5,7 @@
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -43,9 +44,8 @@ CrashRecovery::CrashRecovery(RichTextControl* body, QString file, std::function<
 CrashRecovery::~CrashRecovery()
 {
     // An orderly end with everything saved leaves nothing behind; unsaved text stays for the next start.
-    if (!m_body || !m_unsaved())
-        discard();
-    else
+    // (Without its body there is nothing to ask: the file stays as the last save or copy left it.)
+    if (m_body)
         update();
 }
 
@@ -125,6 +125,18 @@ bool CrashRecovery::offer(const QString& file, Dialogs& dialogs, RichTextControl
     if (restored)
         restored(text->place);
     return true;
+}
+
+bool CrashRecovery::offerFor(const QString& folder, Dialogs& dialogs,
+                             const std::function<void(const RecoveryPlace&)>& restored)
+{
+    if (m_offered || !m_body)
+        return false;
+    const std::optional<RecoveredText> text = read(m_file);
+    if (text && QDir(text->place.folder) != QDir(folder))
+        return false;
+    m_offered = true;
+    return offer(m_file, dialogs, m_body, restored);
 }
 
 } // namespace quillora

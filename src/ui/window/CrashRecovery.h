@@ -37,7 +37,7 @@ struct RecoveredText
 // atomic rewrite, so the file is always whole); once nothing is unsaved, the file goes. The window calls
 // discard() after a save and when the user leaves the entry on purpose. When the object goes with
 // unsaved changes still in the body (the session ended under the program), the file stays for the next
-// start.
+// start. A window deletes it in its own destructor, while the body and what unsaved asks still exist.
 class CrashRecovery : public QObject
 {
     Q_OBJECT
@@ -67,7 +67,13 @@ public:
     static bool offer(const QString& file, Dialogs& dialogs, RichTextControl* body,
                       const std::function<void(const RecoveryPlace&)>& restored);
 
+    // The offer for a window that edits one folder at a time: made once for this object, and only
+    // when its own file holds text of that folder (another folder's text waits for that folder).
+    bool offerFor(const QString& folder, Dialogs& dialogs,
+                  const std::function<void(const RecoveryPlace&)>& restored);
+
 private:
+    bool m_offered = false;
     QPointer<RichTextControl> m_body;
     QString m_file;
     std::function<bool()> m_unsaved;
