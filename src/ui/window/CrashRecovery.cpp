@@ -68,14 +68,18 @@ bool CrashRecovery::update()
     if (!writeFileAtomically(m_file, encode(text)))
         return false; // tried again at the next step
     m_writtenRevision = revision;
+    m_owned = true;
     return true;
 }
 
 void CrashRecovery::discard()
 {
+    // A copy this object never wrote belongs to text still waiting to be offered (another folder's).
+    if (!m_owned)
+        return;
+    m_owned = false;
     m_writtenRevision = -1;
-    if (QFileInfo::exists(m_file))
-        QFile::remove(m_file);
+    QFile::remove(m_file);
 }
 
 std::optional<RecoveredText> CrashRecovery::read(const QString& file)
@@ -136,7 +140,10 @@ bool CrashRecovery::offerFor(const QString& folder, Dialogs& dialogs,
     if (text && QDir(text->place.folder) != QDir(folder))
         return false;
     m_offered = true;
-    return offer(m_file, dialogs, m_body, restored);
+    if (!offer(m_file, dialogs, m_body, restored))
+        return false;
+    update(); // the restored text is this window's copy from now on
+    return true;
 }
 
 } // namespace quillora

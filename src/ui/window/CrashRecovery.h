@@ -55,7 +55,8 @@ public:
     // The periodic step, at once: writes the copy when it is due, removes the file when nothing is
     // unsaved. False when a copy was due and could not be written.
     bool update();
-    // Removes the file (after a save, or when the user chose to leave the entry unsaved).
+    // Removes the file this object wrote (after a save, or when the user chose to leave the entry
+    // unsaved). A file it did not write is left alone: it waits to be offered.
     void discard();
 
     // Reads a recovery file; empty when there is none or it is not whole.
@@ -80,6 +81,7 @@ private:
     std::function<RecoveryPlace()> m_place;
     QTimer* m_timer;
     int m_writtenRevision = -1; // the body's revision the file holds; -1 for none
+    bool m_owned = false;       // the file is this object's copy (not one left for another folder)
 };
 
 } // namespace quillora

@@ -10,7 +10,7 @@ namespace quillora {
 
 namespace {
 
-void bind(QWidget* window, const QKeySequence& keys, std::function<void()> action)
+void addKey(QWidget* window, const QKeySequence& keys, std::function<void()> action)
 {
     if (!action)
         return;
@@ -31,11 +31,11 @@ bool textBoxHasFocus(QWidget* window)
 
 void installEditorKeys(QWidget* window, RichTextControl* body, EditorKeyActions actions)
 {
-    bind(window, QKeySequence(Qt::CTRL | Qt::Key_S), std::move(actions.save));
-    bind(window, QKeySequence(Qt::CTRL | Qt::Key_N), std::move(actions.newEntry));
-    bind(window, QKeySequence(Qt::Key_Escape), std::move(actions.closePanel));
-    bind(window, QKeySequence(Qt::CTRL | Qt::Key_P), std::move(actions.print));
-    bind(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), std::move(actions.exportPdf));
+    addKey(window, QKeySequence(Qt::CTRL | Qt::Key_S), std::move(actions.save));
+    addKey(window, QKeySequence(Qt::CTRL | Qt::Key_N), std::move(actions.newEntry));
+    addKey(window, QKeySequence(Qt::Key_Escape), std::move(actions.closePanel));
+    addKey(window, QKeySequence(Qt::CTRL | Qt::Key_P), std::move(actions.print));
+    addKey(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), std::move(actions.exportPdf));
 
     const QPointer<RichTextControl> target(body);
     const auto onBody = [window, target](std::function<void(RichTextControl*)> step) {
@@ -45,19 +45,19 @@ void installEditorKeys(QWidget* window, RichTextControl* body, EditorKeyActions 
             step(target);
         };
     };
-    bind(window, QKeySequence(Qt::CTRL | Qt::Key_Z), onBody([](RichTextControl* b) { b->undo(); }));
+    addKey(window, QKeySequence(Qt::CTRL | Qt::Key_Z), onBody([](RichTextControl* b) { b->undo(); }));
     const auto redo = onBody([](RichTextControl* b) { b->redo(); });
-    bind(window, QKeySequence(Qt::CTRL | Qt::Key_Y), redo);
-    bind(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), redo);
+    addKey(window, QKeySequence(Qt::CTRL | Qt::Key_Y), redo);
+    addKey(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), redo);
     // A selection that is all bold turns plain; a mixed or plain one turns bold. The same for the others.
-    bind(window, QKeySequence(Qt::CTRL | Qt::Key_B),
-         onBody([](RichTextControl* b) { b->setSelBold(b->SelBold() != std::optional<bool>(true)); }));
-    bind(window, QKeySequence(Qt::CTRL | Qt::Key_I),
-         onBody([](RichTextControl* b) { b->setSelItalic(b->SelItalic() != std::optional<bool>(true)); }));
-    bind(window, QKeySequence(Qt::CTRL | Qt::Key_U), onBody([](RichTextControl* b) {
-             b->setSelUnderline(b->SelUnderline() != std::optional<bool>(true));
-         }));
-    bind(window, QKeySequence(Qt::CTRL | Qt::Key_A), [window, target] {
+    addKey(window, QKeySequence(Qt::CTRL | Qt::Key_B),
+           onBody([](RichTextControl* b) { b->setSelBold(b->SelBold() != std::optional<bool>(true)); }));
+    addKey(window, QKeySequence(Qt::CTRL | Qt::Key_I),
+           onBody([](RichTextControl* b) { b->setSelItalic(b->SelItalic() != std::optional<bool>(true)); }));
+    addKey(window, QKeySequence(Qt::CTRL | Qt::Key_U), onBody([](RichTextControl* b) {
+               b->setSelUnderline(b->SelUnderline() != std::optional<bool>(true));
+           }));
+    addKey(window, QKeySequence(Qt::CTRL | Qt::Key_A), [window, target] {
         if (!target || textBoxHasFocus(window))
             return;
         target->setFocus();
