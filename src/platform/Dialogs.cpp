@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace quillora {
@@ -119,6 +121,52 @@ std::optional<FileChoice> QtDialogs::openFile(const QString& title, const QStrin
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return std::nullopt;
     return FileChoice{dlg.selectedFiles().first(), int(filters.indexOf(dlg.selectedNameFilter())) + 1};
+}
+
+bool QtDialogs::askYesNo(const QString& text, const QString& title)
+{
+    QMessageBox box(m_parent);
+    box.setWindowTitle(title.isEmpty() ? QStringLiteral("Quillora") : title);
+    box.setText(text);
+    box.setIcon(QMessageBox::Question);
+    QPushButton* yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+std::optional<QString> QtDialogs::saveFile(const QString& title, const QString& filter,
+                                           const QString& suggestedPath)
+{
+    QFileDialog dlg(m_parent, title);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setNameFilters(qtFilters(filter));
+    dlg.selectFile(suggestedPath);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dlg.selectedFiles().first();
+}
+
+bool QtDialogs::setUpPrinter(QPrinter& printer, const QString& title)
+{
+    QPrintDialog dlg(&printer, m_parent);
+    dlg.setWindowTitle(title);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool FakeDialogs::setUpPrinter(QPrinter& printer, const QString& title)
+{
+    opening();
+    printRequests.push_back(title);
+    const std::optional<QString> path = take(printAnswers);
+    if (!path || path->isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*path);
+    return true;
 }
 
 } // namespace quillora

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace quillora {
@@ -61,6 +62,14 @@ public:
     // filter in the "描述|*.ext;*.ext2|描述|*.*" form of the common dialogs; filterIndex 1-based.
     virtual std::optional<FileChoice> openFile(const QString& title, const QString& filter, int filterIndex,
                                                const QString& directory) = 0;
+    // A question answered yes or no; closing the box is no.
+    virtual bool askYesNo(const QString& text, const QString& title = QString()) = 0;
+    // The file to write, chosen in the save dialog (which asks before an existing file is replaced);
+    // suggestedPath names the folder and the file it offers.
+    virtual std::optional<QString> saveFile(const QString& title, const QString& filter,
+                                            const QString& suggestedPath) = 0;
+    // The system's print dialog sets up the printer; false when the user cancelled.
+    virtual bool setUpPrinter(QPrinter& printer, const QString& title) = 0;
     void setParentWindow(QWidget* parent) { m_parent = parent; }
 
 protected:
@@ -76,6 +85,10 @@ public:
     std::optional<QColor> chooseColor(const QColor& initial) override;
     std::optional<FileChoice> openFile(const QString& title, const QString& filter, int filterIndex,
                                        const QString& directory) override;
+    bool askYesNo(const QString& text, const QString& title) override;
+    std::optional<QString> saveFile(const QString& title, const QString& filter,
+                                    const QString& suggestedPath) override;
+    bool setUpPrinter(QPrinter& printer, const QString& title) override;
 };
 
 // Scripted answers for tests: each dialog takes the next queued answer; an empty queue is a cancel.
@@ -130,6 +143,28 @@ public:
         return take(fileAnswers);
     }
 
+    // An empty queue answers no.
+    bool askYesNo(const QString& text, const QString&) override
+    {
+        opening();
+        questions.push_back(text);
+        if (yesNoAnswers.empty())
+            return false;
+        const bool answer = yesNoAnswers.front();
+        yesNoAnswers.pop_front();
+        return answer;
+    }
+    std::optional<QString> saveFile(const QString& title, const QString& filter,
+                                    const QString& suggestedPath) override
+    {
+        opening();
+        saveFileRequests.push_back({title, filter, suggestedPath});
+        return take(saveFileAnswers);
+    }
+    // A queued path stands for a printer the user chose: the pages go to that PDF file, so a test
+    // reads what was printed. An empty queue, or an empty answer, is a cancel.
+    bool setUpPrinter(QPrinter& printer, const QString& title) override;
+
     // Runs as each dialog opens, so a test can look at the windows as the dialog finds them.
     std::function<void()> whenOpening;
 
@@ -139,6 +174,18 @@ public:
     QList<FontChoice> fontRequests;
     QList<QColor> colorRequests;
     QList<FileRequest> fileRequests;
+    struct SaveRequest
+    {
+        QString title;
+        QString filter;
+        QString suggestedPath;
+    };
+    QList<QString> questions;
+    std::deque<bool> yesNoAnswers;
+    QList<SaveRequest> saveFileRequests;
+    std::deque<std::optional<QString>> saveFileAnswers;
+    QList<QString> printRequests;
+    std::deque<std::optional<QString>> printAnswers;
     std::deque<std::optional<FontChoice>> fontAnswers;
     std::deque<std::optional<QColor>> colorAnswers;
     std::deque<std::optional<FileChoice>> fileAnswers;

@@ -23,6 +23,8 @@ private slots:
     void readNumber_data();
     void readNumber();
     void dateTimeStampIsZeroPadded24Hour();
+    void stampMomentReadsStandardNamesOnly_data();
+    void stampMomentReadsStandardNamesOnly();
     void categoryNamesRoundTripThroughTheLocalCodePage();
     void writeGivesTextAndOneFinalLineBreak();
     void failedRewriteLeavesTheOldFileWhole();
@@ -84,6 +86,33 @@ void TextFilesTest::dateTimeStampIsZeroPadded24Hour()
              QStringLiteral("2010年09月02日18时42分06秒"));
     QCOMPARE(DateTimeStamp(QDateTime(QDate(2026, 1, 5), QTime(0, 0, 0))),
              QStringLiteral("2026年01月05日00时00分00秒"));
+}
+
+void TextFilesTest::stampMomentReadsStandardNamesOnly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QDateTime>("moment"); // invalid: not a standard name
+    const QDateTime moment(QDate(2010, 9, 2), QTime(18, 42, 6));
+    QTest::newRow("diary entry") << "2010年09月02日18时42分06秒.mmi" << moment;
+    QTest::newRow("anonymous entry, no extension") << "2010年09月02日18时42分06秒" << moment;
+    QTest::newRow("round trip of midnight") << DateTimeStamp(QDateTime(QDate(2026, 1, 5), QTime(0, 0)))
+                                            << QDateTime(QDate(2026, 1, 5), QTime(0, 0));
+    QTest::newRow("custom name") << "春游.mmi" << QDateTime();
+    QTest::newRow("text after the stamp") << "2010年09月02日18时42分06秒 续.mmi" << QDateTime();
+    QTest::newRow("cut short") << "2010年09月02日18时42分" << QDateTime();
+    QTest::newRow("no such day") << "2010年02月30日18时42分06秒.mmi" << QDateTime();
+    QTest::newRow("no such hour") << "2010年09月02日25时42分06秒.mmi" << QDateTime();
+    QTest::newRow("full-width digit") << "2010年09月02日18时42分0６秒.mmi" << QDateTime();
+}
+
+void TextFilesTest::stampMomentReadsStandardNamesOnly()
+{
+    QFETCH(QString, name);
+    QFETCH(QDateTime, moment);
+    const std::optional<QDateTime> read = stampMoment(name);
+    QCOMPARE(read.has_value(), moment.isValid());
+    if (read)
+        QCOMPARE(*read, moment);
 }
 
 void TextFilesTest::categoryNamesRoundTripThroughTheLocalCodePage()

@@ -31,8 +31,14 @@ Kind kindOf(const QString& path)
     return Kind::Unknown;
 }
 
-// UTF-8 when the bytes are valid UTF-8, else the GBK of the program's own text files.
-QString decodeText(const QByteArray& bytes)
+QString failure(const QString& path, const QString& reason)
+{
+    return path + QStringLiteral(": ") + reason;
+}
+
+} // namespace
+
+QString decodeDocumentText(const QByteArray& bytes)
 {
     QStringDecoder utf8(QStringConverter::Utf8);
     const QString text = utf8(bytes);
@@ -41,13 +47,6 @@ QString decodeText(const QByteArray& bytes)
     QStringDecoder gbk("GBK");
     return gbk.isValid() ? gbk(bytes) : QString::fromLatin1(bytes);
 }
-
-QString failure(const QString& path, const QString& reason)
-{
-    return path + QStringLiteral(": ") + reason;
-}
-
-} // namespace
 
 QString convertDocument(const QString& in, const QString& out, QString* warning)
 {
@@ -85,12 +84,12 @@ QString convertDocument(const QString& in, const QString& out, QString* warning)
     }
     case Kind::Html: {
         QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
-        const QString html = decoder.isValid() ? decoder(bytes) : decodeText(bytes);
+        const QString html = decoder.isValid() ? decoder(bytes) : decodeDocumentText(bytes);
         background = htmlToDocument(html, QFileInfo(in).absolutePath(), &doc);
         break;
     }
     case Kind::Text: {
-        QString text = decodeText(bytes);
+        QString text = decodeDocumentText(bytes);
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
             .replace(QLatin1Char('\r'), QLatin1Char('\n'));
         QTextCursor(&doc).insertText(text);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 namespace quillora {
@@ -9,5 +10,9 @@ namespace quillora {
 // conversion succeeded. Returns an empty string on success, else a one-line reason naming the file.
 // A damaged RTF input is converted as far as it could be read, and \a warning says so.
 QString convertDocument(const QString& in, const QString& out, QString* warning = nullptr);
+
+// A text file's characters: UTF-8 when the bytes are valid UTF-8, else the GBK of the program's own
+// text files.
+QString decodeDocumentText(const QByteArray& bytes);
 
 } // namespace quillora

@@ -7,7 +7,9 @@
 #include "ui/anonymous/GraphicsPanel.h"
 #include "ui/anonymous/NumberedLinesPanel.h"
 #include "ui/window/ControlKit.h"
+#include "ui/window/CrashRecovery.h"
 #include "ui/window/EditCommandSet.h"
+#include "ui/window/EditorKeys.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/RichTextBody.h"
 #include "ui/window/Twips.h"
@@ -88,9 +90,19 @@ DefaultStyleEditor::DefaultStyleEditor(AppContext& ctx)
     load();
     // Any change of the name box, typed or set, is a switch to the custom name.
     connect(Text1, &QLineEdit::textChanged, this, [this] { setCustomMode(); });
+
+    installEditorKeys(this, Rich1,
+                      {[this] { saveCommand(); }, [this] { newEntry(); }, [this] { closePanels(); }});
+    m_recovery = new CrashRecovery(
+        Rich1, ctx.layout().recoveryFile(QString::fromLatin1(DesignerName)),
+        [this] { return !m_entry->folder().isEmpty() && m_entry->isChanged(); }, this);
+    m_recovery->setPlace([this] { return RecoveryPlace{m_entry->folder(), m_entry->currentFileName()}; });
 }
 
-DefaultStyleEditor::~DefaultStyleEditor() = default;
+DefaultStyleEditor::~DefaultStyleEditor()
+{
+    delete m_recovery; // while the entry it asks about still exists
+}
 
 void DefaultStyleEditor::buildToolPane()
 {
@@ -267,6 +279,15 @@ void DefaultStyleEditor::openCategory(const QString& caption, const QString& fol
     m_entry->setFolder(folder);
     refreshList();
     m_ctx.setDiaryBody(Rich1);
+    // Text of this category that a crash left is offered back.
+    m_recovery->offerFor(folder, dialogs(), [this](const RecoveryPlace& place) {
+        if (!place.fileName.isEmpty()) {
+            Text1->setText(place.fileName); // the custom naming: the next save writes that entry
+            m_entry->setCurrentFileName(place.fileName);
+            Label1->setText(place.fileName);
+        }
+        status(QStringLiteral("已恢复上次没来得及存盘的内容，请记得存盘。"));
+    });
 }
 
 bool DefaultStyleEditor::isChanged() const

@@ -14,6 +14,7 @@ class QTimer;
 namespace quillora {
 
 class AppContext;
+class CrashRecovery;
 class DiaryEntry;
 class EditCommandSet;
 class GraphicsPanel;
@@ -91,6 +92,12 @@ public:
     QTimer* Timer1;                                          // the clock, 1000 ms
     QTimer* Timer2;                                          // the timed save, 6000 ms
 
+    // Ctrl+N: asks about unsaved changes, then an empty body under the date-time naming.
+    void newEntry();
+    // Escape: hides the graphics panel and the numbered-lines tool.
+    void closePanels();
+    CrashRecovery* recovery() const { return m_recovery; }
+
     // Whether a marker shows its "on" picture.
     bool isOn(const PictureButton* marker) const;
 
@@ -150,6 +157,7 @@ private:
     std::unique_ptr<RichTextBody> m_body;
     std::unique_ptr<DiaryEntry> m_entry;
     QPointer<QWidget> m_reader;
+    CrashRecovery* m_recovery = nullptr;
     bool m_closing = false;
 };
 

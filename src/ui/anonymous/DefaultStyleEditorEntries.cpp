@@ -6,6 +6,9 @@
 #include "store/DiaryEntry.h"
 #include "store/TextSearch.h"
 #include "ui/anonymous/DefaultStyleEditor.h"
+#include "ui/anonymous/GraphicsPanel.h"
+#include "ui/anonymous/NumberedLinesPanel.h"
+#include "ui/window/CrashRecovery.h"
 #include "ui/window/PictureButton.h"
 
 #include <QLabel>
@@ -61,6 +64,7 @@ bool DefaultStyleEditor::Cunpan()
             if (outcome.ok) {
                 Label1->setText(name);
                 m_entry->markSaved();
+                m_recovery->discard();
                 status(QStringLiteral("文件已存盘：%1").arg(name));
                 saved = true;
             } else {
@@ -152,6 +156,7 @@ void DefaultStyleEditor::openSelected()
         status(QStringLiteral("无法打开“%1”：%2").arg(name, read.error));
         return;
     }
+    m_recovery->discard();
     Timer1->stop();
     Label1->setText(name);
     Text1->setText(name);
@@ -193,6 +198,7 @@ void DefaultStyleEditor::closeCommand()
 {
     if (!mayLeaveEntry())
         return;
+    m_recovery->discard(); // saved, or left unsaved on purpose
     m_closing = true;
     // The side windows go with the editor, the nine spare boxes with the store window.
     anonymous::closeSideWindows(m_ctx);
@@ -200,6 +206,27 @@ void DefaultStyleEditor::closeCommand()
     if (QWidget* chooser = m_ctx.windows().window(anonymous::ChooserName))
         chooser->show();
     unloadWhenIdle(m_ctx, this);
+}
+
+void DefaultStyleEditor::newEntry()
+{
+    if (!mayLeaveEntry())
+        return;
+    Rich1->setText(QString());
+    Text1->clear();
+    m_entry->setCurrentFileName(QString());
+    m_entry->markSaved();
+    m_recovery->discard();
+    setDateTimeMode();
+    status(QStringLiteral("新日记"));
+    Rich1->setFocus();
+}
+
+void DefaultStyleEditor::closePanels()
+{
+    Picture21->hide();
+    Picture24->hide();
+    Rich1->setFocus();
 }
 
 } // namespace quillora

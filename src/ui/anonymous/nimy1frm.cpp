@@ -6,7 +6,9 @@
 #include "store/DiaryEntry.h"
 #include "ui/anonymous/GraphicsPanel.h"
 #include "ui/window/ControlKit.h"
+#include "ui/window/CrashRecovery.h"
 #include "ui/window/EditCommandSet.h"
+#include "ui/window/EditorKeys.h"
 #include "ui/window/HandCursor.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/RichTextBody.h"
@@ -120,10 +122,23 @@ AntiqueStyleEditor::AntiqueStyleEditor(AppContext& ctx)
         [this] { Picture1->show(); },
         [this] { Picture1->hide(); },
     };
+    m_recovery = new CrashRecovery(
+        Rich1, ctx.layout().recoveryFile(QString::fromLatin1(DesignerName)),
+        [this] { return !m_entry->folder().isEmpty() && m_entry->isChanged(); }, this);
+    m_recovery->setPlace([this] { return RecoveryPlace{m_entry->folder(), m_entry->currentFileName()}; });
+    installEditorKeys(this, Rich1,
+                      {[this] { Cunpan(); }, [this] { newEntry(); },
+                       [this] {
+                           Picture5->hide();
+                           Rich1->setFocus();
+                       }});
     load();
 }
 
-AntiqueStyleEditor::~AntiqueStyleEditor() = default;
+AntiqueStyleEditor::~AntiqueStyleEditor()
+{
+    delete m_recovery; // while the entry it asks about still exists
+}
 
 void AntiqueStyleEditor::buildHeader()
 {

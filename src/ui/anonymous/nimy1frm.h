@@ -14,6 +14,7 @@ class QTimer;
 namespace quillora {
 
 class AppContext;
+class CrashRecovery;
 class DiaryEntry;
 class EditCommandSet;
 class GraphicsPanel;
@@ -61,6 +62,10 @@ public:
     void exitEditor();
     void moveToolbarUp();
     void moveToolbarBack();
+
+    // Ctrl+N: asks about unsaved changes, then an empty body under the date-time naming.
+    void newEntry();
+    CrashRecovery* recovery() const { return m_recovery; }
 
     QString selectedName() const;
     bool isChanged() const;
@@ -117,6 +122,7 @@ private:
     std::array<std::function<void()>, CommandCount> m_commands;
     bool m_pointerChoosing = false; // a mouse press is choosing a command: it runs on the click
     bool m_leaving = false;
+    CrashRecovery* m_recovery = nullptr;
 };
 
 } // namespace quillora

@@ -7,6 +7,7 @@
 #include "store/TextSearch.h"
 #include "ui/anonymous/AnonymousWindows.h"
 #include "ui/anonymous/nimy1frm.h"
+#include "ui/window/CrashRecovery.h"
 #include "ui/window/PictureButton.h"
 
 #include <QCloseEvent>
@@ -33,6 +34,14 @@ void AntiqueStyleEditor::openCategory(const QString& caption, const QString& fol
         QDir().mkpath(folder);
     m_entry->setFolder(folder);
     refreshList();
+    // Text of this category that a crash left is offered back.
+    m_recovery->offerFor(folder, dialogs(), [this](const RecoveryPlace& place) {
+        if (place.fileName.isEmpty())
+            return;
+        Text2->setText(place.fileName); // the custom naming: the next save writes that entry
+        m_entry->setCurrentFileName(place.fileName);
+        setCustomMode();
+    });
 }
 
 bool AntiqueStyleEditor::isChanged() const
@@ -92,6 +101,7 @@ bool AntiqueStyleEditor::Cunpan()
             if (outcome.ok) {
                 Label2->setText(name);
                 m_entry->markSaved();
+                m_recovery->discard();
                 saved = true;
             } else {
                 refused(QStringLiteral("日记未能存盘：%1").arg(outcome.error));
@@ -170,6 +180,7 @@ void AntiqueStyleEditor::openSelected()
         refused(QStringLiteral("无法打开“%1”：%2").arg(name, read.error));
         return;
     }
+    m_recovery->discard();
     Timer1->stop();
     Label2->setText(name);
     Text2->setText(name);
@@ -208,6 +219,7 @@ void AntiqueStyleEditor::exitEditor()
 {
     if (!mayLeaveEntry())
         return;
+    m_recovery->discard(); // saved, or left unsaved on purpose
     m_leaving = true;
     // The side windows go with the editor, the spare boxes with the store window.
     anonymous::closeSideWindows(m_ctx);
@@ -226,6 +238,19 @@ void AntiqueStyleEditor::closeEvent(QCloseEvent* event)
     }
     event->ignore();
     exitEditor();
+}
+
+void AntiqueStyleEditor::newEntry()
+{
+    if (!mayLeaveEntry())
+        return;
+    Rich1->setText(QString());
+    Text2->clear();
+    m_entry->setCurrentFileName(QString());
+    m_entry->markSaved();
+    m_recovery->discard();
+    setDateTimeMode();
+    Rich1->setFocus();
 }
 
 } // namespace quillora

@@ -3,9 +3,12 @@
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/main/Form1.h"
+#include "ui/window/CrashRecovery.h"
+#include "ui/window/EditorKeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QUrl>
 
 namespace quillora {
@@ -20,10 +23,21 @@ StandaloneEditor::StandaloneEditor(const char* designerName, AppContext& ctx, Ed
         [&ctx](const QString& path) { return ctx.shell().open(QUrl::fromLocalFile(path)); });
     editCommands =
         new EditCommandSet(this, Rich1, {layout, QStringLiteral("Picture81"), ctx.programFolder()});
+    installEditorKeys(this, Rich1, {[this] { saveThroughMain(); }, [this] { newEntry(); }});
+    // The text typed here is the main window's entry: a crash leaves it for the main window to offer.
+    m_recovery = new CrashRecovery(
+        Rich1, ctx.layout().recoveryFile(QString::fromLatin1(designerName)),
+        [this] { return Rich1->document()->isModified(); }, this);
+    m_recovery->setPlace([this]() -> RecoveryPlace {
+        if (Form1* main = m_ctx.windows().get<Form1>())
+            return {main->CategoryPath, main->CurrentFileName()};
+        return {};
+    });
 }
 
 StandaloneEditor::~StandaloneEditor()
 {
+    delete m_recovery;
     // Unloaded without going back (the program ends): the main window writes into its own body again.
     if (m_ctx.diaryBody() == Rich1 && m_ctx.windows().isLoaded(QString::fromLatin1(Form1::DesignerName))) {
         if (auto* main = m_ctx.windows().get<Form1>())
@@ -49,13 +63,43 @@ void StandaloneEditor::takeMainText()
     m_ctx.setDiaryBody(Rich1);
 }
 
+bool StandaloneEditor::saveThroughMain()
+{
+    Form1* main = m_ctx.windows().get<Form1>();
+    if (!main)
+        return false;
+    main->takeTextBack(plainTextOf(Rich1));
+    if (!main->save()) {
+        // The main window's status line says why; the text is safe there and here.
+        dialogs().message(QStringLiteral("日记未能存盘。\r\n") + main->Label2->text());
+        return false;
+    }
+    Rich1->document()->setModified(false);
+    m_recovery->discard();
+    return true;
+}
+
+void StandaloneEditor::newEntry()
+{
+    if (Rich1->document()->isModified() && !saveThroughMain())
+        return;
+    if (Form1* main = m_ctx.windows().get<Form1>())
+        main->startNewEntry();
+    Rich1->setText(QString());
+    Rich1->setFocus();
+}
+
 void StandaloneEditor::returnToMain()
 {
     if (m_returned)
         return;
     m_returned = true;
+    // From here on the main window keeps the text and its copy.
+    m_recovery->discard();
     if (Form1* main = m_ctx.windows().get<Form1>()) {
         main->takeTextBack(plainTextOf(Rich1));
+        if (main->recovery())
+            main->recovery()->update();
         m_ctx.setDiaryBody(main->Rich1);
         main->show();
         main->raise();

@@ -5,6 +5,7 @@
 namespace quillora {
 
 class AppContext;
+class CrashRecovery;
 class RichTextControl;
 
 // What the two stand-alone editors share: the body with its editing menu, and the text's way in and out.
@@ -23,6 +24,11 @@ public:
 
     // "返回主界面".
     void returnToMain();
+    // Ctrl+S: the text goes to the main window, which saves its entry; this window stays.
+    bool saveThroughMain();
+    // Ctrl+N: saved as by Ctrl+S when changed, then a new entry here and in the main window.
+    void newEntry();
+    CrashRecovery* recovery() const { return m_recovery; }
     bool hasReturned() const { return m_returned; }
 
 protected:
@@ -36,6 +42,7 @@ protected:
 
 private:
     bool m_returned = false;
+    CrashRecovery* m_recovery = nullptr;
 };
 
 } // namespace quillora

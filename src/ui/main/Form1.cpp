@@ -16,6 +16,7 @@
 #include "ui/panels/BYpicform.h"
 #include "ui/panels/ZYWpicFORM.h"
 #include "ui/window/ControlKit.h"
+#include "ui/window/CrashRecovery.h"
 #include "ui/window/HandCursor.h"
 #include "ui/window/Lamp.h"
 #include "ui/window/PictureButton.h"
@@ -75,10 +76,14 @@ Form1::Form1(AppContext& ctx)
     connectWritingTools();
     connectHideTools();
     buildDiaryKeys();
+    installKeys();
     load();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    delete m_recovery; // while the entry it asks about still exists
+}
 
 void Form1::buildTitleAndStatus()
 {
@@ -409,6 +414,8 @@ void Form1::load()
     riqiPIC->fillList();
     // The caret waits in the body, so the user can start writing at once.
     Rich1->setFocus();
+    // Unsaved text is kept beside the diary while the user writes; what a crash left is offered back.
+    setUpRecovery();
 }
 
 void Form1::openEditor(const QString& designerName)

@@ -22,6 +22,8 @@ class AppContext;
 class CategoryPanel;
 class ColourPanel;
 class CharacterChooser;
+class CrashRecovery;
+struct RecoveryPlace;
 class DatePanel;
 class EditCommandSet;
 class Lamp;
@@ -171,6 +173,21 @@ public:
     // Mode 1 has put the window below the task bar: its lower part is off the screen.
     bool isParked() const;
 
+    // --- the usual keys, printing, crash recovery ---
+    // The save button: true when the entry reached the disk (the status line says how it went).
+    bool save();
+    // Ctrl+N: the usual silent save, then a new entry.
+    void startNewEntry();
+    // Escape: hides the open tool panel; with none open, the diary list gives way to the body.
+    void closeToolPanel();
+    // Ctrl+P: the entry through the system's print dialog.
+    void printEntry();
+    // Ctrl+Shift+P: the entry as a PDF file the user chooses.
+    void exportEntryPdf();
+    // The windows whose unsaved text a crash leaves for this window to offer at the next sign-in.
+    static QStringList recoveryWindows();
+    CrashRecovery* recovery() const { return m_recovery; }
+
     // A second copy's main window never shows.
     void setVisible(bool visible) override;
 
@@ -200,6 +217,11 @@ private:
     // Ctrl+F and Ctrl+D: the search across the diary and its calendar.
     void buildDiaryKeys();
     void load();
+    void installKeys();
+    void setUpRecovery();
+    void restoredTo(const RecoveryPlace& place);
+    // The entry's name for a print job or a PDF: the file name without ".mmi", or the moment.
+    QString entryTitle() const;
     // Hands the text to a stand-alone editor: this window hides, the editor takes the body's plain
     // text as it loads and shows.
     void openEditor(const QString& designerName);
@@ -240,7 +262,6 @@ private:
     void renameCategory();
 
     // Documents
-    void save();
     void showList();
     void openByDoubleClick();
     void openByButton();
@@ -265,6 +286,7 @@ private:
     std::unique_ptr<RichTextBody> m_body;
     std::unique_ptr<DiaryEntry> m_entry;
     bool m_lastReadRepaired = false;
+    CrashRecovery* m_recovery = nullptr; // made at the load, after the single-copy check
 
     AppContext& m_ctx;
     std::array<QPointer<QWidget>, ToolPanelCount> m_toolPanels;

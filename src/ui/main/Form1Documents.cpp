@@ -8,6 +8,7 @@
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
 #include "ui/panels/BYpicform.h"
+#include "ui/window/CrashRecovery.h"
 
 #include <QDir>
 #include <QLabel>
@@ -38,6 +39,8 @@ void Form1::takeTextBack(const QString& plainText)
 void Form1::takeBodyAsSaved()
 {
     m_entry->markSaved();
+    if (m_recovery)
+        m_recovery->discard();
     ChangeMark = m_entry->savedLength();
     Label31->setText(QString::number(ChangeMark));
 }
@@ -96,14 +99,15 @@ void Form1::appendBodyToSpareBox3()
         spare->appendToBox3(QStringLiteral("\r\n") + Rich1->Text());
 }
 
-void Form1::save()
+bool Form1::save()
 {
     if (!Cunpan(CategoryPath))
-        return; // the status line says why; the entry stays marked as changed
+        return false; // the status line says why; the entry stays marked as changed
     status(QStringLiteral("文件已存盘"));
     takeBodyAsSaved();
     appendBodyToSpareBox3();
     Option2->setChecked(true);
+    return true;
 }
 
 bool Form1::saveIfChanged()

@@ -42,7 +42,7 @@ private slots:
         QTest::newRow("intro") << "intro.txt" << 8;
         QTest::newRow("intro, load form") << "intro-load.txt" << 8;
         QTest::newRow("sign-in") << "signin.txt" << 3;
-        QTest::newRow("notes") << "notes.txt" << 15;
+        QTest::newRow("notes") << "notes.txt" << 17;
         QTest::newRow("music") << "music.txt" << 3;
         QTest::newRow("time") << "time.txt" << 2;
         QTest::newRow("glossary") << "glossary.txt" << 2;
@@ -67,10 +67,14 @@ private slots:
         QCOMPARE(notes[4], QString("    五、软件共有两种运行隐藏方式，可选。"));
         QCOMPARE(notes[6], QString("    七、界面、文字的颜色、字号可点击“字”按钮进行调整。"));
         QCOMPARE(notes[8], QString("    九、窗口人物动态隐藏后，可通过双击人物进行还原。"));
-        const QString numerals[] = {"一", "二", "三",   "四",   "五",   "六",   "七",  "八",
-                                    "九", "十", "十一", "十二", "十三", "十四", "十五"};
-        for (int i = 0; i < 15; ++i)
+        const QString numerals[] = {"一", "二",   "三",   "四",   "五",   "六",   "七",   "八",  "九",
+                                    "十", "十一", "十二", "十三", "十四", "十五", "十六", "十七"};
+        for (int i = 0; i < 17; ++i)
             QVERIFY(notes[i].startsWith("    " + numerals[i] + "、"));
+        // The writing windows' keys are all named in the notes.
+        for (const char* key : {"Ctrl+S", "Ctrl+N", "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Ctrl+B", "Ctrl+I",
+                                "Ctrl+U", "Ctrl+A", "Esc", "Ctrl+P", "Ctrl+Shift+P"})
+            QVERIFY2(notes[15].contains(QLatin1String(key)), key);
         QCOMPARE(helpParagraphs("music.txt", "x").last(),
                  QString("    "
                          "说明一下，如果您的音箱没有问题，声卡也没有问题，但是听不到音乐；说明您把它拷贝到了"
@@ -178,7 +182,7 @@ private slots:
     {
         HelpFixture f;
         f.click("Picture4");
-        QCOMPARE(f.help->topicText().count("\r\n"), 15); // after the title and after each note but the last
+        QCOMPARE(f.help->topicText().count("\r\n"), 17); // after the title and after each note but the last
         QVERIFY(!f.help->topicText().endsWith("\r\n"));
         f.click("Picture11");
         QCOMPARE(f.help->topicText().count("\r\n"), 1);

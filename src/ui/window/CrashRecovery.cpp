@@ -1,0 +1,149 @@
+#include "ui/window/CrashRecovery.h"
+#include "platform/AtomicFile.h"
+#include "platform/Dialogs.h"
+#include "platform/richtext/RichTextControl.h"
+#include "platform/richtext/RtfReader.h"
+#include "platform/richtext/RtfWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextDocument>
+#include <QTimer>
+
+namespace quillora {
+
+namespace {
+
+constexpr qint64 MaxRecoverySize = 256LL * 1024 * 1024;
+
+QByteArray encode(const RecoveredText& text)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("folder"), text.place.folder);
+    o.insert(QStringLiteral("file"), text.place.fileName);
+    o.insert(QStringLiteral("written"), text.written.toString(Qt::ISODate));
+    o.insert(QStringLiteral("rtf"), QString::fromLatin1(text.rtf));
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+CrashRecovery::CrashRecovery(RichTextControl* body, QString file, std::function<bool()> unsaved,
+                             QObject* parent)
+    : QObject(parent), m_body(body), m_file(std::move(file)), m_unsaved(std::move(unsaved)),
+      m_timer(new QTimer(this))
+{
+    m_timer->setInterval(IntervalMs);
+    connect(m_timer, &QTimer::timeout, this, &CrashRecovery::update);
+    m_timer->start();
+}
+
+CrashRecovery::~CrashRecovery()
+{
+    // An orderly end with everything saved leaves nothing behind; unsaved text stays for the next start.
+    // (Without its body there is nothing to ask: the file stays as the last save or copy left it.)
+    if (m_body)
+        update();
+}
+
+bool CrashRecovery::update()
+{
+    if (!m_body)
+        return true;
+    if (!m_unsaved()) {
+        discard();
+        return true;
+    }
+    const int revision = m_body->document()->revision();
+    if (revision == m_writtenRevision)
+        return true;
+    RecoveredText text;
+    if (m_place)
+        text.place = m_place();
+    text.written = QDateTime::currentDateTime();
+    text.rtf = writeRtf(m_body->document(), {0, -1, m_body->BackColor()});
+    if (!writeFileAtomically(m_file, encode(text)))
+        return false; // tried again at the next step
+    m_writtenRevision = revision;
+    m_owned = true;
+    return true;
+}
+
+void CrashRecovery::discard()
+{
+    // A copy this object never wrote belongs to text still waiting to be offered (another folder's).
+    if (!m_owned)
+        return;
+    m_owned = false;
+    m_writtenRevision = -1;
+    QFile::remove(m_file);
+}
+
+std::optional<RecoveredText> CrashRecovery::read(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > MaxRecoverySize)
+        return std::nullopt;
+    const QJsonDocument json = QJsonDocument::fromJson(f.readAll());
+    if (!json.isObject())
+        return std::nullopt;
+    const QJsonObject o = json.object();
+    RecoveredText text;
+    text.place = {o.value(QStringLiteral("folder")).toString(), o.value(QStringLiteral("file")).toString()};
+    text.written = QDateTime::fromString(o.value(QStringLiteral("written")).toString(), Qt::ISODate);
+    text.rtf = o.value(QStringLiteral("rtf")).toString().toLatin1();
+    if (!looksLikeRtf(text.rtf))
+        return std::nullopt;
+    return text;
+}
+
+bool CrashRecovery::offer(const QString& file, Dialogs& dialogs, RichTextControl* body,
+                          const std::function<void(const RecoveryPlace&)>& restored)
+{
+    if (!QFileInfo::exists(file))
+        return false;
+    const std::optional<RecoveredText> text = read(file);
+    if (!text) {
+        // Nothing whole to give back (the file is written whole, so this is not ours to keep).
+        QFile::remove(file);
+        return false;
+    }
+    const QString entry = text->place.fileName.isEmpty()
+                              ? QStringLiteral("一篇还没有存盘的新日记")
+                              : QStringLiteral("日记“%1”").arg(text->place.fileName);
+    const QString question =
+        QStringLiteral("上次软件没有正常结束，%1有一份没来得及存盘的内容（%2 自动留下）。\r\n"
+                       "要把它恢复到正文中吗？选“否”将删除这份内容。")
+            .arg(entry, text->written.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    if (!dialogs.askYesNo(question, QStringLiteral("恢复未存盘的日记"))) {
+        QFile::remove(file);
+        return false;
+    }
+    body->selectAll();
+    if (!body->setSelRTF(QString::fromLatin1(text->rtf)))
+        return false;
+    body->document()->setModified(true);
+    if (restored)
+        restored(text->place);
+    return true;
+}
+
+bool CrashRecovery::offerFor(const QString& folder, Dialogs& dialogs,
+                             const std::function<void(const RecoveryPlace&)>& restored)
+{
+    if (m_offered || !m_body)
+        return false;
+    const std::optional<RecoveredText> text = read(m_file);
+    if (text && QDir(text->place.folder) != QDir(folder))
+        return false;
+    m_offered = true;
+    if (!offer(m_file, dialogs, m_body, restored))
+        return false;
+    update(); // the restored text is this window's copy from now on
+    return true;
+}
+
+} // namespace quillora
