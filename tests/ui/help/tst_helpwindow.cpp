@@ -73,7 +73,7 @@ private slots:
             QVERIFY(notes[i].startsWith("    " + numerals[i] + "、"));
         // The writing windows' keys are all named in the notes.
         for (const char* key : {"Ctrl+S", "Ctrl+N", "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Ctrl+B", "Ctrl+I",
-                                "Ctrl+U", "Ctrl+A", "Esc", "Ctrl+P", "Ctrl+Shift+P"})
+                                "Ctrl+U", "Ctrl+A", "Esc", "Ctrl+F", "Ctrl+D", "Ctrl+P", "Ctrl+Shift+P"})
             QVERIFY2(notes[15].contains(QLatin1String(key)), key);
         QCOMPARE(helpParagraphs("music.txt", "x").last(),
                  QString("    "
