@@ -22,6 +22,10 @@ bool ListingRows::show(QListWidget* list, const std::shared_ptr<DiaryListing>& l
         list->clear();
         return true;
     }
+    // A long listing is laid out a batch of rows at a time between other events, so showing it never
+    // holds up the window (typing, clicks) for long.
+    if (list->layoutMode() != QListView::Batched)
+        list->setLayoutMode(QListView::Batched);
     const QStringList& names = listing->names(); // read again first when the folder changed
     std::optional<QList<DiaryListing::Change>> changes;
     if (listing == m_shown)

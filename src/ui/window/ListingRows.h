@@ -13,7 +13,7 @@ class DiaryListing;
 // place since the rows last showed it (a save, a delete) are inserted and removed row by row; a listing
 // read again, or another folder, fills the rows whole. A deleted row that was selected leaves nothing
 // selected (the list does not move the selection on to a neighbour, where a second delete would take
-// another entry).
+// another entry). The list lays out its rows in batches between other events, however many there are.
 class ListingRows
 {
 public:
