@@ -1,6 +1,7 @@
 // From the start of the process to its first window on screen: an empty Qt window against the
 // program's sign-in window, at a first start (no settings, no program folder yet: the initial
-// password is hashed) and at a later start. Each run is a new process (quillora-start-probe).
+// password is hashed) and at a later start. Each run is a new process (quillora-start-probe, and
+// quillora-empty-probe for the empty window).
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,9 +12,9 @@
 
 namespace {
 
-QString probe()
+QString probe(const char* name)
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/quillora-start-probe");
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
 }
 
 // One run of the probe in \a home (settings) with \a folder as the program folder; the time until it
@@ -30,7 +31,10 @@ double startOnce(const char* mode, const QString& home, const QString& folder)
     run.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer timer;
     timer.start();
-    run.start(probe(), {QString::fromLatin1(mode), folder});
+    if (QByteArray(mode) == "empty")
+        run.start(probe("quillora-empty-probe"), {});
+    else
+        run.start(probe("quillora-start-probe"), {folder});
     while (run.state() != QProcess::NotRunning && !run.canReadLine())
         run.waitForReadyRead(-1);
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
