@@ -94,19 +94,34 @@ QStringList SettingsStore::searchEngineAddresses() const
 
 void SettingsStore::loadCredentials(ProgramState& state)
 {
+    const std::optional<QString> plain = passwordToHash();
+    completeCredentials(state, plain ? hashPassword(*plain) : QString());
+}
+
+std::optional<QString> SettingsStore::passwordToHash() const
+{
     const bool firstRun = read(FirstRunKey).isEmpty();
     const bool emptyCredentials = read(NameKey).isEmpty() || read(PasswordKey).isEmpty();
-    if (firstRun || emptyCredentials) {
-        const Credentials initial = initialCredentials();
-        // Without a hash the store keeps what it has: the next start tries again.
-        if (const QString hash = hashPassword(initial.password); !hash.isEmpty()) {
+    if (firstRun || emptyCredentials)
+        return initialCredentials().password;
+    if (const QString stored = read(PasswordKey); !isPasswordHash(stored))
+        return stored;
+    return std::nullopt;
+}
+
+void SettingsStore::completeCredentials(ProgramState& state, const QString& hash)
+{
+    // Without a hash the store keeps what it has: the next start tries again.
+    if (!hash.isEmpty()) {
+        const bool firstRun = read(FirstRunKey).isEmpty();
+        const bool emptyCredentials = read(NameKey).isEmpty() || read(PasswordKey).isEmpty();
+        if (firstRun || emptyCredentials) {
             write(FirstRunKey, QStringLiteral("1"));
-            write(NameKey, initial.name);
+            write(NameKey, initialCredentials().name);
+            write(PasswordKey, hash);
+        } else if (!isPasswordHash(read(PasswordKey))) {
             write(PasswordKey, hash);
         }
-    } else if (const QString stored = read(PasswordKey); !isPasswordHash(stored)) {
-        if (const QString hash = hashPassword(stored); !hash.isEmpty())
-            write(PasswordKey, hash);
     }
     state.userName = read(NameKey);
     state.userPassword = read(PasswordKey);

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace quillora {
 
 class SettingsBackend;
@@ -47,6 +49,12 @@ public:
     // so two empty boxes never sign in. A password an older store kept as plain text is replaced by
     // its hash.
     void loadCredentials(ProgramState& state);
+    // The same in two steps, so the hash can be made on another thread: the password that needs a hash
+    // (the initial one at a first start or with empty credentials, an older store's plain one), or
+    // nullopt when the store holds a hash already; then the store completed with the hash made of it
+    // (empty when none was needed or none could be made) and the credentials loaded into state.
+    std::optional<QString> passwordToHash() const;
+    void completeCredentials(ProgramState& state, const QString& hash);
 
     // The last step of a password change: the in-memory values first, then "yshumima" and "yshumy".
     // When no hash can be made nothing changes, in memory or in the store, and the result is false.

@@ -1,6 +1,7 @@
 #include "app/SignInWindow.h"
 #include "app/MovingDots.h"
 #include "app/PasswordCheck.h"
+#include "app/PasswordHash.h"
 #include "app/StartScreens.h"
 #include "context/AppContext.h"
 #include "ui/anonymous/AnonymousChooser.h"
@@ -13,6 +14,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QThread>
 #include <QUrl>
 
 namespace quillora {
@@ -62,13 +64,43 @@ SignInWindow::SignInWindow(AppContext& ctx)
     // The load, in its order; the clickable controls got the hand cursor as they were made.
     transparency().setAtLoad(10);
     centreOn(ctx.screen().size());
-    m_settings.loadCredentials(ctx.state());
+    loadCredentials();
     ctx.state().signInMode.clear();
-    ctx.windows().get<HelpWindow>(); // loaded now, shown by the help button
+    // The help window is made when the help button first asks for it.
     m_startScreens->applySaved();
 }
 
-SignInWindow::~SignInWindow() = default;
+SignInWindow::~SignInWindow()
+{
+    if (m_hashThread)
+        m_hashThread->wait();
+}
+
+void SignInWindow::loadCredentials()
+{
+    const std::optional<QString> plain = m_settings.passwordToHash();
+    if (!plain) {
+        m_settings.completeCredentials(m_ctx.state(), QString());
+        m_credentialsReady = true;
+        return;
+    }
+    // A hash takes a good part of a second on purpose: made off the window's thread.
+    m_hashThread.reset(QThread::create([this, password = *plain] { m_madeHash = hashPassword(password); }));
+    m_hashThread->setObjectName(QStringLiteral("FirstRunHash"));
+    connect(m_hashThread.get(), &QThread::finished, this, &SignInWindow::credentialsHashed);
+    m_hashThread->start();
+}
+
+void SignInWindow::credentialsHashed()
+{
+    m_hashThread->wait();
+    m_settings.completeCredentials(m_ctx.state(), m_madeHash);
+    m_credentialsReady = true;
+    if (m_checkWhenReady) {
+        m_checkWhenReady = false;
+        PANDUAN();
+    }
+}
 
 void SignInWindow::buildSignInArea()
 {
@@ -207,6 +239,10 @@ void SignInWindow::PANDUAN()
     }
     // The user's pair is checked on its own; the password only when the name already matches, and on
     // the check thread, so typing never waits for a hash.
+    if (!m_credentialsReady) {
+        m_checkWhenReady = true; // checked when the first start's hash is there
+        return;
+    }
     const ProgramState& state = m_ctx.state();
     if (Text1->text() == state.userName)
         m_check->check(state.userPassword, Text2->text());
@@ -214,7 +250,7 @@ void SignInWindow::PANDUAN()
 
 bool SignInWindow::isCheckingPassword() const
 {
-    return m_check->isBusy();
+    return !m_credentialsReady || m_check->isBusy();
 }
 
 void SignInWindow::userPasswordChecked(const QString& password, bool matches)

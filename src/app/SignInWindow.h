@@ -5,6 +5,8 @@
 #include <array>
 #include <memory>
 
+class QThread;
+
 class QLineEdit;
 
 namespace quillora {
@@ -30,6 +32,8 @@ public:
     // PANDUAN ("judge"), the sign-in check: both credential pairs against the two boxes; a matching pair
     // locks the boxes, lights its lamp and enables its sign-in button.
     void PANDUAN();
+    // True while a check of the user's password is under way, or the first start's password hash that
+    // a check would wait for is still being made.
     bool isCheckingPassword() const;
 
     MovingDots& dots() { return *m_dots; }
@@ -42,6 +46,8 @@ private:
     void buildSignInArea();
     void buildStartChoices();
     void buildMusicButtons();
+    void loadCredentials();
+    void credentialsHashed();
     void userPasswordChecked(const QString& password, bool matches);
     void lockBoxes();
     void userSignIn();
@@ -74,6 +80,12 @@ private:
     MovingDots* m_dots = nullptr;
     std::unique_ptr<StartScreens> m_startScreens;
     PasswordCheck* m_check = nullptr;
+    // The first start's hash of the initial password (or of an older store's plain password), made on
+    // a thread of its own so the window shows at once; the user's pair is checked once it is there.
+    std::unique_ptr<QThread> m_hashThread;
+    QString m_madeHash;
+    bool m_credentialsReady = false;
+    bool m_checkWhenReady = false;
 };
 
 } // namespace quillora

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <dlfcn.h>
 #include <fluidsynth.h>
 
 namespace quillora {
@@ -81,6 +82,63 @@ int FakeMidiDevice::send(const QString& command)
     return Ok;
 }
 
+namespace {
+
+// FluidSynth and the many sound libraries it brings are loaded when the first piece opens, not when
+// the program starts: most sessions play no music, and the start does not wait for them.
+struct FluidSynthLibrary
+{
+#define QUILLORA_FLUID_FUNCTIONS(X)                                                                          \
+    X(delete_fluid_audio_driver)                                                                             \
+    X(delete_fluid_file_renderer)                                                                            \
+    X(delete_fluid_player)                                                                                   \
+    X(delete_fluid_settings)                                                                                 \
+    X(delete_fluid_synth)                                                                                    \
+    X(fluid_file_renderer_process_block)                                                                     \
+    X(fluid_is_midifile)                                                                                     \
+    X(fluid_player_add)                                                                                      \
+    X(fluid_player_get_status)                                                                               \
+    X(fluid_player_play)                                                                                     \
+    X(fluid_player_stop)                                                                                     \
+    X(fluid_set_log_function)                                                                                \
+    X(fluid_settings_getint)                                                                                 \
+    X(fluid_settings_getnum)                                                                                 \
+    X(fluid_settings_setint)                                                                                 \
+    X(fluid_settings_setnum)                                                                                 \
+    X(fluid_settings_setstr)                                                                                 \
+    X(fluid_synth_all_notes_off)                                                                             \
+    X(fluid_synth_sfload)                                                                                    \
+    X(new_fluid_audio_driver)                                                                                \
+    X(new_fluid_file_renderer)                                                                               \
+    X(new_fluid_player)                                                                                      \
+    X(new_fluid_settings)                                                                                    \
+    X(new_fluid_synth)
+#define QUILLORA_FLUID_POINTER(name) decltype(&::name) name = nullptr;
+    QUILLORA_FLUID_FUNCTIONS(QUILLORA_FLUID_POINTER)
+#undef QUILLORA_FLUID_POINTER
+};
+
+// The library's functions, or null when it cannot be loaded (no music then, as without a device).
+const FluidSynthLibrary* fluidSynth()
+{
+    static const FluidSynthLibrary* const loaded = []() -> const FluidSynthLibrary* {
+        void* handle = ::dlopen(QUILLORA_FLUIDSYNTH_SONAME, RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return nullptr;
+        static FluidSynthLibrary library;
+        bool complete = true;
+#define QUILLORA_FLUID_LOOKUP(name)                                                                          \
+    library.name = reinterpret_cast<decltype(&::name)>(::dlsym(handle, #name));                              \
+    complete = complete && library.name;
+        QUILLORA_FLUID_FUNCTIONS(QUILLORA_FLUID_LOOKUP)
+#undef QUILLORA_FLUID_LOOKUP
+        return complete ? &library : nullptr;
+    }();
+    return loaded;
+}
+
+} // namespace
+
 struct FluidSynthMidiDevice::Engine
 {
     fluid_settings_t* settings = nullptr;
@@ -90,16 +148,17 @@ struct FluidSynthMidiDevice::Engine
 
     ~Engine()
     {
+        const FluidSynthLibrary* fs = fluidSynth();
         if (player) {
-            fluid_player_stop(player);
-            delete_fluid_player(player);
+            fs->fluid_player_stop(player);
+            fs->delete_fluid_player(player);
         }
         if (driver)
-            delete_fluid_audio_driver(driver);
+            fs->delete_fluid_audio_driver(driver);
         if (synth)
-            delete_fluid_synth(synth);
+            fs->delete_fluid_synth(synth);
         if (settings)
-            delete_fluid_settings(settings);
+            fs->delete_fluid_settings(settings);
     }
 };
 
@@ -126,40 +185,46 @@ int FluidSynthMidiDevice::send(const QString& command)
             return BadCommand;
         if (m_engine)
             return BadCommand; // the alias is taken until it is closed
-        if (!QFileInfo(path).isFile() || fluid_is_midifile(path.toLocal8Bit().constData()) == 0)
+        if (!QFileInfo(path).isFile())
+            return NoFile;
+        const FluidSynthLibrary* fs = fluidSynth();
+        if (!fs)
+            return NoDevice;
+        if (fs->fluid_is_midifile(path.toLocal8Bit().constData()) == 0)
             return NoFile;
         const QString font = soundFontPath();
         if (font.isEmpty())
             return NoDevice;
         auto engine = std::make_unique<Engine>();
-        fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-        fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
-        fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
-        engine->settings = new_fluid_settings();
+        fs->fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+        fs->fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+        fs->fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+        engine->settings = fs->new_fluid_settings();
         // The pieces are mixed to peak near -17 dBFS at FluidSynth's default gain of 0.2, which sounds faint
         // beside other programs; 0.6 brings them to about -8 dBFS without clipping.
-        fluid_settings_setnum(engine->settings, "synth.gain", 0.6);
+        fs->fluid_settings_setnum(engine->settings, "synth.gain", 0.6);
         const bool toFile = !m_renderFile.isEmpty();
         if (toFile) {
             // The player follows the rendered samples rather than the wall clock, so a piece renders as
             // fast as it can be synthesised.
-            fluid_settings_setstr(engine->settings, "player.timing-source", "sample");
-            fluid_settings_setint(engine->settings, "synth.lock-memory", 0);
-            fluid_settings_setstr(engine->settings, "audio.file.name",
-                                  m_renderFile.toLocal8Bit().constData());
-            fluid_settings_setstr(engine->settings, "audio.file.type", "wav");
+            fs->fluid_settings_setstr(engine->settings, "player.timing-source", "sample");
+            fs->fluid_settings_setint(engine->settings, "synth.lock-memory", 0);
+            fs->fluid_settings_setstr(engine->settings, "audio.file.name",
+                                      m_renderFile.toLocal8Bit().constData());
+            fs->fluid_settings_setstr(engine->settings, "audio.file.type", "wav");
         }
-        engine->synth = new_fluid_synth(engine->settings);
+        engine->synth = fs->new_fluid_synth(engine->settings);
         if (!engine->synth ||
-            fluid_synth_sfload(engine->synth, font.toLocal8Bit().constData(), 1) == FLUID_FAILED)
+            fs->fluid_synth_sfload(engine->synth, font.toLocal8Bit().constData(), 1) == FLUID_FAILED)
             return NoDevice;
         if (!toFile) {
-            engine->driver = new_fluid_audio_driver(engine->settings, engine->synth);
+            engine->driver = fs->new_fluid_audio_driver(engine->settings, engine->synth);
             if (!engine->driver)
                 return NoDevice; // no audio output
         }
-        engine->player = new_fluid_player(engine->synth);
-        if (!engine->player || fluid_player_add(engine->player, path.toLocal8Bit().constData()) != FLUID_OK)
+        engine->player = fs->new_fluid_player(engine->synth);
+        if (!engine->player ||
+            fs->fluid_player_add(engine->player, path.toLocal8Bit().constData()) != FLUID_OK)
             return NoFile;
         m_engine = std::move(engine);
         m_alias = alias;
@@ -170,20 +235,21 @@ int FluidSynthMidiDevice::send(const QString& command)
         return BadCommand;
     if (!m_engine || alias != m_alias)
         return NotOpen;
+    const FluidSynthLibrary* fs = fluidSynth(); // loaded: the engine was made with it
     if (verb == QLatin1String("play")) {
         // A play always starts from the beginning: rebuild the player on the same file.
-        fluid_player_stop(m_engine->player);
-        delete_fluid_player(m_engine->player);
-        fluid_synth_all_notes_off(m_engine->synth, -1);
-        m_engine->player = new_fluid_player(m_engine->synth);
-        fluid_player_add(m_engine->player, m_path.toLocal8Bit().constData());
-        if (fluid_player_play(m_engine->player) != FLUID_OK)
+        fs->fluid_player_stop(m_engine->player);
+        fs->delete_fluid_player(m_engine->player);
+        fs->fluid_synth_all_notes_off(m_engine->synth, -1);
+        m_engine->player = fs->new_fluid_player(m_engine->synth);
+        fs->fluid_player_add(m_engine->player, m_path.toLocal8Bit().constData());
+        if (fs->fluid_player_play(m_engine->player) != FLUID_OK)
             return NoDevice;
         return m_renderFile.isEmpty() ? Ok : renderToFile();
     }
     if (verb == QLatin1String("stop")) {
-        fluid_player_stop(m_engine->player);
-        fluid_synth_all_notes_off(m_engine->synth, -1);
+        fs->fluid_player_stop(m_engine->player);
+        fs->fluid_synth_all_notes_off(m_engine->synth, -1);
         return Ok;
     }
     if (verb == QLatin1String("close")) {
@@ -197,23 +263,24 @@ int FluidSynthMidiDevice::send(const QString& command)
 
 int FluidSynthMidiDevice::renderToFile()
 {
-    fluid_file_renderer_t* renderer = new_fluid_file_renderer(m_engine->synth);
+    const FluidSynthLibrary* fs = fluidSynth();
+    fluid_file_renderer_t* renderer = fs->new_fluid_file_renderer(m_engine->synth);
     if (!renderer)
         return NoDevice;
     // A piece is a few minutes at most; the bound keeps a file that never ends from filling the disk.
     double rate = 44100;
-    fluid_settings_getnum(m_engine->settings, "synth.sample-rate", &rate);
+    fs->fluid_settings_getnum(m_engine->settings, "synth.sample-rate", &rate);
     int period = 64;
-    fluid_settings_getint(m_engine->settings, "audio.period-size", &period);
+    fs->fluid_settings_getint(m_engine->settings, "audio.period-size", &period);
     const long maxBlocks = long(rate * 30 * 60 / period);
     int result = Ok;
-    for (long block = 0; fluid_player_get_status(m_engine->player) == FLUID_PLAYER_PLAYING; ++block) {
-        if (block == maxBlocks || fluid_file_renderer_process_block(renderer) != FLUID_OK) {
+    for (long block = 0; fs->fluid_player_get_status(m_engine->player) == FLUID_PLAYER_PLAYING; ++block) {
+        if (block == maxBlocks || fs->fluid_file_renderer_process_block(renderer) != FLUID_OK) {
             result = NoDevice;
             break;
         }
     }
-    delete_fluid_file_renderer(renderer); // closes the file
+    fs->delete_fluid_file_renderer(renderer); // closes the file
     return result;
 }
 

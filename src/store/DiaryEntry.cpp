@@ -2,6 +2,7 @@
 #include "platform/Clock.h"
 #include "store/DateTimeStamp.h"
 #include "store/DiaryFiles.h"
+#include "store/DiaryListing.h"
 
 #include <QDir>
 
@@ -10,6 +11,15 @@ namespace quillora {
 DiaryEntry::DiaryEntry(DiaryBody& body, const Clock& clock, QString extension)
     : m_body(body), m_clock(clock), m_extension(std::move(extension))
 {
+}
+
+void DiaryEntry::setFolder(const QString& folder)
+{
+    m_folder = folder;
+    if (folder.isEmpty())
+        m_listing.reset();
+    else if (!m_listing || m_listing->folder() != QDir::cleanPath(folder))
+        m_listing = DiaryListing::of(folder);
 }
 
 QString DiaryEntry::nameForSave() const
@@ -55,7 +65,9 @@ DiaryEntry::Outcome DiaryEntry::save()
         out.error = QStringLiteral("自定存盘文件名不能为空，也不能含有“/”。");
         return out;
     }
-    if (!m_body.saveTo(QDir(m_folder).filePath(out.name), &out.error))
+    const QString path = QDir(m_folder).filePath(out.name);
+    const auto write = [&] { return m_body.saveTo(path, &out.error); };
+    if (!(m_listing ? m_listing->ownChange(out.name, write) : write()))
         return out;
     m_currentFileName = out.name;
     out.ok = true;
@@ -87,7 +99,8 @@ DiaryEntry::Outcome DiaryEntry::open(const QString& name)
 
 bool DiaryEntry::remove(const QString& name)
 {
-    const bool removed = deleteDiaryFile(m_folder, name);
+    const auto erase = [&] { return deleteDiaryFile(m_folder, name); };
+    const bool removed = m_listing ? m_listing->ownChange(name, erase) : erase();
     if (name == m_currentFileName)
         m_currentFileName.clear();
     return removed;
@@ -95,7 +108,7 @@ bool DiaryEntry::remove(const QString& name)
 
 QStringList DiaryEntry::list() const
 {
-    return listDiaryFiles(m_folder);
+    return m_listing ? m_listing->names() : QStringList();
 }
 
 } // namespace quillora

@@ -5,10 +5,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace quillora {
 
 class Clock;
+class DiaryListing;
 
 // What the entry model needs of a diary body; the windows hand it their rich-text control through a
 // small adapter, and tests hand it a document without widgets.
@@ -54,7 +56,7 @@ public:
     DiaryEntry(DiaryBody& body, const Clock& clock, QString extension);
 
     // The absolute folder the entry is saved to and listed from.
-    void setFolder(const QString& folder) { m_folder = folder; }
+    void setFolder(const QString& folder);
     QString folder() const { return m_folder; }
 
     void setNaming(Naming naming) { m_naming = naming; }
@@ -90,14 +92,18 @@ public:
     // Deletes a file of the folder; deleting the current file forgets the current name only, so the
     // body can still be saved again.
     bool remove(const QString& name);
-    // Every entry of the folder in name order.
+    // Every entry of the folder in name order: the folder's shared listing, read from disk only when
+    // the folder changed otherwise than by the saves and deletes made here.
     QStringList list() const;
+    // That listing (null while no folder is set): lists that show it follow its changes in place.
+    const std::shared_ptr<DiaryListing>& listing() const { return m_listing; }
 
 private:
     DiaryBody& m_body;
     const Clock& m_clock;
     QString m_extension;
     QString m_folder;
+    std::shared_ptr<DiaryListing> m_listing;
     Naming m_naming = Naming::Stamp;
     QString m_customName;
     QString m_currentFileName;

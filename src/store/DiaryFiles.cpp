@@ -6,6 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <vector>
+
 namespace quillora {
 
 QString standardDiaryName(const QDateTime& moment)
@@ -28,10 +34,50 @@ bool isPlainFileName(const QString& name)
     return !name.contains(QLatin1Char('/')) && !name.contains(QChar(0)) && !isInterruptedSaveLeftover(name);
 }
 
+bool comesBeforeInList(const QString& a, const QString& b)
+{
+    // Qt's name order with letter case ignored: the lower-case names compared unit by unit; names that
+    // differ in case only keep a fixed order among themselves.
+    const int lowered = a.toLower().compare(b.toLower());
+    return lowered != 0 ? lowered < 0 : a < b;
+}
+
 QStringList listDiaryFiles(const QString& folder)
 {
-    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
-    names.removeIf([](const QString& name) { return isInterruptedSaveLeftover(name); });
+    // Read with the directory entries' own types, so a folder of many entries costs no stat per file;
+    // only links and entries of unknown type are looked at (a link counts when it leads to a file).
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return {};
+    const QByteArray base = QFile::encodeName(QDir(folder).absolutePath()) + '/';
+    struct Named
+    {
+        QString lower;
+        QString name;
+    };
+    std::vector<Named> found;
+    while (const dirent* entry = ::readdir(dir)) {
+        bool file = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info;
+            file = ::stat((base + entry->d_name).constData(), &info) == 0 && S_ISREG(info.st_mode);
+        }
+        if (!file)
+            continue;
+        QString name = QFile::decodeName(entry->d_name);
+        if (isInterruptedSaveLeftover(name))
+            continue;
+        found.push_back({name.toLower(), std::move(name)});
+    }
+    ::closedir(dir);
+    std::sort(found.begin(), found.end(), [](const Named& a, const Named& b) {
+        const int lowered = a.lower.compare(b.lower);
+        return lowered != 0 ? lowered < 0 : a.name < b.name;
+    });
+    QStringList names;
+    names.reserve(qsizetype(found.size()));
+    for (Named& n : found)
+        names.append(std::move(n.name));
     return names;
 }
 

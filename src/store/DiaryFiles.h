@@ -22,9 +22,14 @@ QString nameWithoutLastFour(const QString& fileName);
 // (see isInterruptedSaveLeftover), which the next start removes.
 bool isPlainFileName(const QString& name);
 
-// Every file of the folder, whatever its name (a custom name may begin with a dot), in name order;
-// not the folders, nor the leftover of an interrupted save.
+// Every file of the folder, whatever its name (a custom name may begin with a dot), in name order
+// with letter case ignored (see comesBeforeInList); not the folders, nor the leftover of an
+// interrupted save. A link counts when it leads to a file.
 QStringList listDiaryFiles(const QString& folder);
+
+// The order of that list: the lower-case names compared unit by unit, as Qt's directory listing
+// sorts by name ignoring case; names that differ in case only, in a fixed order.
+bool comesBeforeInList(const QString& a, const QString& b);
 
 // Deletes folder + name; a name that is not a plain file name is refused.
 bool deleteDiaryFile(const QString& folder, const QString& name);

@@ -28,7 +28,10 @@ struct PanelFixture
 
     PanelFixture()
     {
-        tc.ctx().windows().get<SignInWindow>();
+        // The panel is reached after a sign-in, which waits for the first start's password hash.
+        auto* signIn = tc.ctx().windows().get<SignInWindow>();
+        if (!QTest::qWaitFor([signIn] { return !signIn->isCheckingPassword(); }, 10000))
+            qFatal("the first start's password hash was not made");
         panel = makePasswordPanel(tc.ctx(), &host);
         host.show();
     }

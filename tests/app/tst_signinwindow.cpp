@@ -7,6 +7,7 @@
 #include "ui/main/Form1.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QTest>
 #include <QTextEdit>
@@ -36,8 +37,7 @@ private slots:
         QCOMPARE(f.dglu->transparency().level(), 10);
         QCOMPARE(f.dglu->windowOpacity(), 245 / 255.0);
         QCOMPARE(f.tc.ctx().state().signInMode, QString());
-        QVERIFY(f.tc.ctx().windows().isLoaded<HelpWindow>());
-        QVERIFY(!f.tc.ctx().windows().get<HelpWindow>()->isVisible());
+        QVERIFY(!f.tc.ctx().windows().isLoaded<HelpWindow>()); // made when the help button asks
         QVERIFY(f.nameBox()->text().isEmpty() && f.passwordBox()->text().isEmpty());
         QVERIFY(f.control("Picture1")->isEnabled());
         QVERIFY(!f.control("Picture2")->isEnabled());
@@ -176,9 +176,35 @@ private slots:
         QCOMPARE(child<PictureButton>(dglu, "Label2")->text(), QString("密码正确"));
     }
 
+    void firstStartShowsAtOnceAndTheCheckWaitsForTheHash()
+    {
+        // A fresh store: the initial password's hash is made on a thread while the window is up, and
+        // a pair typed before it is there is checked as soon as it is.
+        SignInFixture f;
+        const SettingsStore store(f.tc.ctx().settings());
+        QVERIFY(f.dglu->isCheckingPassword());
+        QVERIFY(store.read(QStringLiteral("yshumima")).isEmpty());
+        QTest::keyClicks(f.nameBox(), "mbtkzo");
+        QTest::keyClicks(f.passwordBox(), "mbtkzo");
+        QVERIFY(!f.control("Picture2")->isEnabled());
+        QTRY_VERIFY(f.control("Picture2")->isEnabled());
+        QCOMPARE(f.lamp("Shape2"), Green);
+        QVERIFY(isPasswordHash(store.read(QStringLiteral("yshumima"))));
+        QCOMPARE(store.read(QStringLiteral("xxx")), QString("1"));
+        QCOMPARE(f.tc.ctx().state().userName, QString("mbtkzo"));
+
+        // A later start has its hash: nothing to wait for.
+        f.tc.ctx().windows().unload<SignInWindow>();
+        f.dglu = f.tc.ctx().windows().get<SignInWindow>();
+        QVERIFY(!f.dglu->isCheckingPassword());
+        QVERIFY(isPasswordHash(f.tc.ctx().state().userPassword));
+    }
+
     void userSignInOpensAFreshMainWindow()
     {
         SignInFixture f;
+        // The user's clipboard is left as it was.
+        QApplication::clipboard()->setText("copied before sign-in");
         WindowRegistry& windows = f.tc.ctx().windows();
         QWidget* earlier = windows.get<Form1>();
         QPointer<QWidget> watch(earlier);
@@ -197,6 +223,7 @@ private slots:
         QTRY_VERIFY(child(form1, "Rich1")->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), "today");
         QCOMPARE(child<QTextEdit>(form1, "Rich1")->toPlainText(), QString("today"));
+        QCOMPARE(QApplication::clipboard()->text(), QString("copied before sign-in"));
     }
 
     void anonymousSignInOpensTheChooser()

@@ -7,6 +7,8 @@
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
 #include "store/DiaryEntry.h"
+#include "store/DiaryFiles.h"
+#include "store/DiaryListing.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +67,20 @@ public:
 };
 
 const QDateTime Moment(QDate(2010, 9, 2), QTime(18, 42, 6));
+
+void touch(const QString& path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("x");
+}
+
+// A folder's change time moves in steps of the kernel's clock tick: a change from outside made in
+// the same tick as the program's own one would leave the folder's time as the program took it.
+void nextClockTick()
+{
+    QTest::qSleep(30);
+}
 const QString StampName = QStringLiteral("2010年09月02日18时42分06秒");
 
 } // namespace
@@ -250,6 +266,99 @@ private slots:
         QCOMPARE(body.doc.toPlainText(), QStringLiteral("Entry."));
         QVERIFY(!entry.remove(QStringLiteral("../") + QFileInfo(folder.path()).fileName()));
         QVERIFY(QDir(folder.path()).exists());
+    }
+
+    void theListingIsInQtsNameOrderOfFilesOnly()
+    {
+        // Names of every kind: letter case, digits, punctuation, Chinese, a leading dot, a link to a
+        // file; not a folder, a link to one, a link to nothing, nor an interrupted save's leftover.
+        QTemporaryDir folder;
+        const QDir d(folder.path());
+        for (const char* name :
+             {"b", "A", "a1", "Zeta", "_x", "10", "9", ".hidden", "日记", "2010年09月02日.mmi", "~tilde",
+              "B-2", "b1", "Ä", "ä2", ".~quillora-save-a1b2c3d4"})
+            touch(d.filePath(QString::fromUtf8(name)));
+        QVERIFY(d.mkdir(QStringLiteral("folder")));
+        QVERIFY(QFile::link(d.filePath(QStringLiteral("b")), d.filePath(QStringLiteral("link to b"))));
+        QVERIFY(
+            QFile::link(d.filePath(QStringLiteral("folder")), d.filePath(QStringLiteral("link to folder"))));
+        QVERIFY(
+            QFile::link(d.filePath(QStringLiteral("gone")), d.filePath(QStringLiteral("link to nothing"))));
+
+        QStringList expected = d.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+        expected.removeOne(QStringLiteral(".~quillora-save-a1b2c3d4"));
+        QCOMPARE(listDiaryFiles(folder.path()), expected);
+        QVERIFY(expected.contains(QStringLiteral("link to b")) &&
+                !expected.contains(QStringLiteral("folder")));
+        QVERIFY(listDiaryFiles(d.filePath(QStringLiteral("missing"))).isEmpty());
+    }
+
+    void ownSavesAndDeletesChangeTheListingInPlace()
+    {
+        QTemporaryDir folder;
+        for (const char* name : {"b", "D", "f"})
+            touch(QDir(folder.path()).filePath(QString::fromLatin1(name)));
+        DocumentBody body;
+        DiaryEntry entry(body, clock, QString());
+        entry.setFolder(folder.path());
+        entry.setNaming(DiaryEntry::Naming::Custom);
+        const std::shared_ptr<DiaryListing> listing = entry.listing();
+        QCOMPARE(entry.list(), (QStringList{"b", "D", "f"}));
+        // Another holder of the folder (the list of a window) shares the same listing.
+        QCOMPARE(DiaryListing::of(folder.path() + QStringLiteral("/")), listing);
+        const quint64 shown = listing->version();
+
+        body.type(QStringLiteral("x"));
+        for (const char* name : {"a", "c", "E", "g", "c"}) { // the second "c" overwrites
+            entry.setCustomName(QString::fromLatin1(name));
+            QVERIFY(entry.save().ok);
+        }
+        QVERIFY(entry.remove(QStringLiteral("D")));
+        QVERIFY(!entry.remove(QStringLiteral("missing")));
+        QCOMPARE(entry.list(), (QStringList{"a", "b", "c", "E", "f", "g"}));
+        QCOMPARE(entry.list(), listDiaryFiles(folder.path()));
+
+        // A list that showed the listing before gets those changes row by row, in order.
+        const auto changes = listing->changesSince(shown);
+        QVERIFY(changes.has_value());
+        QStringList steps;
+        for (const DiaryListing::Change& c : *changes)
+            steps << QStringLiteral("%1%2@%3").arg(c.added ? '+' : '-').arg(c.name).arg(c.row);
+        QCOMPARE(steps, (QStringList{"+a@0", "+c@2", "+E@4", "+g@6", "-D@3"}));
+    }
+
+    void changesFromOutsideAreReadAgain()
+    {
+        QTemporaryDir folder;
+        const QDir d(folder.path());
+        touch(d.filePath(QStringLiteral("b")));
+        DocumentBody body;
+        DiaryEntry entry(body, clock, QString());
+        entry.setFolder(folder.path());
+        entry.setNaming(DiaryEntry::Naming::Custom);
+        QCOMPARE(entry.list(), QStringList{"b"});
+        const quint64 before = entry.listing()->version();
+
+        // Added, removed, and added beside one of the program's own saves.
+        nextClockTick();
+        touch(d.filePath(QStringLiteral("a")));
+        QCOMPARE(entry.list(), (QStringList{"a", "b"}));
+        QVERIFY(!entry.listing()->changesSince(before)); // read again: the list fills whole
+        nextClockTick();
+        QVERIFY(QFile::remove(d.filePath(QStringLiteral("b"))));
+        QCOMPARE(entry.list(), QStringList{"a"});
+        nextClockTick();
+        touch(d.filePath(QStringLiteral("z")));
+        entry.setCustomName(QStringLiteral("m"));
+        body.type(QStringLiteral("x"));
+        QVERIFY(entry.save().ok);
+        QCOMPARE(entry.list(), (QStringList{"a", "m", "z"}));
+        // The folder taken away and made again is another folder.
+        QVERIFY(QDir(folder.path()).removeRecursively());
+        QVERIFY(entry.list().isEmpty());
+        QVERIFY(d.mkpath(QStringLiteral(".")));
+        touch(d.filePath(QStringLiteral("new")));
+        QCOMPARE(entry.list(), QStringList{"new"});
     }
 };
 

@@ -115,20 +115,7 @@ struct ObjectBuilder
 // Appends hex digits to \a out; white space is allowed between them. False on other characters.
 bool appendHex(QByteArrayView text, QByteArray& out, int& nibble)
 {
-    for (char c : text) {
-        if (c == ' ' || c == '\t')
-            continue;
-        const int v = hexValue(c);
-        if (v < 0)
-            return false;
-        if (nibble < 0) {
-            nibble = v;
-        } else {
-            out.append(char(nibble * 16 + v));
-            nibble = -1;
-        }
-    }
-    return true;
+    return appendHexDigits(text, out, nibble);
 }
 
 // Destinations that are known but whose content is not part of the body.

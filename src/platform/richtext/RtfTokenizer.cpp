@@ -1,8 +1,62 @@
 #include "platform/richtext/RtfTokenizer.h"
 
+#include <array>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quillora {
 
 namespace {
+
+// The value of every byte as a hexadecimal digit, -1 for a byte that is none.
+constexpr std::array<signed char, 256> HexDigitValues = [] {
+    std::array<signed char, 256> values{};
+    for (int c = 0; c < 256; ++c)
+        values[size_t(c)] = -1;
+    for (int d = 0; d < 10; ++d)
+        values[size_t('0' + d)] = char(d);
+    for (int d = 0; d < 6; ++d) {
+        values[size_t('a' + d)] = char(10 + d);
+        values[size_t('A' + d)] = char(10 + d);
+    }
+    return values;
+}();
+
+int digitValue(char c)
+{
+    return HexDigitValues[static_cast<unsigned char>(c)];
+}
+
+// Where plain text ends: the first brace, backslash or line break at or after \a from, else \a size.
+// Picture data comes as long lines of hexadecimal digits, so the scan looks at 16 bytes at a time.
+qsizetype endOfText(const char* data, qsizetype from, qsizetype size)
+{
+    qsizetype at = from;
+#if defined(__SSE2__)
+    const __m128i open = _mm_set1_epi8('{');
+    const __m128i close = _mm_set1_epi8('}');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; at + 16 <= size; at += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const __m128i hits =
+            _mm_or_si128(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, open), _mm_cmpeq_epi8(v, close)),
+                                      _mm_cmpeq_epi8(v, backslash)),
+                         _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+        if (const int mask = _mm_movemask_epi8(hits))
+            return at + __builtin_ctz(unsigned(mask));
+    }
+#endif
+    for (; at < size; ++at) {
+        const char d = data[at];
+        if (d == '{' || d == '}' || d == '\\' || d == '\r' || d == '\n')
+            break;
+    }
+    return at;
+}
 
 constexpr int MaxWordLength = 32;
 constexpr int MaxParameterDigits = 10;
@@ -21,13 +75,46 @@ bool isDigit(char c)
 
 int hexValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return digitValue(c);
+}
+
+bool appendHexDigits(QByteArrayView digits, QByteArray& out, int& nibble)
+{
+    // Room for every byte the digits can spell, written in place and cut to what was written.
+    const qsizetype start = out.size();
+    out.resize(start + (digits.size() + 1) / 2);
+    char* write = out.data() + start;
+    const char* read = digits.data();
+    const char* const end = read + digits.size();
+    bool ok = true;
+    while (read < end) {
+        // The common case: two digits side by side.
+        if (nibble < 0 && end - read >= 2) {
+            const int hi = digitValue(read[0]);
+            const int lo = digitValue(read[1]);
+            if ((hi | lo) >= 0) {
+                *write++ = char(hi << 4 | lo);
+                read += 2;
+                continue;
+            }
+        }
+        const char c = *read++;
+        if (c == ' ' || c == '\t')
+            continue;
+        const int v = digitValue(c);
+        if (v < 0) {
+            ok = false;
+            break;
+        }
+        if (nibble < 0) {
+            nibble = v;
+        } else {
+            *write++ = char(nibble << 4 | v);
+            nibble = -1;
+        }
+    }
+    out.truncate(write - out.constData());
+    return ok;
 }
 
 RtfTokenizer::Token RtfTokenizer::fail(const char* why)
@@ -70,12 +157,7 @@ RtfTokenizer::Token RtfTokenizer::next()
     }
     if (c != '\\') {
         const qsizetype start = m_pos;
-        while (m_pos < size) {
-            const char d = data[m_pos];
-            if (d == '{' || d == '}' || d == '\\' || d == '\r' || d == '\n')
-                break;
-            ++m_pos;
-        }
+        m_pos = endOfText(data, m_pos, size);
         t.kind = Kind::Text;
         t.word = m_input.sliced(start, m_pos - start);
         return t;

@@ -7,6 +7,12 @@ namespace quillora {
 // The value of a hexadecimal digit, or -1 for any other character.
 int hexValue(char c);
 
+// Appends the bytes that hexadecimal digits spell to \a out (picture and object data). Spaces and tabs
+// between the digits are passed over; \a nibble carries a lone digit (-1 when none) from one call to
+// the next, since the data may come in several pieces. False at any other character, with the digits
+// before it appended.
+bool appendHexDigits(QByteArrayView digits, QByteArray& out, int& nibble);
+
 // Splits RTF bytes into tokens. It never reads past the end of its input and never allocates:
 // every token refers to the input it was given.
 class RtfTokenizer

@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/anonymous/AnonymousWindows.h"
+#include "ui/window/ListingRows.h"
 #include "ui/window/SkinnedWindow.h"
 
 #include <QPointer>
@@ -156,6 +157,7 @@ private:
     AppContext& m_ctx;
     std::unique_ptr<RichTextBody> m_body;
     std::unique_ptr<DiaryEntry> m_entry;
+    ListingRows m_rows; // File1 following the folder's listing
     QPointer<QWidget> m_reader;
     CrashRecovery* m_recovery = nullptr;
     bool m_closing = false;

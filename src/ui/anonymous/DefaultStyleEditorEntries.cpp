@@ -102,10 +102,8 @@ QString DefaultStyleEditor::selectedName() const
 void DefaultStyleEditor::refreshList()
 {
     const QString selected = selectedName();
-    File1->clear();
-    if (!m_entry->folder().isEmpty())
-        File1->addItems(m_entry->list());
-    if (selected.isEmpty())
+    m_rows.show(File1, m_entry->listing());
+    if (selected.isEmpty() || selectedName() == selected)
         return;
     const QList<QListWidgetItem*> found = File1->findItems(selected, Qt::MatchExactly);
     if (!found.isEmpty()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/anonymous/AnonymousSideWindows.h"
+#include "ui/window/ListingRows.h"
 #include "ui/window/SkinnedWindow.h"
 
 #include <array>
@@ -119,6 +120,7 @@ private:
     AppContext& m_ctx;
     std::unique_ptr<RichTextBody> m_body;
     std::unique_ptr<DiaryEntry> m_entry;
+    ListingRows m_rows; // File1 following the folder's listing
     std::array<std::function<void()>, CommandCount> m_commands;
     bool m_pointerChoosing = false; // a mouse press is choosing a command: it runs on the click
     bool m_leaving = false;

@@ -121,9 +121,9 @@ QString AntiqueStyleEditor::selectedName() const
 void AntiqueStyleEditor::refreshList()
 {
     const QString selected = selectedName();
-    File1->clear();
-    if (!m_entry->folder().isEmpty())
-        File1->addItems(m_entry->list());
+    m_rows.show(File1, m_entry->listing());
+    if (!selected.isEmpty() && selectedName() == selected)
+        return; // changed in place around the selected entry
     const QList<QListWidgetItem*> found =
         selected.isEmpty() ? QList<QListWidgetItem*>() : File1->findItems(selected, Qt::MatchExactly);
     if (!found.isEmpty()) {

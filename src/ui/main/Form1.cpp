@@ -409,8 +409,7 @@ void Form1::load()
         moveTw(spare, 20, 20);
     if (QWidget* glossary = m_ctx.windows().get<ZYWpicFORM>())
         moveTw(glossary, 20, 1000);
-    // The picture window's gallery and the date list are filled once.
-    tuPM->fillGallery();
+    // The date list is filled once; the picture window fills its gallery when first shown.
     riqiPIC->fillList();
     // The caret waits in the body, so the user can start writing at once.
     Rich1->setFocus();

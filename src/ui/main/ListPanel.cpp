@@ -1,5 +1,5 @@
 #include "ui/main/ListPanel.h"
-#include "store/DiaryFiles.h"
+#include "store/DiaryListing.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/HandCursor.h"
 #include "ui/window/PictureButton.h"
@@ -56,16 +56,21 @@ ListPanel::ListPanel(QWidget* parent, PictureStore& pictures)
 void ListPanel::setFolder(const QString& folder)
 {
     m_folder = folder;
+    m_listing = DiaryListing::of(folder);
     refresh();
 }
 
 void ListPanel::refresh()
 {
     const QString selected = selectedName();
-    File1->clear();
-    File1->addItems(listDiaryFiles(m_folder));
+    m_rows.show(File1, m_listing);
     File1->setToolTip(QStringLiteral("目前没有选中任何文件"));
-    if (!selected.isEmpty())
+    if (selected.isEmpty())
+        return;
+    // Rows changed in place keep their selection; its number may have moved.
+    if (selectedName() == selected)
+        entryClicked();
+    else
         select(selected);
 }
 

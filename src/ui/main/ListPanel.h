@@ -1,17 +1,23 @@
 #pragma once
 #include "ui/window/FacedPanel.h"
+#include "ui/window/ListingRows.h"
 #include <QWidget>
+
+#include <memory>
 
 class QLabel;
 class QListWidget;
 
 namespace quillora {
 
+class DiaryListing;
 class PictureButton;
 class PictureStore;
 
 // lbPIC: the diary list laid over the body. It lists every file of one folder; a click selects,
 // a double-click or the open button opens, the delete button deletes, the close button closes.
+// The rows follow the folder's shared listing (DiaryListing): the program's own saves and deletes
+// change single rows, and the folder is read from disk again only when something else changed it.
 class ListPanel : public FacedPanel
 {
     Q_OBJECT
@@ -20,7 +26,7 @@ public:
 
     // Points the list at a folder (absolute) and reads it again.
     void setFolder(const QString& folder);
-    // Reads the folder again; the selected entry stays selected while it is there.
+    // Brings the rows up to date with the folder; the selected entry stays selected while it is there.
     void refresh();
     // Selects the entry of that name, as a click does.
     void select(const QString& name);
@@ -51,6 +57,8 @@ protected:
 private:
     void entryClicked();
     QString m_folder;
+    std::shared_ptr<DiaryListing> m_listing;
+    ListingRows m_rows;
 };
 
 } // namespace quillora

@@ -6,8 +6,7 @@
 #include "ui/window/PictureStore.h"
 #include "ui/window/Twips.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
+#include <QTextCursor>
 
 namespace quillora {
 
@@ -41,15 +40,23 @@ PicturePanel::PicturePanel(QWidget* parent, PictureStore& pictures)
 
 void PicturePanel::fillGallery()
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (m_galleryFilled)
+        return;
+    m_galleryFilled = true;
+    // Straight into the gallery, each picture as a pasted bitmap would be put in; the user's
+    // clipboard is not touched.
     for (int i = 0; i < art::GalleryCount; ++i) {
-        clipboard->clear();
-        clipboard->setImage(m_pictures.picture(art::galleryPictureName(i)).toImage());
         RichtuPM->moveCursor(QTextCursor::End);
-        RichtuPM->pasteBitmap();
+        RichtuPM->insertPicture(m_pictures.picture(art::galleryPictureName(i)).toImage());
     }
     RichtuPM->setLocked(true);
     RichtuPM->moveCursor(QTextCursor::Start);
+}
+
+void PicturePanel::showEvent(QShowEvent* event)
+{
+    fillGallery();
+    FacedPanel::showEvent(event);
 }
 
 } // namespace quillora

@@ -18,9 +18,10 @@ class PicturePanel : public FacedPanel
 public:
     PicturePanel(QWidget* parent, PictureStore& pictures);
 
-    // Puts the gallery pictures into RichtuPM one by one over the clipboard, as the body pastes a
-    // bitmap, then locks it. Done once, when the main window loads.
+    // Puts the gallery pictures into RichtuPM one by one, as the body takes a pasted bitmap, then locks
+    // it. Done once, when the panel is first shown: the pictures cost nothing until someone looks.
     void fillGallery();
+    bool isGalleryFilled() const { return m_galleryFilled; }
 
     RichTextControl* RichtuPM;
     PictureButton* Picture76; // 添加图片文件
@@ -33,8 +34,12 @@ signals:
     void moreTransparentClicked();
     void lessTransparentClicked();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     PictureStore& m_pictures;
+    bool m_galleryFilled = false;
 };
 
 } // namespace quillora

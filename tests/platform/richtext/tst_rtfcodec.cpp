@@ -71,6 +71,8 @@ private slots:
     void codePagesAndUnicode_data();
     void codePagesAndUnicode();
     void foreignPictures();
+    void pictureDataInAnyLayout();
+    void textEndsAtEveryDelimiter();
     void longRunsOfEveryBlock();
     void damagedDocumentsAreMended_data();
     void damagedDocumentsAreMended();
@@ -337,6 +339,62 @@ void RtfCodecTest::foreignPictures()
     QCOMPARE(body.runs[0].pixels.pixel(1, 0), qRgb(0, 255, 0));
     QCOMPARE(body.runs[1].pixels, samplePicture(3, 2).convertToFormat(QImage::Format_ARGB32)); // via \bin
     QCOMPARE(body.runs[2].object, QStringLiteral("picture emfblip 96x48")); // 2.54 cm x 1.27 cm
+}
+
+void RtfCodecTest::pictureDataInAnyLayout()
+{
+    // Hexadecimal picture data as writers lay it out: lines of 128 digits, one long line, lines of an
+    // odd length (a byte's two digits on two lines), digits apart, capitals, CR LF line ends.
+    const QImage picture = samplePicture(23, 17, 5);
+    const QByteArray hex = encoded(picture, "PNG").toHex();
+    const auto lines = [&hex](int width, const QByteArray& end) {
+        QByteArray out;
+        for (qsizetype at = 0; at < hex.size(); at += width)
+            out += hex.mid(at, width) + end;
+        return out;
+    };
+    QByteArray spaced;
+    for (qsizetype at = 0; at < hex.size(); ++at)
+        spaced += hex.at(at) + QByteArray(at % 3 == 0 ? " " : at % 5 == 0 ? "\t" : "");
+    const QList<QPair<const char*, QByteArray>> layouts = {
+        {"lines of 128", "\n" + lines(128, "\n")}, {"one line", " " + hex},
+        {"odd lines", "\n" + lines(37, "\n")},     {"CR LF lines of 15", "\r\n" + lines(15, "\r\n")},
+        {"spaces and tabs", " " + spaced},         {"capitals", " " + hex.toUpper()},
+    };
+    for (const auto& [name, data] : layouts) {
+        const QByteArray rtf = "{\\rtf1 a{\\*\\shppict{\\pict\\pngblip" + data +
+                               "}}{\\nonshppict{\\pict\\wmetafile8 " + lines(128, "\n") + "}}b}";
+        QTextDocument doc;
+        const RtfReadResult result = readRtf(rtf, &doc);
+        QVERIFY2(result.ok, name);
+        const Body body = describe(doc);
+        QVERIFY2(body.text == QStringLiteral("a\uFFFCb"), name);
+        QVERIFY2(body.runs.size() >= 3 &&
+                     body.runs[1].pixels == picture.convertToFormat(QImage::Format_ARGB32),
+                 name);
+    }
+}
+
+void RtfCodecTest::textEndsAtEveryDelimiter()
+{
+    // Plain text runs to the next brace, backslash or line break wherever that falls, also deep in a
+    // long run.
+    const QList<QPair<QByteArray, QString>> ends = {
+        {"{}c", QStringLiteral("c")},         {"{\\b c}", QStringLiteral("c")}, {"}", QString()},
+        {"\\par c", QStringLiteral("\r\nc")}, {"\r\nc", QStringLiteral("c")},   {"\nc", QStringLiteral("c")},
+    };
+    for (int length = 1; length <= 48; ++length) {
+        QByteArray run;
+        for (int i = 0; i < length; ++i)
+            run += char('a' + i % 26);
+        for (const auto& [end, after] : ends) {
+            QTextDocument doc;
+            const QByteArray rtf = "{\\rtf1 " + run + end + (end == "}" ? "" : "}");
+            QVERIFY2(readRtf(rtf, &doc).ok, rtf.constData());
+            if (describe(doc).text != QString::fromLatin1(run) + after)
+                QFAIL(qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(rtf), describe(doc).text)));
+        }
+    }
 }
 
 namespace {

@@ -354,6 +354,59 @@ private slots:
         QCOMPARE(w->Rich1->Text(), QStringLiteral("A"));
     }
 
+    void theListFollowsSavesDeletesAndOutsideChanges()
+    {
+        writeEntry(env->path(Folder0 + QStringLiteral("b")), QStringLiteral("B"));
+        writeEntry(env->path(Folder0 + QStringLiteral("d")), QStringLiteral("D"));
+        load();
+        QListWidget* list = w->lbPIC->File1;
+        const auto rows = [list] {
+            QStringList names;
+            for (int row = 0; row < list->count(); ++row)
+                names << list->item(row)->text();
+            return names;
+        };
+        // A mark on every row shown: rows changed in place keep theirs, a list filled again has none.
+        const auto markRows = [list] {
+            for (int row = 0; row < list->count(); ++row)
+                list->item(row)->setData(Qt::UserRole, true);
+        };
+        const auto marked = [list](const QString& name) {
+            return list->findItems(name, Qt::MatchExactly).value(0)->data(Qt::UserRole).toBool();
+        };
+        click(w->Picture4);
+        clickEntry(QStringLiteral("d"));
+        markRows();
+        click(w->lbPIC->Picture16);
+
+        // A new entry saved under a custom name goes in at its place; "d" stays selected, one row down.
+        click(w->Option2);
+        type(QStringLiteral("C"));
+        w->Text6->setText(QStringLiteral("c"));
+        click(w->Picture3);
+        click(w->Picture4);
+        QCOMPARE(rows(), (QStringList{"b", "c", "d"}));
+        QVERIFY(marked(QStringLiteral("b")) && marked(QStringLiteral("d")));
+        QCOMPARE(w->lbPIC->selectedName(), QStringLiteral("d"));
+        QCOMPARE(w->lbPIC->Label41->text(), QStringLiteral("2"));
+        QCOMPARE(w->Label35->text(), QStringLiteral("3"));
+
+        // The selected entry deleted: its row goes and nothing else is selected in its place.
+        click(w->lbPIC->Picture15);
+        QCOMPARE(rows(), (QStringList{"b", "c"}));
+        QVERIFY(marked(QStringLiteral("b")));
+        QCOMPARE(w->lbPIC->selectedName(), QString());
+        QCOMPARE(w->Label35->text(), QStringLiteral("2"));
+
+        // Another program adds an entry: the list shows it when it opens again.
+        click(w->lbPIC->Picture16);
+        QTest::qSleep(30); // the folder's change time moves in clock ticks
+        writeEntry(env->path(Folder0 + QStringLiteral("a")), QStringLiteral("A"));
+        click(w->Picture4);
+        QCOMPARE(rows(), (QStringList{"a", "b", "c"}));
+        QCOMPARE(w->Label35->text(), QStringLiteral("3"));
+    }
+
     void newDocumentAndNameFromTheCurrentFile()
     {
         load();

@@ -4,6 +4,8 @@
 // buttons are clicked. Checked on the body, the clipboard, the window and tool.txt.
 #include "Drive.h"
 #include "TestContext.h"
+#include "art/NumberedSets.h"
+#include "platform/richtext/PictureData.h"
 #include "platform/richtext/RichTextControl.h"
 #include "platform/richtext/RichTextFormats.h"
 #include "ui/main/DatePanel.h"
@@ -310,16 +312,33 @@ private slots:
 
     void pictureWindowGalleryAndButtons()
     {
+        // The user's clipboard survives the main window's load and the gallery's filling.
+        QGuiApplication::clipboard()->setText(QStringLiteral("copied before sign-in"));
         load();
-        // the gallery is filled once at load, over the clipboard, and locked
         PicturePanel* panel = w->tuPM;
+        QVERIFY(!panel->isGalleryFilled()); // nothing painted until the panel is seen
+
+        // Filled once, when first shown, and locked.
+        click(w->Picture5);
+        QVERIFY(panel->isVisible());
         QCOMPARE(picturesIn(panel->RichtuPM->document()), 103);
         QCOMPARE(panel->RichtuPM->Text(), QString(103, Object));
         QVERIFY(panel->RichtuPM->Locked());
-        QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
-
-        click(w->Picture5);
-        QVERIFY(panel->isVisible());
+        // the gallery's own pictures, in their order
+        int index = 0;
+        for (QTextBlock b = panel->RichtuPM->document()->begin(); b.isValid(); b = b.next()) {
+            for (auto it = b.begin(); !it.atEnd(); ++it, ++index) {
+                const QImage shown =
+                    PictureData::decode(it.fragment().charFormat().property(RichObject::Bytes).toByteArray());
+                const QImage gallery =
+                    env->ctx().pictures().picture(art::galleryPictureName(index)).toImage();
+                QVERIFY2(shown.convertToFormat(QImage::Format_ARGB32) ==
+                             gallery.convertToFormat(QImage::Format_ARGB32),
+                         qPrintable(QString::number(index)));
+            }
+        }
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copied before sign-in"));
+        QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasImage());
         panel->RichtuPM->setFocus();
         QTest::keyClicks(panel->RichtuPM, QStringLiteral("x"));
         QCOMPARE(panel->RichtuPM->Text(), QString(103, Object));

@@ -1,0 +1,88 @@
+// Starts as the program starts, up to its first window on screen, and says so on standard output.
+//   quillora-start-probe <folder>   the program's sign-in window, with <folder> as the program folder
+//                                   (settings go where HOME / XDG_CONFIG_HOME point)
+//   quillora-empty-probe            an empty Qt window of the sign-in window's size, in a program that
+//                                   links Qt's widgets only (the same file built with QUILLORA_EMPTY_PROBE)
+// The window counts as on screen once its first paint is done. bench_startup times the runs.
+#ifndef QUILLORA_EMPTY_PROBE
+#include "app/SignInWindow.h"
+#include "app/Startup.h"
+#include "art/Style.h"
+#include "context/AppContext.h"
+#endif
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Reports the end of the window's first paint and ends the run.
+class FirstPaint : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            QTimer::singleShot(0, this, [this] {
+                std::fputs("on screen\n", stdout);
+                std::fflush(stdout);
+                finishWhenReady();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    // Something the run must finish before it ends (the first start's password hash, so a later start
+    // finds it stored).
+    std::function<bool()> busy = [] { return false; };
+
+private:
+    void finishWhenReady()
+    {
+        if (!busy())
+            QCoreApplication::quit();
+        else
+            QTimer::singleShot(10, this, [this] { finishWhenReady(); });
+    }
+    bool m_seen = false;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillora"));
+    QApplication::setOrganizationName(QStringLiteral("qlora"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    FirstPaint paint;
+#ifdef QUILLORA_EMPTY_PROBE
+    QWidget window;
+    window.resize(500, 356);
+    window.installEventFilter(&paint);
+    window.show();
+    return app.exec();
+#else
+    using namespace quillora;
+    if (argc < 2)
+        return 2;
+    // The steps of the program's own start (main.cpp).
+    QApplication::setFont(art::uiFont(9));
+    AppContext ctx(QString::fromLocal8Bit(argv[1]), Services::real());
+    prepareProgram(ctx);
+    auto* signIn = ctx.windows().get<SignInWindow>();
+    if (!signIn)
+        return 1;
+    paint.busy = [signIn] { return signIn->isCheckingPassword(); };
+    signIn->installEventFilter(&paint);
+    signIn->show();
+    return app.exec();
+#endif
+}

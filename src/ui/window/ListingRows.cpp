@@ -1,0 +1,58 @@
+#include "ui/window/ListingRows.h"
+#include "store/DiaryListing.h"
+
+#include <QListWidget>
+
+namespace quillora {
+
+namespace {
+qsizetype changeInCount(const QList<DiaryListing::Change>& changes)
+{
+    qsizetype n = 0;
+    for (const DiaryListing::Change& change : changes)
+        n += change.added ? 1 : -1;
+    return n;
+}
+} // namespace
+
+bool ListingRows::show(QListWidget* list, const std::shared_ptr<DiaryListing>& listing)
+{
+    if (!listing) {
+        m_shown.reset();
+        list->clear();
+        return true;
+    }
+    // A long listing is laid out a batch of rows at a time between other events, so showing it never
+    // holds up the window (typing, clicks) for long.
+    if (list->layoutMode() != QListView::Batched)
+        list->setLayoutMode(QListView::Batched);
+    const QStringList& names = listing->names(); // read again first when the folder changed
+    std::optional<QList<DiaryListing::Change>> changes;
+    if (listing == m_shown)
+        changes = listing->changesSince(m_version);
+    m_shown = listing;
+    m_version = listing->version();
+    // Rows that no longer match the listing they were filled from are filled whole too.
+    if (!changes || list->count() + changeInCount(*changes) != names.size()) {
+        list->clear();
+        list->addItems(names);
+        return true;
+    }
+    const QListWidgetItem* current = list->currentItem();
+    bool currentRemoved = false;
+    for (const DiaryListing::Change& change : *changes) {
+        if (change.added) {
+            list->insertItem(change.row, change.name);
+        } else {
+            currentRemoved = currentRemoved || list->item(change.row) == current;
+            delete list->takeItem(change.row);
+        }
+    }
+    if (currentRemoved) {
+        list->setCurrentItem(nullptr);
+        list->clearSelection();
+    }
+    return false;
+}
+
+} // namespace quillora
