@@ -291,7 +291,10 @@ private slots:
         QCOMPARE(w->CategoryPath, QStringLiteral("/user/userb/c0304a/"));
         QCOMPARE(w->Rich1->Text(), QStringLiteral("开会"));
 
-        // An entry saved meanwhile is marked the next time the calendar opens.
+        // An entry saved meanwhile is marked the next time the calendar opens. (The opened entry brought
+        // the main window forward: the user comes back to the calendar before pressing Escape in it.)
+        calendar->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(calendar));
         QTest::keyClick(calendar, Qt::Key_Escape);
         QVERIFY(!calendar->isVisible());
         writeEntry(env->path(Normal + QStringLiteral("2026年05月09日09时00分00秒.mmi")),
