@@ -9,7 +9,7 @@ case "${1:-test}" in
     run)  wanted=("${common[@]}" xvfb xauth) ;;
     test) wanted=("${common[@]}" xvfb xauth clang-format git) ;;
     fuzz) wanted=("${common[@]}" clang libclang-rt-14-dev) ;;
-    bench) wanted=("${common[@]}" libbenchmark-dev) ;;
+    bench) wanted=("${common[@]}" libbenchmark-dev unrtf) ;;
     *) echo "deps.sh: unknown set '$1'" >&2; exit 2 ;;
 esac
 

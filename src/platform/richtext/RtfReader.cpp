@@ -43,6 +43,10 @@ enum class Dest {
     Background,
     ShapeName,
     ShapeValue,
+    ListTable,         // \listtable: the lists' levels, for paragraphs that carry no number
+    LevelText,         // \leveltext of a list level
+    LevelMarker,       // \levelmarker: the name of a bullet ("{disc}")
+    ListOverrideTable, // \listoverridetable: which list each \lsN is
 };
 
 // The destinations whose text is shown: the body and its notes.
@@ -108,8 +112,10 @@ struct GroupState
     Qt::Alignment alignment = Qt::AlignLeft;
     int unicodeSkip = 1;
     Dest dest = Dest::Body;
-    int picture = -1; // index into the open pictures
-    int object = -1;  // index into the open objects
+    int picture = -1;     // index into the open pictures
+    int object = -1;      // index into the open objects
+    int listOverride = 0; // \lsN of the paragraph: it is an item of a list (0: none)
+    int listLevel = 0;    // \ilvlN
     // \upr gives the same content twice: first for old readers, then in \ud as Unicode. The
     // first of its groups is passed over.
     bool skipNextGroup = false;
@@ -149,6 +155,30 @@ struct PictureBuilder
     int nibble = -1;
 };
 
+// One level of a list: how its number looks. The level text holds the text's length, then
+// its characters, where 0 to 8 stand for the number of that level.
+struct ListLevel
+{
+    struct Unit
+    {
+        char16_t value;
+        bool byte; // a byte in the document's code page (or the level's symbol font), else Unicode
+    };
+    int format = 0; // \levelnfc: 0 decimal, 1 upper and 2 lower roman, 3 upper and 4 lower letter,
+                    // 22 two-digit decimal, 23 bullet, 255 no number
+    int start = 1;
+    int follow = 0; // \levelfollow: 0 a tab, 1 a space, 2 nothing
+    int font = -1;
+    std::vector<Unit> text;
+    QString marker;
+};
+
+struct ListDefinition
+{
+    int id = 0;
+    std::vector<ListLevel> levels;
+};
+
 struct ObjectBuilder
 {
     Dest flow = Dest::Body; // where the object sits
@@ -168,9 +198,11 @@ struct Flow
     QString run;
     CharState runState;
     Qt::Alignment blockAlignment = Qt::AlignLeft; // of the last content in the open paragraph
-    bool pendingBreak = false; // a \par seen, its new paragraph not made until content follows
-    int note = 0;              // in the notes: the number of the note being read
-    bool atNoteStart = false;  // in the notes: blank space before a note's text is dropped
+    bool pendingBreak = false;       // a \par seen, its new paragraph not made until content follows
+    int note = 0;                    // in the notes: the number of the note being read
+    bool atNoteStart = false;        // in the notes: blank space before a note's text is dropped
+    bool contentInParagraph = false; // something was put in the open paragraph
+    bool listTextSeen = false;       // the open paragraph brought its own number (\listtext)
 
     QTextBlockFormat blockFormat(Qt::Alignment alignment) const
     {
@@ -237,6 +269,11 @@ public:
     void shapeProperty(const Tok&, int dest);
     void footnote(const Tok&, int);
     void twoVersions(const Tok&, int);
+    void listTable(const Tok&, int dest);
+    void listTextPart(const Tok&, int);
+    // Lists.
+    void listPart(const Tok& t, int which);
+    void paragraphList(const Tok& t, int which);
     void unicodeVersion(const Tok&, int) {}
     // Document and font table.
     void documentCodePage(const Tok& t, int codePage);
@@ -255,7 +292,11 @@ public:
     void color(const Tok& t, int) { state().chars.color = qMax(0, t.parameter); }
     void underlineOff(const Tok&, int) { state().chars.underline = false; }
     // Paragraphs and special characters.
-    void paragraphDefaults(const Tok&, int) { state().alignment = Qt::AlignLeft; }
+    void paragraphDefaults(const Tok&, int)
+    {
+        state().alignment = Qt::AlignLeft;
+        state().listOverride = state().listLevel = 0;
+    }
     void alignment(const Tok&, int a) { state().alignment = Qt::Alignment(a); }
     void paragraph(const Tok&, int) { paragraphBreak(); }
     void character(const Tok&, int c) { appendUnicode(char16_t(c)); }
@@ -274,6 +315,10 @@ private:
         return false;
     }
     GroupState& state() { return m_stack.back(); }
+    ListLevel* currentLevel()
+    {
+        return m_lists.empty() || m_lists.back().levels.empty() ? nullptr : &m_lists.back().levels.back();
+    }
     // The text flow of the current destination, or null where text is not shown.
     Flow* flow()
     {
@@ -317,6 +362,8 @@ private:
     void finishObject(ObjectBuilder& o);
     void insertSpecial(Flow& f, const QString& text, const QTextCharFormat& format);
     int newAnchor();
+    void startParagraphContent(Flow& f);
+    QString listLabel(int listOverride, int level);
 
     RtfTokenizer m_tokens;
     QTextDocument m_notesDoc;
@@ -346,6 +393,12 @@ private:
     int m_anchors = 0;
     int m_anchorWaiting = 0; // an anchor whose note has not come yet
     int m_noteCount = 0;
+
+    // Lists, for numbering the items that carry no number of their own.
+    std::vector<ListDefinition> m_lists;
+    std::map<int, int> m_listOfOverride; // \lsN -> \listid
+    int m_overrideListId = 0;
+    std::map<int, std::vector<int>> m_listCounters; // per \lsN: the last number of each level
 
     QString m_shapeName;
     QString m_shapeValue;
@@ -424,18 +477,32 @@ const ControlWord* Reader::lookup(QByteArrayView word)
         {"headerr", W::Destination, &R::skipDestination},
         {"hich", W::Flag, &R::doubleByte, 0},
         {"i", W::Toggle, &R::toggle, 1},
+        {"ilvl", W::Value, &R::paragraphList, 1},
         {"info", W::Destination, &R::skipDestination},
         {"jpegblip", W::Flag, &R::pictureKind, int(PictureKind::Jpeg)},
         {"keycode", W::Destination, &R::skipDestination},
         {"latentstyles", W::Destination, &R::skipDestination},
         {"lchars", W::Destination, &R::skipDestination},
         {"ldblquote", W::Symbol, &R::character, 0x201c},
+        {"levelfollow", W::Value, &R::listPart, 4},
+        {"levelmarker", W::Destination, &R::listTable, int(Dest::LevelMarker)},
+        {"levelnfc", W::Value, &R::listPart, 2},
+        {"levelnfcn", W::Value, &R::listPart, 2},
+        {"levelnumbers", W::Destination, &R::skipDestination},
+        {"levelstartat", W::Value, &R::listPart, 3},
+        {"leveltext", W::Destination, &R::listTable, int(Dest::LevelText)},
         {"line", W::Symbol, &R::character, 0x2028},
-        {"listoverridetable", W::Destination, &R::skipDestination},
-        {"listtable", W::Destination, &R::skipDestination},
-        {"listtext", W::Destination, &R::textPart},
+        {"list", W::Destination, &R::listPart, 0},
+        {"listid", W::Value, &R::listPart, 5},
+        {"listlevel", W::Destination, &R::listPart, 1},
+        {"listname", W::Destination, &R::skipDestination},
+        {"listoverride", W::Destination, &R::listPart, 6},
+        {"listoverridetable", W::Destination, &R::listTable, int(Dest::ListOverrideTable)},
+        {"listtable", W::Destination, &R::listTable, int(Dest::ListTable)},
+        {"listtext", W::Destination, &R::listTextPart},
         {"loch", W::Flag, &R::doubleByte, 0},
         {"lquote", W::Symbol, &R::character, 0x2018},
+        {"ls", W::Value, &R::paragraphList, 0},
         {"mac", W::Flag, &R::documentCodePage, 10000},
         {"macpict", W::Flag, &R::pictureKind, int(PictureKind::MacPict)},
         {"mmathPr", W::Destination, &R::skipDestination},
@@ -471,7 +538,7 @@ const ControlWord* Reader::lookup(QByteArrayView word)
         {"pmmetafile", W::Value, &R::pictureKind, int(PictureKind::Os2Metafile)},
         {"pn", W::Destination, &R::skipDestination},
         {"pngblip", W::Flag, &R::pictureKind, int(PictureKind::Png)},
-        {"pntext", W::Destination, &R::textPart},
+        {"pntext", W::Destination, &R::listTextPart},
         {"private", W::Destination, &R::skipDestination},
         {"protusertbl", W::Destination, &R::skipDestination},
         {"qc", W::Flag, &R::alignment, int(Qt::AlignHCenter)},
@@ -779,7 +846,15 @@ void Reader::handleTextBytes(QByteArrayView bytes)
         }
         return;
     }
-    if (dest == Dest::Skip || dest == Dest::Object || dest == Dest::Background)
+    if (dest == Dest::LevelText) {
+        // Kept as bytes: the first is the text's length and 0 to 8 are placeholders.
+        if (ListLevel* level = currentLevel())
+            for (char c : bytes)
+                level->text.push_back({char16_t(uchar(c)), true});
+        return;
+    }
+    if (dest == Dest::Skip || dest == Dest::Object || dest == Dest::Background || dest == Dest::ListTable ||
+        dest == Dest::ListOverrideTable)
         return;
     // Text: gathered and decoded in the code page of its font, then delivered.
     while (!bytes.isEmpty()) {
@@ -842,6 +917,15 @@ void Reader::deliver(const QString& text, bool fromUnicode)
     case Dest::ShapeValue:
         m_shapeValue += text;
         break;
+    case Dest::LevelText:
+        if (ListLevel* level = currentLevel())
+            for (QChar c : text)
+                level->text.push_back({c.unicode(), false});
+        break;
+    case Dest::LevelMarker:
+        if (ListLevel* level = currentLevel())
+            level->marker += text;
+        break;
     default:
         break;
     }
@@ -868,6 +952,8 @@ void Reader::appendText(Flow& f, const QString& text, bool keepControls)
         f.runState = s;
         f.blockAlignment = state().alignment;
     }
+    if (!f.contentInParagraph)
+        startParagraphContent(f);
     // Control characters in plain bytes are noise other writers leave; only the tab is text.
     // Those given as \uN are the body's own (a scrambled text holds many) and stay.
     for (QChar c : rest) {
@@ -916,6 +1002,8 @@ void Reader::paragraphBreak()
     f->cursor.setBlockFormat(f->blockFormat(state().alignment));
     f->blockAlignment = state().alignment;
     f->pendingBreak = true;
+    f->contentInParagraph = false;
+    f->listTextSeen = false;
 }
 
 void Reader::materializeBreak(Flow& f)
@@ -930,6 +1018,11 @@ void Reader::insertSpecial(Flow& f, const QString& text, const QTextCharFormat& 
 {
     flushRun(f);
     materializeBreak(f);
+    if (!f.contentInParagraph) {
+        f.runState = state().chars.effective();
+        startParagraphContent(f);
+        flushRun(f);
+    }
     f.atNoteStart = false;
     f.blockAlignment = m_stack.empty() ? f.blockAlignment : state().alignment;
     f.cursor.insertText(text, format);
@@ -1003,6 +1096,202 @@ void Reader::appendNotes()
         for (auto it = b.begin(); !it.atEnd(); ++it)
             c.insertText(it.fragment().text(), it.fragment().charFormat());
     }
+}
+
+// ---- lists ----
+
+void Reader::listTable(const Tok&, int dest)
+{
+    const Dest d = Dest(dest);
+    const Dest here = state().dest;
+    if (d == Dest::ListTable || d == Dest::ListOverrideTable)
+        enterDestination(here == Dest::Body ? d : Dest::Skip);
+    else
+        enterDestination(here == Dest::ListTable && currentLevel() ? d : Dest::Skip);
+}
+
+void Reader::listPart(const Tok& t, int which)
+{
+    const Dest here = state().dest;
+    if (here == Dest::ListOverrideTable) {
+        if (which == 5)
+            m_overrideListId = t.parameter; // \listid of the override
+        else if (which == 6)
+            m_overrideListId = 0; // \listoverride: a new one
+        return;
+    }
+    if (here != Dest::ListTable)
+        return;
+    if (which == 0) {
+        m_lists.emplace_back();
+        return;
+    }
+    if (m_lists.empty())
+        return;
+    if (which == 1) {
+        m_lists.back().levels.emplace_back();
+        return;
+    }
+    if (which == 5) {
+        m_lists.back().id = t.parameter;
+        return;
+    }
+    ListLevel* level = currentLevel();
+    if (!level)
+        return;
+    if (which == 2)
+        level->format = t.parameter;
+    else if (which == 3)
+        level->start = t.parameter;
+    else if (which == 4)
+        level->follow = t.parameter;
+}
+
+void Reader::paragraphList(const Tok& t, int which)
+{
+    GroupState& s = state();
+    if (which == 0 && s.dest == Dest::ListOverrideTable)
+        m_listOfOverride[t.parameter] = m_overrideListId;
+    else if (which == 0)
+        s.listOverride = qMax(0, t.parameter);
+    else
+        s.listLevel = qBound(0, t.parameter, 8);
+}
+
+// The number a list item's paragraph brings itself (\listtext, or \pntext of older lists).
+void Reader::listTextPart(const Tok& t, int arg)
+{
+    if (state().dest == Dest::Body)
+        m_body.listTextSeen = true;
+    textPart(t, arg);
+}
+
+// The first content of a paragraph of the body: an item of a list counts, and one that brought
+// no number of its own gets the number its list's level gives.
+void Reader::startParagraphContent(Flow& f)
+{
+    f.contentInParagraph = true;
+    if (&f != &m_body || state().listOverride <= 0)
+        return;
+    const QString label = listLabel(state().listOverride, state().listLevel);
+    if (!f.listTextSeen)
+        f.run += label;
+}
+
+namespace {
+
+QString roman(int n, bool upper)
+{
+    static const std::pair<int, const char*> parts[] = {
+        {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+        {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
+    QString out;
+    for (const auto& [value, letters] : parts) {
+        while (n >= value && out.size() < 32) {
+            out += QLatin1String(letters);
+            n -= value;
+        }
+    }
+    return upper ? out.toUpper() : out;
+}
+
+QString formatNumber(int n, int format)
+{
+    switch (format) {
+    case 1:
+    case 2:
+        return n > 0 && n < 4000 ? roman(n, format == 1) : QString::number(n);
+    case 3:
+    case 4: {
+        if (n <= 0 || n > 780)
+            return QString::number(n);
+        const QChar letter(char16_t((format == 3 ? 'A' : 'a') + (n - 1) % 26));
+        return QString((n - 1) / 26 + 1, letter);
+    }
+    case 22:
+        return n >= 0 && n < 10 ? QLatin1Char('0') + QString::number(n) : QString::number(n);
+    case 23:
+    case 255:
+        return QString();
+    default:
+        return QString::number(n);
+    }
+}
+
+// The bullets that \levelmarker names.
+QString markerBullet(const QString& marker)
+{
+    static const std::pair<const char*, char16_t> names[] = {
+        {"disc", 0x2022},   {"circle", 0x25E6}, {"square", 0x25AA}, {"diamond", 0x25C6},
+        {"hyphen", 0x2043}, {"check", 0x2713},  {"box", 0x2610}};
+    QString name = marker;
+    name.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+    name = name.trimmed();
+    for (const auto& [n, c] : names)
+        if (name == QLatin1String(n))
+            return QString(QChar(c));
+    return QString();
+}
+
+} // namespace
+
+QString Reader::listLabel(int listOverride, int levelIndex)
+{
+    auto override = m_listOfOverride.find(listOverride);
+    if (override == m_listOfOverride.end())
+        return QString();
+    auto list = std::find_if(m_lists.begin(), m_lists.end(),
+                             [&](const ListDefinition& l) { return l.id == override->second; });
+    if (list == m_lists.end() || levelIndex >= int(list->levels.size()))
+        return QString();
+    std::vector<int>& counters = m_listCounters[listOverride];
+    counters.resize(9, INT_MIN);
+    counters[levelIndex] =
+        counters[levelIndex] == INT_MIN ? list->levels[levelIndex].start : counters[levelIndex] + 1;
+    std::fill(counters.begin() + levelIndex + 1, counters.end(), INT_MIN);
+
+    const ListLevel& level = list->levels[levelIndex];
+    auto fontOf = m_fonts.find(level.font);
+    const int codePage = fontOf != m_fonts.end() && fontOf->second.codePage() != 0 ? fontOf->second.codePage()
+                                                                                   : m_documentCodePage;
+    // The level text: its first unit is its length; bytes are decoded in the level's font.
+    QString text;
+    QByteArray bytes;
+    const size_t length =
+        level.text.empty() ? 0 : qMin(size_t(level.text.front().value), level.text.size() - 1);
+    for (size_t i = 1; i <= length; ++i) {
+        const ListLevel::Unit u = level.text[i];
+        if (u.byte && u.value >= 9) {
+            bytes.append(char(u.value));
+            continue;
+        }
+        text += m_decoder.decode(codePage, bytes);
+        bytes.clear();
+        if (u.byte) {
+            const int k = u.value;
+            if (level.format == 23 || level.format == 255 || k > levelIndex || k >= int(list->levels.size()))
+                continue;
+            const int n = counters[k] == INT_MIN ? list->levels[k].start : counters[k];
+            text += formatNumber(n, list->levels[k].format);
+        } else {
+            text += QChar(RtfCodePage::mapSymbol(codePage, u.value));
+        }
+    }
+    text += m_decoder.decode(codePage, bytes);
+    if (level.format == 23) {
+        const QString named = markerBullet(level.marker);
+        if (!named.isEmpty())
+            text = named;
+        else if (text.trimmed().isEmpty() || text.trimmed() == QLatin1String("."))
+            text = QString(QChar(0x2022));
+    } else if (text.isEmpty() && level.format != 255) {
+        text = formatNumber(counters[levelIndex], level.format) + QLatin1Char('.');
+    }
+    if (text.isEmpty())
+        return text;
+    return text + (level.follow == 1   ? QStringLiteral(" ")
+                   : level.follow == 2 ? QString()
+                                       : QStringLiteral("\t"));
 }
 
 // ---- pictures and objects ----
@@ -1260,7 +1549,10 @@ void Reader::defaultFont(const Tok& t, int)
 
 void Reader::font(const Tok& t, int)
 {
-    if (state().dest == Dest::FontTable) {
+    if (state().dest == Dest::ListTable) {
+        if (ListLevel* level = currentLevel())
+            level->font = qMax(0, t.parameter);
+    } else if (state().dest == Dest::FontTable) {
         m_fontTableCurrent = qMax(0, t.parameter);
         m_fonts[m_fontTableCurrent] = FontEntry{};
     } else {

@@ -346,6 +346,23 @@ void RtfCodecTest::codePagesAndUnicode_data()
     QTest::newRow("Wingdings bullets")
         << QByteArray(R"({\rtf1{\fonttbl{\f0\fcharset2 Wingdings;}}\f0\'a7\'d8\'fc\'41})")
         << QStringLiteral("▪➢✔\uF041");
+    // List items without a number of their own (\listtext) get the one their list's level gives.
+    QTest::newRow("numbers from the list table")
+        << QByteArray(
+               R"({\rtf1{\*\listtable{\list\listtemplateid1{\listlevel\levelnfc0\levelstartat3\levelfollow1)"
+               R"({\leveltext\'02\'00.;}{\levelnumbers\'01;}}{\listlevel\levelnfc4{\leveltext\'04\'00.\'01);}})"
+               R"(\listid7}}{\*\listoverridetable{\listoverride\listid7\listoverridecount0\ls1}})"
+               R"(\pard\ls1 one\par\pard\ls1\ilvl1 sub\par\pard\ls1 two\par\pard\ls1{\listtext 9.\tab}own\par})")
+        << QStringLiteral("3. one\r\n3.a)\tsub\r\n4. two\r\n9.\town");
+    QTest::newRow("bullets from the list table")
+        << QByteArray(
+               R"({\rtf1{\fonttbl{\f1\fcharset2 Symbol;}}{\*\listtable{\list{\listlevel\levelnfc23)"
+               R"({\leveltext\'01\'b7;}\f1}\listid2}{\list{\listlevel\levelnfc23\levelfollow2)"
+               R"({\*\levelmarker \{circle\}}{\leveltext\'02\'05.;}}\listid3}{\list{\listlevel\levelnfc1)"
+               R"({\leveltext\'02\'00.;}}\listid4}}{\*\listoverridetable{\listoverride\listid2\ls1})"
+               R"({\listoverride\listid3\ls2}{\listoverride\listid4\ls3}})"
+               R"(\pard\ls1 a\par\pard\ls2 b\par\pard\ls3 c\par\pard\ls3 d\par\pard\ls9 e\par})")
+        << QStringLiteral("•\ta\r\n◦b\r\nI.\tc\r\nII.\td\r\ne");
     QTest::newRow("other symbol fonts keep their bytes")
         << QByteArray(R"({\rtf1{\fonttbl{\f0\fcharset2 Marlett;}}\f0 a})") << QStringLiteral("a");
 }
