@@ -235,6 +235,13 @@ bool appendHex(QByteArrayView text, QByteArray& out, int& nibble)
 
 class Reader;
 
+// What the argument of a table entry names, for actions shared by several words.
+enum Toggle { Bold, Italic, Underline, Strike, AssociatedBold, AssociatedItalic };
+enum ColorPart { Red, Green, Blue };
+enum PictureSize { PicWidth, PicHeight, GoalWidth, GoalHeight, ScaleX, ScaleY };
+enum ListPart { List, Level, LevelFormat, LevelStart, LevelFollow, ListId, Override };
+enum ParagraphListPart { ListOverride, ListLevelIndex };
+
 // The kinds of control words, as the RTF specification sorts them. A destination takes the rest
 // of its group wherever it stands in it; the other kinds act on the group's state or the text.
 enum class WordKind { Flag, Value, Toggle, Destination, Symbol };
@@ -414,23 +421,23 @@ const ControlWord* Reader::lookup(QByteArrayView word)
     using W = WordKind;
     using R = Reader;
     static constexpr ControlWord table[] = {
-        {"ab", W::Toggle, &R::toggle, 4},
+        {"ab", W::Toggle, &R::toggle, AssociatedBold},
         {"afs", W::Value, &R::associatedFontSize},
         {"aftncn", W::Destination, &R::skipDestination},
         {"aftnsep", W::Destination, &R::skipDestination},
         {"aftnsepc", W::Destination, &R::skipDestination},
-        {"ai", W::Toggle, &R::toggle, 5},
+        {"ai", W::Toggle, &R::toggle, AssociatedItalic},
         {"annotation", W::Destination, &R::skipDestination},
         {"ansi", W::Flag, &R::documentCodePage, 1252},
         {"ansicpg", W::Value, &R::documentCodePage, 0},
         {"atnauthor", W::Destination, &R::skipDestination},
         {"atnid", W::Destination, &R::skipDestination},
-        {"b", W::Toggle, &R::toggle, 0},
+        {"b", W::Toggle, &R::toggle, Bold},
         {"background", W::Destination, &R::background},
         {"bkmkend", W::Destination, &R::skipDestination},
         {"bkmkstart", W::Destination, &R::skipDestination},
         {"blipuid", W::Destination, &R::skipDestination},
-        {"blue", W::Value, &R::colorPart, 2},
+        {"blue", W::Value, &R::colorPart, Blue},
         {"bullet", W::Symbol, &R::character, 0x2022},
         {"cell", W::Symbol, &R::paragraph},
         {"cf", W::Value, &R::color},
@@ -470,39 +477,39 @@ const ControlWord* Reader::lookup(QByteArrayView word)
         {"ftnsep", W::Destination, &R::skipDestination},
         {"ftnsepc", W::Destination, &R::skipDestination},
         {"generator", W::Destination, &R::skipDestination},
-        {"green", W::Value, &R::colorPart, 1},
+        {"green", W::Value, &R::colorPart, Green},
         {"header", W::Destination, &R::skipDestination},
         {"headerf", W::Destination, &R::skipDestination},
         {"headerl", W::Destination, &R::skipDestination},
         {"headerr", W::Destination, &R::skipDestination},
         {"hich", W::Flag, &R::doubleByte, 0},
-        {"i", W::Toggle, &R::toggle, 1},
-        {"ilvl", W::Value, &R::paragraphList, 1},
+        {"i", W::Toggle, &R::toggle, Italic},
+        {"ilvl", W::Value, &R::paragraphList, ListLevelIndex},
         {"info", W::Destination, &R::skipDestination},
         {"jpegblip", W::Flag, &R::pictureKind, int(PictureKind::Jpeg)},
         {"keycode", W::Destination, &R::skipDestination},
         {"latentstyles", W::Destination, &R::skipDestination},
         {"lchars", W::Destination, &R::skipDestination},
         {"ldblquote", W::Symbol, &R::character, 0x201c},
-        {"levelfollow", W::Value, &R::listPart, 4},
+        {"levelfollow", W::Value, &R::listPart, LevelFollow},
         {"levelmarker", W::Destination, &R::listTable, int(Dest::LevelMarker)},
-        {"levelnfc", W::Value, &R::listPart, 2},
-        {"levelnfcn", W::Value, &R::listPart, 2},
+        {"levelnfc", W::Value, &R::listPart, LevelFormat},
+        {"levelnfcn", W::Value, &R::listPart, LevelFormat},
         {"levelnumbers", W::Destination, &R::skipDestination},
-        {"levelstartat", W::Value, &R::listPart, 3},
+        {"levelstartat", W::Value, &R::listPart, LevelStart},
         {"leveltext", W::Destination, &R::listTable, int(Dest::LevelText)},
         {"line", W::Symbol, &R::character, 0x2028},
-        {"list", W::Destination, &R::listPart, 0},
-        {"listid", W::Value, &R::listPart, 5},
-        {"listlevel", W::Destination, &R::listPart, 1},
+        {"list", W::Destination, &R::listPart, List},
+        {"listid", W::Value, &R::listPart, ListId},
+        {"listlevel", W::Destination, &R::listPart, Level},
         {"listname", W::Destination, &R::skipDestination},
-        {"listoverride", W::Destination, &R::listPart, 6},
+        {"listoverride", W::Destination, &R::listPart, Override},
         {"listoverridetable", W::Destination, &R::listTable, int(Dest::ListOverrideTable)},
         {"listtable", W::Destination, &R::listTable, int(Dest::ListTable)},
         {"listtext", W::Destination, &R::listTextPart},
         {"loch", W::Flag, &R::doubleByte, 0},
         {"lquote", W::Symbol, &R::character, 0x2018},
-        {"ls", W::Value, &R::paragraphList, 0},
+        {"ls", W::Value, &R::paragraphList, ListOverride},
         {"mac", W::Flag, &R::documentCodePage, 10000},
         {"macpict", W::Flag, &R::pictureKind, int(PictureKind::MacPict)},
         {"mmathPr", W::Destination, &R::skipDestination},
@@ -526,14 +533,14 @@ const ControlWord* Reader::lookup(QByteArrayView word)
         {"pca", W::Flag, &R::documentCodePage, 850},
         {"pgdsctbl", W::Destination, &R::skipDestination},
         {"pgptbl", W::Destination, &R::skipDestination},
-        {"pich", W::Value, &R::pictureSize, 1},
-        {"pichgoal", W::Value, &R::pictureSize, 3},
+        {"pich", W::Value, &R::pictureSize, PicHeight},
+        {"pichgoal", W::Value, &R::pictureSize, GoalHeight},
         {"picprop", W::Destination, &R::skipDestination},
-        {"picscalex", W::Value, &R::pictureSize, 4},
-        {"picscaley", W::Value, &R::pictureSize, 5},
+        {"picscalex", W::Value, &R::pictureSize, ScaleX},
+        {"picscaley", W::Value, &R::pictureSize, ScaleY},
         {"pict", W::Destination, &R::picture},
-        {"picw", W::Value, &R::pictureSize, 0},
-        {"picwgoal", W::Value, &R::pictureSize, 2},
+        {"picw", W::Value, &R::pictureSize, PicWidth},
+        {"picwgoal", W::Value, &R::pictureSize, GoalWidth},
         {"plain", W::Flag, &R::plain},
         {"pmmetafile", W::Value, &R::pictureKind, int(PictureKind::Os2Metafile)},
         {"pn", W::Destination, &R::skipDestination},
@@ -549,7 +556,7 @@ const ControlWord* Reader::lookup(QByteArrayView word)
         {"qmspace", W::Symbol, &R::character, 0x2005},
         {"qr", W::Flag, &R::alignment, int(Qt::AlignRight)},
         {"rdblquote", W::Symbol, &R::character, 0x201d},
-        {"red", W::Value, &R::colorPart, 0},
+        {"red", W::Value, &R::colorPart, Red},
         {"result", W::Destination, &R::objectResult},
         {"revtbl", W::Destination, &R::skipDestination},
         {"rquote", W::Symbol, &R::character, 0x2019},
@@ -562,8 +569,8 @@ const ControlWord* Reader::lookup(QByteArrayView word)
         {"shptxt", W::Destination, &R::textPart},
         {"sn", W::Destination, &R::shapeProperty, int(Dest::ShapeName)},
         {"sp", W::Destination, &R::shape},
-        {"strike", W::Toggle, &R::toggle, 3},
-        {"striked", W::Toggle, &R::toggle, 3},
+        {"strike", W::Toggle, &R::toggle, Strike},
+        {"striked", W::Toggle, &R::toggle, Strike},
         {"stylesheet", W::Destination, &R::skipDestination},
         {"sub", W::Flag, &R::vertical, QTextCharFormat::AlignSubScript},
         {"super", W::Flag, &R::vertical, QTextCharFormat::AlignSuperScript},
@@ -576,24 +583,24 @@ const ControlWord* Reader::lookup(QByteArrayView word)
         {"u", W::Value, &R::unicode},
         {"uc", W::Value, &R::unicodeSkip},
         {"ud", W::Destination, &R::unicodeVersion},
-        {"ul", W::Toggle, &R::toggle, 2},
-        {"uld", W::Toggle, &R::toggle, 2},
-        {"uldash", W::Toggle, &R::toggle, 2},
-        {"uldashd", W::Toggle, &R::toggle, 2},
-        {"uldashdd", W::Toggle, &R::toggle, 2},
-        {"uldb", W::Toggle, &R::toggle, 2},
-        {"ulhwave", W::Toggle, &R::toggle, 2},
-        {"ulldash", W::Toggle, &R::toggle, 2},
+        {"ul", W::Toggle, &R::toggle, Underline},
+        {"uld", W::Toggle, &R::toggle, Underline},
+        {"uldash", W::Toggle, &R::toggle, Underline},
+        {"uldashd", W::Toggle, &R::toggle, Underline},
+        {"uldashdd", W::Toggle, &R::toggle, Underline},
+        {"uldb", W::Toggle, &R::toggle, Underline},
+        {"ulhwave", W::Toggle, &R::toggle, Underline},
+        {"ulldash", W::Toggle, &R::toggle, Underline},
         {"ulnone", W::Flag, &R::underlineOff},
-        {"ulth", W::Toggle, &R::toggle, 2},
-        {"ulthd", W::Toggle, &R::toggle, 2},
-        {"ulthdash", W::Toggle, &R::toggle, 2},
-        {"ulthdashd", W::Toggle, &R::toggle, 2},
-        {"ulthdashdd", W::Toggle, &R::toggle, 2},
-        {"ulthldash", W::Toggle, &R::toggle, 2},
-        {"ululdbwave", W::Toggle, &R::toggle, 2},
-        {"ulw", W::Toggle, &R::toggle, 2},
-        {"ulwave", W::Toggle, &R::toggle, 2},
+        {"ulth", W::Toggle, &R::toggle, Underline},
+        {"ulthd", W::Toggle, &R::toggle, Underline},
+        {"ulthdash", W::Toggle, &R::toggle, Underline},
+        {"ulthdashd", W::Toggle, &R::toggle, Underline},
+        {"ulthdashdd", W::Toggle, &R::toggle, Underline},
+        {"ulthldash", W::Toggle, &R::toggle, Underline},
+        {"ululdbwave", W::Toggle, &R::toggle, Underline},
+        {"ulw", W::Toggle, &R::toggle, Underline},
+        {"ulwave", W::Toggle, &R::toggle, Underline},
         {"upr", W::Destination, &R::twoVersions},
         {"userprops", W::Destination, &R::skipDestination},
         {"wbitmap", W::Value, &R::pictureKind, int(PictureKind::WindowsBitmap)},
@@ -1114,45 +1121,45 @@ void Reader::listPart(const Tok& t, int which)
 {
     const Dest here = state().dest;
     if (here == Dest::ListOverrideTable) {
-        if (which == 5)
-            m_overrideListId = t.parameter; // \listid of the override
-        else if (which == 6)
-            m_overrideListId = 0; // \listoverride: a new one
+        if (which == ListId)
+            m_overrideListId = t.parameter;
+        else if (which == Override)
+            m_overrideListId = 0; // a new override
         return;
     }
     if (here != Dest::ListTable)
         return;
-    if (which == 0) {
+    if (which == List) {
         m_lists.emplace_back();
         return;
     }
     if (m_lists.empty())
         return;
-    if (which == 1) {
+    if (which == Level) {
         m_lists.back().levels.emplace_back();
         return;
     }
-    if (which == 5) {
+    if (which == ListId) {
         m_lists.back().id = t.parameter;
         return;
     }
     ListLevel* level = currentLevel();
     if (!level)
         return;
-    if (which == 2)
+    if (which == LevelFormat)
         level->format = t.parameter;
-    else if (which == 3)
+    else if (which == LevelStart)
         level->start = t.parameter;
-    else if (which == 4)
+    else if (which == LevelFollow)
         level->follow = t.parameter;
 }
 
 void Reader::paragraphList(const Tok& t, int which)
 {
     GroupState& s = state();
-    if (which == 0 && s.dest == Dest::ListOverrideTable)
+    if (which == ListOverride && s.dest == Dest::ListOverrideTable)
         m_listOfOverride[t.parameter] = m_overrideListId;
-    else if (which == 0)
+    else if (which == ListOverride)
         s.listOverride = qMax(0, t.parameter);
     else
         s.listLevel = qBound(0, t.parameter, 8);
@@ -1584,7 +1591,7 @@ void Reader::colorPart(const Tok& t, int which)
 {
     if (state().dest != Dest::ColorTable)
         return;
-    (which == 0 ? m_red : which == 1 ? m_green : m_blue) = t.parameter;
+    (which == Red ? m_red : which == Green ? m_green : m_blue) = t.parameter;
 }
 
 // ---- actions: characters ----
@@ -1605,26 +1612,24 @@ void Reader::toggle(const Tok& t, int which)
 {
     const bool on = !t.hasParameter || t.parameter != 0;
     CharState& c = state().chars;
-    switch (which) {
-    case 0:
+    switch (Toggle(which)) {
+    case Bold:
         c.bold = on;
         break;
-    case 1:
+    case Italic:
         c.italic = on;
         break;
-    case 2:
+    case Underline:
         c.underline = on;
         break;
-    case 3:
+    case Strike:
         c.strike = on;
         break;
-    case 4:
+    case AssociatedBold:
         c.associatedBold = on;
         break;
-    case 5:
+    case AssociatedItalic:
         c.associatedItalic = on;
-        break;
-    default:
         break;
     }
 }
@@ -1664,7 +1669,7 @@ void Reader::pictureSize(const Tok& t, int which)
     if (state().dest != Dest::Picture)
         return;
     PictureBuilder& p = m_pictures[state().picture];
-    int* const fields[] = {&p.picw, &p.pich, &p.goalw, &p.goalh, &p.scalex, &p.scaley};
+    int* const fields[] = {&p.picw, &p.pich, &p.goalw, &p.goalh, &p.scalex, &p.scaley}; // PictureSize order
     *fields[which] = t.parameter;
 }
 
