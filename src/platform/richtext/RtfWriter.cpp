@@ -327,18 +327,15 @@ void Writer::footnote(const std::vector<QTextBlock>& paragraphs)
     const std::optional<CharAttributes> outer = m_current;
     raw("{\\super\\chftn{\\footnote\\pard\\plain{\\super\\chftn}");
     m_current.reset(); // \plain: every attribute is written afresh inside the note
-    bool first = true;
     for (const QTextBlock& block : paragraphs) {
-        if (!first)
-            raw("\\par");
-        first = false;
         const Qt::Alignment alignment = block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
         word("\\pard");
-        word(alignment & Qt::AlignHCenter   ? "\\qc"
+        word(alignment & Qt::AlignHCenter    ? "\\qc"
              : alignment & Qt::AlignRight   ? "\\qr"
              : alignment & Qt::AlignJustify ? "\\qj"
                                             : "\\ql");
         blockContent(block, block.position(), block.position() + block.length() - 1, true);
+        raw("\\par"); // as in the body, every paragraph ends with \par, an empty last one too
     }
     raw("}}");
     m_current = outer;
