@@ -286,8 +286,13 @@ void Writer::blockContent(const QTextBlock& block, int from, int to, bool inNote
         if (inNote && format.boolProperty(RichObject::FootnoteLabel))
             continue;
         const int anchor = format.intProperty(RichObject::FootnoteAnchor);
-        if (anchor > 0 && m_anchored.count(anchor) && !inNote && m_notesWritten.insert(anchor).second) {
-            footnote(m_notes[anchor]); // once: a copied anchor is a number like any other
+        if (anchor > 0 && !inNote) {
+            // An anchor is an automatic number: with its note (once; a copied anchor is a number
+            // like any other) or, when the note is gone, alone, so the numbers after it stay.
+            if (m_anchored.count(anchor) && m_notesWritten.insert(anchor).second)
+                footnote(m_notes[anchor]);
+            else
+                raw("{\\super\\chftn}");
             wroteContent = true;
             continue;
         }
