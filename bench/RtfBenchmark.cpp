@@ -53,7 +53,7 @@ QByteArray png(const QImage& image)
 }
 
 // Builds the same entry twice: with our picture objects, and with Qt image resources.
-void buildEntry(QTextDocument& ours, QTextDocument& qt)
+void buildEntry(QTextDocument& ours, QTextDocument& qt, bool withPictures)
 {
     static const QString chinese =
         QStringLiteral("今天天气很好我们一起去公园散步看见湖面上的小船和远处的青山心情格外愉快");
@@ -91,7 +91,8 @@ void buildEntry(QTextDocument& ours, QTextDocument& qt)
         b.insertText(text, f);
         utf8 += text.toUtf8().size();
         ++run;
-        if (picturesPlaced < PictureCount && utf8 >= pictureEvery * (picturesPlaced + 1) - pictureEvery / 2) {
+        if (withPictures && picturesPlaced < PictureCount &&
+            utf8 >= pictureEvery * (picturesPlaced + 1) - pictureEvery / 2) {
             const QImage image = picture(picturesPlaced);
             a.insertText(
                 QString(QChar::ObjectReplacementCharacter),
@@ -120,9 +121,9 @@ struct Entry
     QTextDocument qt;
     QByteArray rtf;
     QString html;
-    Entry()
+    explicit Entry(bool withPictures)
     {
-        buildEntry(ours, qt);
+        buildEntry(ours, qt, withPictures);
         rtf = writeRtf(&ours);
         html = qt.toHtml();
     }
@@ -130,8 +131,20 @@ struct Entry
 
 Entry& entry()
 {
-    static Entry e;
+    static Entry e(true);
     return e;
+}
+
+// The same entry's text and formatting without the pictures.
+Entry& textEntry()
+{
+    static Entry e(false);
+    return e;
+}
+
+Entry& entryFor(const benchmark::State& state)
+{
+    return state.range(0) ? entry() : textEntry();
 }
 
 void rtfSave(benchmark::State& state)
@@ -180,7 +193,7 @@ void htmlLoad(benchmark::State& state)
 // of its own (its start costs a millisecond or two of the figure, measured in wall time for both).
 void rtfToText(benchmark::State& state)
 {
-    Entry& e = entry();
+    Entry& e = entryFor(state);
     for (auto _ : state) {
         QTextDocument doc;
         if (!readRtf(e.rtf, &doc).ok)
@@ -198,7 +211,7 @@ void unrtfToText(benchmark::State& state)
         state.SkipWithError("unrtf is not installed (scripts/deps.sh bench installs it)");
         return;
     }
-    Entry& e = entry();
+    Entry& e = entryFor(state);
     QTemporaryFile file;
     if (!file.open() || file.write(e.rtf) != e.rtf.size() || !file.flush()) {
         state.SkipWithError("cannot write the entry to a temporary file");
@@ -214,8 +227,9 @@ void unrtfToText(benchmark::State& state)
     state.counters["bytes"] = double(e.rtf.size());
 }
 
-BENCHMARK(rtfToText)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
-BENCHMARK(unrtfToText)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+// Argument 1: the entry with its 20 pictures; 0: the same entry without them.
+BENCHMARK(rtfToText)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+BENCHMARK(unrtfToText)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 BENCHMARK(rtfSave)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(htmlSave)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(rtfLoad)->Unit(benchmark::kMillisecond)->MinTime(3);
@@ -229,6 +243,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     entry();
+    textEntry();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
