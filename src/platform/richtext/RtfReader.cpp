@@ -403,6 +403,7 @@ private:
 
     // Lists, for numbering the items that carry no number of their own.
     std::vector<ListDefinition> m_lists;
+    std::map<int, size_t> m_listById;    // \listid -> index in m_lists
     std::map<int, int> m_listOfOverride; // \lsN -> \listid
     int m_overrideListId = 0;
     std::map<int, std::vector<int>> m_listCounters; // per \lsN: the last number of each level
@@ -1141,6 +1142,7 @@ void Reader::listPart(const Tok& t, int which)
     }
     if (which == ListId) {
         m_lists.back().id = t.parameter;
+        m_listById[t.parameter] = m_lists.size() - 1;
         return;
     }
     ListLevel* level = currentLevel();
@@ -1247,9 +1249,11 @@ QString Reader::listLabel(int listOverride, int levelIndex)
     auto override = m_listOfOverride.find(listOverride);
     if (override == m_listOfOverride.end())
         return QString();
-    auto list = std::find_if(m_lists.begin(), m_lists.end(),
-                             [&](const ListDefinition& l) { return l.id == override->second; });
-    if (list == m_lists.end() || levelIndex >= int(list->levels.size()))
+    auto found = m_listById.find(override->second);
+    if (found == m_listById.end())
+        return QString();
+    const ListDefinition* list = &m_lists[found->second];
+    if (levelIndex >= int(list->levels.size()))
         return QString();
     std::vector<int>& counters = m_listCounters[listOverride];
     counters.resize(9, INT_MIN);
@@ -1264,8 +1268,10 @@ QString Reader::listLabel(int listOverride, int levelIndex)
     // The level text: its first unit is its length; bytes are decoded in the level's font.
     QString text;
     QByteArray bytes;
-    const size_t length =
-        level.text.empty() ? 0 : qMin(size_t(level.text.front().value), level.text.size() - 1);
+    // A level text that does not start with its length (a byte) is not one.
+    const size_t length = level.text.empty() || !level.text.front().byte
+                              ? 0
+                              : qMin(size_t(level.text.front().value), level.text.size() - 1);
     for (size_t i = 1; i <= length; ++i) {
         const ListLevel::Unit u = level.text[i];
         if (u.byte && u.value >= 9) {
