@@ -335,7 +335,7 @@ void Writer::footnote(const std::vector<QTextBlock>& paragraphs)
     for (const QTextBlock& block : paragraphs) {
         const Qt::Alignment alignment = block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
         word("\\pard");
-        word(alignment & Qt::AlignHCenter    ? "\\qc"
+        word(alignment & Qt::AlignHCenter   ? "\\qc"
              : alignment & Qt::AlignRight   ? "\\qr"
              : alignment & Qt::AlignJustify ? "\\qj"
                                             : "\\ql");
