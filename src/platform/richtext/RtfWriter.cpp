@@ -332,7 +332,10 @@ void Writer::footnote(const std::vector<QTextBlock>& paragraphs)
     const std::optional<CharAttributes> outer = m_current;
     raw("{\\super\\chftn{\\footnote\\pard\\plain{\\super\\chftn}");
     m_current.reset(); // \plain: every attribute is written afresh inside the note
-    for (const QTextBlock& block : paragraphs) {
+    for (size_t i = 0; i < paragraphs.size(); ++i) {
+        const QTextBlock& block = paragraphs[i];
+        if (i > 0)
+            raw("\\par");
         const Qt::Alignment alignment = block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
         word("\\pard");
         word(alignment & Qt::AlignHCenter   ? "\\qc"
@@ -340,8 +343,11 @@ void Writer::footnote(const std::vector<QTextBlock>& paragraphs)
              : alignment & Qt::AlignJustify ? "\\qj"
                                             : "\\ql");
         blockContent(block, block.position(), block.position() + block.length() - 1, true);
-        raw("\\par"); // as in the body, every paragraph ends with \par, an empty last one too
     }
+    // A \par before the closing brace would give LibreOffice an empty last paragraph in every
+    // note; only a note that does end with an empty paragraph gets one, so that it comes back.
+    if (paragraphs.size() > 1 && paragraphs.back().length() <= 1)
+        raw("\\par");
     raw("}}");
     m_current = outer;
 }

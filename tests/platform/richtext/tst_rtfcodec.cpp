@@ -410,6 +410,14 @@ void RtfCodecTest::footnotes()
     QVERIFY(readRtf(saved, &again).ok);
     QCOMPARE(describe(again).text, text);
     QCOMPARE(writeRtf(&again), saved);
+    QVERIFY(!saved.contains("\\par}}")); // LibreOffice would add an empty paragraph to each note
+    // A note that ends with an empty paragraph keeps it.
+    QTextDocument emptyLast;
+    QVERIFY(readRtf(R"({\rtf1 A\chftn{\footnote one\par\par}B\par})", &emptyLast).ok);
+    QCOMPARE(describe(emptyLast).text, QStringLiteral("A1B\r\n1 one\r\n"));
+    QTextDocument emptyLastAgain;
+    QVERIFY(readRtf(writeRtf(&emptyLast), &emptyLastAgain).ok);
+    QCOMPARE(describe(emptyLastAgain).text, QStringLiteral("A1B\r\n1 one\r\n"));
     // A part with the anchor carries its note along.
     QTextDocument part;
     QVERIFY(readRtf(writeRtf(&doc, {0, 5, std::nullopt}), &part).ok);
