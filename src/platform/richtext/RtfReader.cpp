@@ -943,10 +943,17 @@ void Reader::appendText(Flow& f, const QString& text, bool keepControls)
 {
     if (text.isEmpty())
         return;
+    // Control characters in plain bytes are noise other writers leave; only the tab is text.
+    // Those given as \uN are the body's own (a scrambled text holds many) and stay.
+    const auto dropped = [keepControls](QChar c) {
+        return c.unicode() < 0x20 && c != QLatin1Char('\t') && !keepControls;
+    };
     QStringView rest(text);
     if (f.atNoteStart) {
-        // The blank space between a note's number and its text belongs to neither.
-        while (!rest.isEmpty() && (rest.front() == QLatin1Char(' ') || rest.front() == QLatin1Char('\t')))
+        // The blank space between a note's number and its text belongs to neither (nor does the
+        // noise that would be dropped anyway).
+        while (!rest.isEmpty() && (rest.front() == QLatin1Char(' ') || rest.front() == QLatin1Char('\t') ||
+                                   dropped(rest.front())))
             rest = rest.sliced(1);
         if (rest.isEmpty())
             return;
@@ -962,12 +969,9 @@ void Reader::appendText(Flow& f, const QString& text, bool keepControls)
     }
     if (!f.contentInParagraph)
         startParagraphContent(f);
-    // Control characters in plain bytes are noise other writers leave; only the tab is text.
-    // Those given as \uN are the body's own (a scrambled text holds many) and stay.
     for (QChar c : rest) {
-        if (c.unicode() < 0x20 && c != QLatin1Char('\t') && !keepControls)
-            continue;
-        f.run += c;
+        if (!dropped(c))
+            f.run += c;
     }
 }
 

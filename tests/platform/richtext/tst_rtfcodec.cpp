@@ -411,6 +411,10 @@ void RtfCodecTest::footnotes()
     QCOMPARE(describe(again).text, text);
     QCOMPARE(writeRtf(&again), saved);
     QVERIFY(!saved.contains("\\par}}")); // LibreOffice would add an empty paragraph to each note
+    // Blank space and control-character noise before a note's text belong to neither.
+    QTextDocument noise;
+    QVERIFY(readRtf("{\\rtf1 A\\chftn{\\footnote \\'01\x02 {\\b  }\\tab note}}", &noise).ok);
+    QCOMPARE(describe(noise).text, QStringLiteral("A1\r\n1 note"));
     // A note that ends with an empty paragraph keeps it.
     QTextDocument emptyLast;
     QVERIFY(readRtf(R"({\rtf1 A\chftn{\footnote one\par\par}B\par})", &emptyLast).ok);
