@@ -362,7 +362,7 @@ private:
     void flushBytes();
     void flushRun(Flow& f);
     void paragraphBreak();
-    void endNote();
+    void endNote(Qt::Alignment endAlignment);
     void appendNotes();
     QTextCharFormat charFormat(const CharState& s) const;
     void finishPicture(PictureBuilder& p, Dest where);
@@ -801,7 +801,7 @@ void Reader::endGroup()
                 m_background = QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
         }
     } else if (ending.dest == Dest::Footnote && outer != Dest::Footnote) {
-        endNote();
+        endNote(ending.alignment);
     }
     if (m_stack.empty()) {
         // End of the document. A final \par only ends the last paragraph; it starts no new one.
@@ -1084,14 +1084,18 @@ void Reader::footnote(const Tok&, int)
     label.setProperty(RichObject::FootnoteLabel, true);
     m_notes.cursor.insertText(QString::number(n) + QLatin1Char(' '), label);
     m_notes.atNoteStart = true;
+    m_notes.contentInParagraph = false; // the number is no content of the note
     m_notes.blockAlignment = state().alignment;
 }
 
-void Reader::endNote()
+// A note's last paragraph takes the alignment of its last content, or, when it holds nothing but
+// the note's number, the alignment the note ends with.
+void Reader::endNote(Qt::Alignment endAlignment)
 {
     flushRun(m_notes);
     if (!m_notes.pendingBreak)
-        m_notes.cursor.setBlockFormat(m_notes.blockFormat(m_notes.blockAlignment));
+        m_notes.cursor.setBlockFormat(
+            m_notes.blockFormat(m_notes.contentInParagraph ? m_notes.blockAlignment : endAlignment));
     m_notes.pendingBreak = false;
     m_notes.atNoteStart = false;
 }

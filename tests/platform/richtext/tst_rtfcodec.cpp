@@ -415,6 +415,14 @@ void RtfCodecTest::footnotes()
     QTextDocument noise;
     QVERIFY(readRtf("{\\rtf1 A\\chftn{\\footnote \\'01\x02 {\\b  }\\tab note}}", &noise).ok);
     QCOMPARE(describe(noise).text, QStringLiteral("A1\r\n1 note"));
+    // An empty note keeps the alignment it has: saved twice, the same bytes.
+    QTextDocument emptyNote;
+    QVERIFY(readRtf(R"({\rtf1{\qc A\chftn{\footnote}}\par})", &emptyNote).ok);
+    QTextDocument emptyNoteAgain;
+    QVERIFY(readRtf(writeRtf(&emptyNote), &emptyNoteAgain).ok);
+    QCOMPARE(emptyNoteAgain.lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignHCenter);
+    QCOMPARE(writeRtf(&emptyNoteAgain), writeRtf(&emptyNote));
     // A note that ends with an empty paragraph keeps it.
     QTextDocument emptyLast;
     QVERIFY(readRtf(R"({\rtf1 A\chftn{\footnote one\par\par}B\par})", &emptyLast).ok);
