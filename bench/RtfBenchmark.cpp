@@ -1,10 +1,12 @@
 // Saving and loading a long diary entry with our RTF codec, side by side with Qt's own HTML
-// round trip of the same document (toHtml / setHtml).
+// round trip of the same document (toHtml / setHtml), and reading it to plain text beside
+// unrtf --text (when installed; scripts/deps.sh bench installs it) on the same file.
 //
 // The entry: about 1 MB of text (UTF-8), mixed Chinese and Latin, a formatting change every few
 // dozen characters, paragraphs of varied alignment, and 20 pictures of 240 x 180 pixels.
 // In the RTF document the pictures are our own picture objects (their PNG bytes are written and
 // read); in the HTML document they are Qt image resources, of which toHtml writes only the name.
+#include "platform/richtext/DocumentHtml.h"
 #include "platform/richtext/RichTextFormats.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
@@ -12,7 +14,10 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
@@ -48,7 +53,7 @@ QByteArray png(const QImage& image)
 }
 
 // Builds the same entry twice: with our picture objects, and with Qt image resources.
-void buildEntry(QTextDocument& ours, QTextDocument& qt)
+void buildEntry(QTextDocument& ours, QTextDocument& qt, bool withPictures)
 {
     static const QString chinese =
         QStringLiteral("今天天气很好我们一起去公园散步看见湖面上的小船和远处的青山心情格外愉快");
@@ -86,7 +91,8 @@ void buildEntry(QTextDocument& ours, QTextDocument& qt)
         b.insertText(text, f);
         utf8 += text.toUtf8().size();
         ++run;
-        if (picturesPlaced < PictureCount && utf8 >= pictureEvery * (picturesPlaced + 1) - pictureEvery / 2) {
+        if (withPictures && picturesPlaced < PictureCount &&
+            utf8 >= pictureEvery * (picturesPlaced + 1) - pictureEvery / 2) {
             const QImage image = picture(picturesPlaced);
             a.insertText(
                 QString(QChar::ObjectReplacementCharacter),
@@ -115,9 +121,9 @@ struct Entry
     QTextDocument qt;
     QByteArray rtf;
     QString html;
-    Entry()
+    explicit Entry(bool withPictures)
     {
-        buildEntry(ours, qt);
+        buildEntry(ours, qt, withPictures);
         rtf = writeRtf(&ours);
         html = qt.toHtml();
     }
@@ -125,8 +131,20 @@ struct Entry
 
 Entry& entry()
 {
-    static Entry e;
+    static Entry e(true);
     return e;
+}
+
+// The same entry's text and formatting without the pictures.
+Entry& textEntry()
+{
+    static Entry e(false);
+    return e;
+}
+
+Entry& entryFor(const benchmark::State& state)
+{
+    return state.range(0) ? entry() : textEntry();
 }
 
 void rtfSave(benchmark::State& state)
@@ -171,6 +189,47 @@ void htmlLoad(benchmark::State& state)
     }
 }
 
+// RTF to plain text: our reader and text view, against unrtf reading the same file in a process
+// of its own (its start costs a millisecond or two of the figure, measured in wall time for both).
+void rtfToText(benchmark::State& state)
+{
+    Entry& e = entryFor(state);
+    for (auto _ : state) {
+        QTextDocument doc;
+        if (!readRtf(e.rtf, &doc).ok)
+            state.SkipWithError("the entry did not read back");
+        QString text = documentToPlainText(&doc);
+        benchmark::DoNotOptimize(text);
+    }
+    state.counters["bytes"] = double(e.rtf.size());
+}
+
+void unrtfToText(benchmark::State& state)
+{
+    const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
+    if (unrtf.isEmpty()) {
+        state.SkipWithError("unrtf is not installed (scripts/deps.sh bench installs it)");
+        return;
+    }
+    Entry& e = entryFor(state);
+    QTemporaryFile file;
+    if (!file.open() || file.write(e.rtf) != e.rtf.size() || !file.flush()) {
+        state.SkipWithError("cannot write the entry to a temporary file");
+        return;
+    }
+    for (auto _ : state) {
+        QProcess p;
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.start(unrtf, {QStringLiteral("--text"), QStringLiteral("--nopict"), file.fileName()});
+        if (!p.waitForFinished(120000) || p.exitCode() != 0)
+            state.SkipWithError("unrtf failed");
+    }
+    state.counters["bytes"] = double(e.rtf.size());
+}
+
+// Argument 1: the entry with its 20 pictures; 0: the same entry without them.
+BENCHMARK(rtfToText)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+BENCHMARK(unrtfToText)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 BENCHMARK(rtfSave)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(htmlSave)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(rtfLoad)->Unit(benchmark::kMillisecond)->MinTime(3);
@@ -184,6 +243,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     entry();
+    textEntry();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -115,8 +115,8 @@ const TextPositionMap& RichTextControl::positions() const
 void RichTextControl::onCursorMoved()
 {
     const QTextCursor c = textCursor();
-    // Text typed right after a picture must not become part of the picture.
-    if (!c.hasSelection() && currentCharFormat().objectType() != QTextFormat::NoObject)
+    // Text typed right after a picture or a footnote's number must not become part of it.
+    if (!c.hasSelection() && withoutObject(currentCharFormat()) != currentCharFormat())
         setCurrentCharFormat(withoutObject(currentCharFormat()));
     if (c.anchor() == m_lastAnchor && c.position() == m_lastPosition)
         return;

@@ -23,6 +23,9 @@ CharAttributes effectiveAttributes(const QTextCharFormat& format, const QFont& d
                                                                       : documentFont.underline();
     a.strikeOut =
         format.hasProperty(QTextFormat::FontStrikeOut) ? format.fontStrikeOut() : documentFont.strikeOut();
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript ||
+        format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        a.vertical = format.verticalAlignment();
     if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
         a.color = format.foreground().color();
     return a;
@@ -68,9 +71,14 @@ QSizeF pictureDisplaySize(const QTextCharFormat& format)
 
 QTextCharFormat withoutObject(const QTextCharFormat& format)
 {
-    if (format.objectType() == QTextFormat::NoObject && !format.isImageFormat())
-        return format;
     QTextCharFormat f = format;
+    if (format.hasProperty(RichObject::FootnoteAnchor) || format.hasProperty(RichObject::FootnoteLabel)) {
+        f.clearProperty(RichObject::FootnoteAnchor);
+        f.clearProperty(RichObject::FootnoteLabel);
+        f.clearProperty(QTextFormat::TextVerticalAlignment);
+    }
+    if (format.objectType() == QTextFormat::NoObject && !format.isImageFormat())
+        return f;
     for (int property :
          {int(QTextFormat::ObjectType), int(QTextFormat::ObjectIndex), int(QTextFormat::ImageName),
           int(QTextFormat::ImageWidth), int(QTextFormat::ImageHeight), int(RichObject::Bytes),

@@ -27,6 +27,9 @@ enum Property {
     MetaWidth,                             // int, \picw of a metafile (kept to write it back unchanged)
     MetaHeight,                            // int, \pich
     FileName,                              // QString: name of the embedded file
+    FootnoteAnchor,                        // int, on a footnote's number in the text: the note's number
+    FootnoteNote,                          // int, on a paragraph of the notes: the number of its note
+    FootnoteLabel,                         // bool, on the number that starts a note (not the note's text)
 };
 } // namespace RichObject
 
@@ -40,6 +43,7 @@ struct CharAttributes
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
+    QTextCharFormat::VerticalAlignment vertical = QTextCharFormat::AlignNormal; // superscript, subscript
     std::optional<QColor> color; // empty: the automatic (palette) colour
 
     friend bool operator==(const CharAttributes&, const CharAttributes&) = default;
@@ -58,7 +62,8 @@ QTextCharFormat embeddedFileFormat(const QTextCharFormat& base, const QString& f
 
 QSizeF pictureDisplaySize(const QTextCharFormat& format);
 
-// The format for text typed after an object: its character attributes without the object.
+// The format for text typed after an object or a footnote's number: its character attributes
+// without the object or the number.
 QTextCharFormat withoutObject(const QTextCharFormat& format);
 
 } // namespace quillora

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+#include <vector>
 
 namespace quillora {
 
@@ -51,6 +53,9 @@ private:
     void hex(const QByteArray& bytes);
 
     void runFormat(const QTextCharFormat& format);
+    // The content of one paragraph between document positions from and to.
+    void blockContent(const QTextBlock& block, int from, int to, bool inNote);
+    void footnote(const std::vector<QTextBlock>& paragraphs);
     void picture(const QTextCharFormat& format);
     void embeddedFile(const QTextCharFormat& format);
     void pictureGroup(const QByteArray& bytes, const QString& kind, QSize natural, QSizeF display,
@@ -68,6 +73,11 @@ private:
     std::map<QRgb, int> m_colors;
     std::vector<QColor> m_colorOrder;
     std::optional<CharAttributes> m_current;
+    // Footnotes: the paragraphs of each note (they follow the body), and the notes whose anchor
+    // is in the part being written, which are written with their anchor.
+    std::map<int, std::vector<QTextBlock>> m_notes;
+    std::set<int> m_anchored;
+    std::set<int> m_notesWritten;
 };
 
 void Writer::text(QStringView s, QByteArray& out, bool& delimit, bool fontName) const
@@ -192,6 +202,10 @@ void Writer::runFormat(const QTextCharFormat& format)
         word(a.strikeOut ? "\\strike" : "\\strike0");
     if (all || a.color != old.color)
         word("\\cf", colorIndex(a.color));
+    if (all ? a.vertical != QTextCharFormat::AlignNormal : a.vertical != old.vertical)
+        word(a.vertical == QTextCharFormat::AlignSuperScript ? "\\super"
+             : a.vertical == QTextCharFormat::AlignSubScript ? "\\sub"
+                                                             : "\\nosupersub");
     m_current = a;
 }
 
@@ -258,6 +272,86 @@ void Writer::embeddedFile(const QTextCharFormat& format)
     raw("}}");
 }
 
+void Writer::blockContent(const QTextBlock& block, int from, int to, bool inNote)
+{
+    bool wroteContent = false;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const int start = qMax(from, fragment.position());
+        const int end = qMin(to, fragment.position() + fragment.length());
+        if (start >= end)
+            continue;
+        const QTextCharFormat format = fragment.charFormat();
+        // A note's number is the \chftn its group starts with.
+        if (inNote && format.boolProperty(RichObject::FootnoteLabel))
+            continue;
+        const int anchor = format.intProperty(RichObject::FootnoteAnchor);
+        if (anchor > 0 && !inNote) {
+            // An anchor is an automatic number: with its note (once; a copied anchor is a number
+            // like any other) or, when the note is gone, alone, so the numbers after it stay.
+            if (m_anchored.count(anchor) && m_notesWritten.insert(anchor).second)
+                footnote(m_notes[anchor]);
+            else
+                raw("{\\super\\chftn}");
+            wroteContent = true;
+            continue;
+        }
+        const QString fragmentText = fragment.text();
+        const QStringView content = QStringView(fragmentText).mid(start - fragment.position(), end - start);
+        runFormat(format);
+        wroteContent = true;
+        if (isPicture(format) || isEmbeddedFile(format)) {
+            for (QChar c : content) {
+                if (c != QChar::ObjectReplacementCharacter)
+                    continue;
+                if (isPicture(format))
+                    picture(format);
+                else
+                    embeddedFile(format);
+            }
+        } else if (format.isImageFormat()) {
+            // A picture that came in through HTML: written as PNG when the document can draw it.
+            const QVariant resource =
+                m_doc->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+            const QImage image = resource.value<QImage>();
+            if (!image.isNull())
+                pictureGroup(PictureData::toPng(image), QStringLiteral("png"), image.size(),
+                             QSizeF(image.size()), 0, 0);
+        } else {
+            bodyText(content);
+        }
+    }
+    if (!wroteContent && !m_current)
+        runFormat(block.charFormat());
+}
+
+// A footnote as word processors write it: the automatic number (\chftn) in the text, and the
+// note's paragraphs in a \footnote group that starts with the number again.
+void Writer::footnote(const std::vector<QTextBlock>& paragraphs)
+{
+    const std::optional<CharAttributes> outer = m_current;
+    raw("{\\super\\chftn{\\footnote\\pard\\plain{\\super\\chftn}");
+    m_current.reset(); // \plain: every attribute is written afresh inside the note
+    for (size_t i = 0; i < paragraphs.size(); ++i) {
+        const QTextBlock& block = paragraphs[i];
+        if (i > 0)
+            raw("\\par");
+        const Qt::Alignment alignment = block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+        word("\\pard");
+        word(alignment & Qt::AlignHCenter   ? "\\qc"
+             : alignment & Qt::AlignRight   ? "\\qr"
+             : alignment & Qt::AlignJustify ? "\\qj"
+                                            : "\\ql");
+        blockContent(block, block.position(), block.position() + block.length() - 1, true);
+    }
+    // A \par before the closing brace would give LibreOffice an empty last paragraph in every
+    // note; only a note that does end with an empty paragraph gets one, so that it comes back.
+    if (paragraphs.size() > 1 && paragraphs.back().length() <= 1)
+        raw("\\par");
+    raw("}}");
+    m_current = outer;
+}
+
 QByteArray Writer::write(const RtfWriteOptions& options)
 {
     const int last = m_doc->characterCount() - 1; // without the document's final paragraph mark
@@ -265,10 +359,33 @@ QByteArray Writer::write(const RtfWriteOptions& options)
     const int to = options.to < 0 ? last : qBound(from, options.to, last);
     m_body.reserve((to - from) * 2 + 1024);
 
+    // Notes follow the body as paragraphs marked with their number. A note whose anchor is
+    // written goes into a \footnote group at the anchor; one without (its anchor deleted, or
+    // outside the part) stays a paragraph.
+    for (QTextBlock block = m_doc->begin(); block.isValid(); block = block.next()) {
+        const int note = block.blockFormat().intProperty(RichObject::FootnoteNote);
+        if (note > 0)
+            m_notes[note].push_back(block);
+    }
+    if (!m_notes.empty()) {
+        for (QTextBlock block = m_doc->findBlock(from); block.isValid() && block.position() <= to;
+             block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const int note = fragment.charFormat().intProperty(RichObject::FootnoteAnchor);
+                if (note > 0 && m_notes.count(note) && fragment.position() < to &&
+                    fragment.position() + fragment.length() > from)
+                    m_anchored.insert(note);
+            }
+        }
+    }
+
     Qt::Alignment currentAlignment = {};
     bool firstBlock = true;
     for (QTextBlock block = m_doc->findBlock(from); block.isValid() && block.position() <= to;
          block = block.next()) {
+        if (m_anchored.count(block.blockFormat().intProperty(RichObject::FootnoteNote)))
+            continue;
         const Qt::Alignment alignment = block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
         if (firstBlock || alignment != currentAlignment) {
             word("\\pard");
@@ -283,42 +400,7 @@ QByteArray Writer::write(const RtfWriteOptions& options)
             currentAlignment = alignment;
             firstBlock = false;
         }
-        bool wroteContent = false;
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const int start = qMax(from, fragment.position());
-            const int end = qMin(to, fragment.position() + fragment.length());
-            if (start >= end)
-                continue;
-            const QTextCharFormat format = fragment.charFormat();
-            const QString fragmentText = fragment.text();
-            const QStringView content =
-                QStringView(fragmentText).mid(start - fragment.position(), end - start);
-            runFormat(format);
-            wroteContent = true;
-            if (isPicture(format) || isEmbeddedFile(format)) {
-                for (QChar c : content) {
-                    if (c != QChar::ObjectReplacementCharacter)
-                        continue;
-                    if (isPicture(format))
-                        picture(format);
-                    else
-                        embeddedFile(format);
-                }
-            } else if (format.isImageFormat()) {
-                // A picture that came in through HTML: written as PNG when the document can draw it.
-                const QVariant resource =
-                    m_doc->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
-                const QImage image = resource.value<QImage>();
-                if (!image.isNull())
-                    pictureGroup(PictureData::toPng(image), QStringLiteral("png"), image.size(),
-                                 QSizeF(image.size()), 0, 0);
-            } else {
-                bodyText(content);
-            }
-        }
-        if (!wroteContent && !m_current)
-            runFormat(block.charFormat());
+        blockContent(block, from, to, false);
         // Every paragraph ends with \\par; readers take the last one as the end of the last
         // paragraph, so a part that stops inside a paragraph reads back without a break.
         raw("\\par\r\n");

@@ -132,6 +132,7 @@ private slots:
     void dragPictureBetweenControls();
     void rightButtonAndSelectionEvents();
     void textTypedAfterAPictureIsText();
+    void textTypedAfterAFootnoteNumberIsText();
 };
 
 void RichTextControlTest::typedTextAndPositions()
@@ -826,6 +827,36 @@ void RichTextControlTest::textTypedAfterAPictureIsText()
     const Body body = describe(*rich.document());
     QCOMPARE(body.runs.size(), 3); // picture, "ok", paragraph end
     QVERIFY(body.runs[1].object.isEmpty());
+}
+
+void RichTextControlTest::textTypedAfterAFootnoteNumberIsText()
+{
+    // An entry from a word processor with a footnote: typing right after its number adds text,
+    // and the saved entry still has one footnote with its note.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note.rtf"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(R"({\rtf1 Rain{\super\chftn{\footnote\pard\plain{\super\chftn} All day.}} today.\par})");
+    f.close();
+    Shown s;
+    RichTextControl& rich = s.rich;
+    QVERIFY(rich.LoadFile(path));
+    QCOMPARE(rich.Text(), QStringLiteral("Rain1 today.\r\n1 All day."));
+    QTextCursor c = rich.textCursor();
+    c.setPosition(5); // after the number
+    rich.setTextCursor(c);
+    QTest::keyClicks(&rich, QStringLiteral(" and wind"));
+    QCOMPARE(rich.Text(), QStringLiteral("Rain1 and wind today.\r\n1 All day."));
+    QVERIFY(rich.SaveFile(path));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray rtf = saved.readAll();
+    QCOMPARE(rtf.count("\\chftn{\\footnote"), 1);
+    QVERIFY(rtf.indexOf("and wind") > rtf.indexOf("All day."));
+    RichTextControl other;
+    QVERIFY(other.LoadFile(path));
+    QCOMPARE(other.Text(), rich.Text());
 }
 
 // The test program runs itself as the program that opens an object and ends (see

@@ -73,12 +73,20 @@ private slots:
     void foreignPictures();
     void pictureDataInAnyLayout();
     void textEndsAtEveryDelimiter();
+    void footnotes();
     void longRunsOfEveryBlock();
     void damagedDocumentsAreMended_data();
     void damagedDocumentsAreMended();
     void malformedInputIsRefused_data();
     void malformedInputIsRefused();
 };
+
+static QTextCharFormat anchorFormatOf(const QTextDocument& doc)
+{
+    QTextCursor c(const_cast<QTextDocument*>(&doc));
+    c.setPosition(5);
+    return c.charFormat();
+}
 
 void RtfCodecTest::roundTrip_data()
 {
@@ -237,14 +245,16 @@ void RtfCodecTest::otherWriters()
 
     // As a word processor writes: panose and alternate names in the font table, a style sheet,
     // list table and info to skip, a hyperlink field, list numbering, a table, a picture with
-    // its metafile stand-in, and a footnote.
+    // its metafile stand-in, and a footnote (its mark written as text, so it gets a number).
     QTextDocument word;
     QVERIFY(readRtf(fixture(QStringLiteral("word_fields_tables.rtf")), &word).ok);
     const Body w = describe(word);
-    QCOMPARE(w.text, QStringLiteral("Intro link end\r\n1.\tfirst item\r\n中\r\ncell two\r\n\uFFFC\r\nafter"));
+    QCOMPARE(w.text,
+             QStringLiteral("Intro link end\r\n1.\tfirst item\r\n中\r\ncell two\r\n\uFFFC\r\nafter1\r\n"
+                            "1 note text"));
     QCOMPARE(pictureCount(word), 1);
     QCOMPARE(w.runs[0].attributes.fontName, QStringLiteral("Times New Roman"));
-    QCOMPARE(w.alignments.last(), int(Qt::AlignJustify));
+    QCOMPARE(w.alignments[w.alignments.size() - 2], int(Qt::AlignJustify));
 
     // As an office suite writes Chinese text: its size and weight as associated properties of
     // double-byte characters (\dbch \afs \ab), the Latin text's as the usual ones.
@@ -304,6 +314,59 @@ void RtfCodecTest::codePagesAndUnicode_data()
         << QByteArray(R"({\rtf1{\field{\fldinst PAGE}{\fldrslt 7}}})") << QStringLiteral("7");
     QTest::newRow("bytes after the closing brace")
         << QByteArray("{\\rtf1 x}\r\n\0\0garbage{", 19) << QStringLiteral("x");
+    // A destination takes the rest of its group wherever its word stands: text before it stays.
+    QTest::newRow("destination after blank space")
+        << QByteArray("{\\rtf1{ \\fonttbl{\\f0 Times;}}{\\f0 a}}") << QStringLiteral(" a");
+    QTest::newRow("destination after text")
+        << QByteArray(R"({\rtf1{*\generator Writer 1.0;}x})") << QStringLiteral("*x");
+    QTest::newRow("fallback of nested tables")
+        << QByteArray(R"({\rtf1 a\nestcell{\*\nesttableprops\nestrow}{\nonesttables fallback\par}b})")
+        << QStringLiteral("a\r\nb");
+    QTest::newRow("the Unicode half of upr")
+        << QByteArray(
+               R"({\rtf1{\upr{\fonttbl{\f0\fcharset0 Old;}}{\*\ud{\fonttbl{\f0\fcharset134 New;}}}}\f0\'c4\'e3})")
+        << QStringLiteral("你");
+    // Every character set of the specification, Mac ones included, and a font's own \cpg.
+    QTest::newRow("Mac Japanese")
+        << QByteArray(R"({\rtf1\mac\ansicpg10001{\fonttbl\f0\fcharset78 Hira;}\f0\'82\'a8\'93\'c7\'fd})")
+        << QStringLiteral("お読©");
+    QTest::newRow("Mac Roman document") << QByteArray(R"({\rtf1\mac \'8e\'a5})") << QStringLiteral("é•");
+    QTest::newRow("Mac Cyrillic font")
+        << QByteArray(R"({\rtf1{\fonttbl{\f0\fcharset89 Cyr;}}\f0\'80\'e0})") << QStringLiteral("Аа");
+    QTest::newRow("Mac Central European font")
+        << QByteArray(R"({\rtf1{\fonttbl{\f0\fcharset88 CE;}}\f0\'81})") << QStringLiteral("Ā");
+    QTest::newRow("ansicpg866") << QByteArray(R"({\rtf1\ansi\ansicpg866 \'80\'a0})") << QStringLiteral("Аа");
+    QTest::newRow("UTF-8 font") << QByteArray(
+                                       R"({\rtf1{\fonttbl{\f0\fcharset128\cpg65001 Arial;}}\f0\'e4\'b8\'ad})")
+                                << QStringLiteral("中");
+    // Symbol fonts draw pictures at letters' places: their bytes and private-range \uN mapped.
+    QTest::newRow("Symbol font")
+        << QByteArray(R"({\rtf1{\fonttbl{\f0 Arial;}{\f1\fcharset2 Symbol;}}\f1\'b7 a\u-3913?\f0\'b7})")
+        << QStringLiteral("• α•·");
+    QTest::newRow("Symbol named without character set")
+        << QByteArray(R"({\rtf1{\fonttbl{\f3 Symbol;}}\f3\'b7})") << QStringLiteral("•");
+    QTest::newRow("Wingdings bullets")
+        << QByteArray(R"({\rtf1{\fonttbl{\f0\fcharset2 Wingdings;}}\f0\'a7\'d8\'fc\'41})")
+        << QStringLiteral("▪➢✔\uF041");
+    // List items without a number of their own (\listtext) get the one their list's level gives.
+    QTest::newRow("numbers from the list table")
+        << QByteArray(
+               R"({\rtf1{\*\listtable{\list\listtemplateid1{\listlevel\levelnfc0\levelstartat3\levelfollow1)"
+               R"({\leveltext\'02\'00.;}{\levelnumbers\'01;}}{\listlevel\levelnfc4{\leveltext\'04\'00.\'01);}})"
+               R"(\listid7}}{\*\listoverridetable{\listoverride\listid7\listoverridecount0\ls1}})"
+               R"(\pard\ls1 one\par\pard\ls1\ilvl1 sub\par\pard\ls1 two\par\pard\ls1{\listtext 9.\tab}own\par})")
+        << QStringLiteral("3. one\r\n3.a)\tsub\r\n4. two\r\n9.\town");
+    QTest::newRow("bullets from the list table")
+        << QByteArray(
+               R"({\rtf1{\fonttbl{\f1\fcharset2 Symbol;}}{\*\listtable{\list{\listlevel\levelnfc23)"
+               R"({\leveltext\'01\'b7;}\f1}\listid2}{\list{\listlevel\levelnfc23\levelfollow2)"
+               R"({\*\levelmarker \{circle\}}{\leveltext\'02\'05.;}}\listid3}{\list{\listlevel\levelnfc1)"
+               R"({\leveltext\'02\'00.;}}\listid4}}{\*\listoverridetable{\listoverride\listid2\ls1})"
+               R"({\listoverride\listid3\ls2}{\listoverride\listid4\ls3}})"
+               R"(\pard\ls1 a\par\pard\ls2 b\par\pard\ls3 c\par\pard\ls3 d\par\pard\ls9 e\par})")
+        << QStringLiteral("•\ta\r\n◦b\r\nI.\tc\r\nII.\td\r\ne");
+    QTest::newRow("other symbol fonts keep their bytes")
+        << QByteArray(R"({\rtf1{\fonttbl{\f0\fcharset2 Marlett;}}\f0 a})") << QStringLiteral("a");
 }
 
 void RtfCodecTest::codePagesAndUnicode()
@@ -314,6 +377,77 @@ void RtfCodecTest::codePagesAndUnicode()
     const RtfReadResult result = readRtf(rtf, &doc);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(describe(doc).text, text);
+}
+
+void RtfCodecTest::footnotes()
+{
+    // As word processors write notes: the anchor \chftn and its \footnote group, the number again
+    // inside, formatting and two paragraphs; an anchor inside the anchor's group (as Word writes).
+    const QByteArray rtf = R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0 Text\chftn)"
+                           R"({\footnote\pard\plain{\super\chftn}\tab Note \b bold\b0 .\par Two.\par} more)"
+                           R"({\super\chftn{\*\footnote Second.}}\par}
+)";
+    QTextDocument doc;
+    QVERIFY(readRtf(rtf, &doc).ok);
+    const QString text = QStringLiteral("Text1 more2\r\n1 Note bold.\r\nTwo.\r\n2 Second.");
+    QCOMPARE(describe(doc).text, text);
+    const QTextBlock first = doc.begin();
+    QTextCursor at(&doc);
+    at.setPosition(5);
+    QCOMPARE(at.charFormat().intProperty(RichObject::FootnoteAnchor), 1);
+    QCOMPARE(at.charFormat().verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    QCOMPARE(first.blockFormat().intProperty(RichObject::FootnoteNote), 0);
+    QCOMPARE(first.next().blockFormat().intProperty(RichObject::FootnoteNote), 1);
+    QCOMPARE(first.next().next().blockFormat().intProperty(RichObject::FootnoteNote), 1);
+    QCOMPARE(doc.lastBlock().blockFormat().intProperty(RichObject::FootnoteNote), 2);
+
+    // Written back as real footnotes at their anchors, the notes' text only inside them, and read
+    // back the same; a second save gives the same bytes.
+    const QByteArray saved = writeRtf(&doc);
+    QCOMPARE(saved.count("{\\super\\chftn{\\footnote"), 2);
+    const qsizetype note = saved.indexOf("\\footnote");
+    QVERIFY(saved.indexOf("Two.") > note && saved.indexOf("Two.") < saved.indexOf(" more"));
+    QCOMPARE(saved.count("Second."), 1);
+    QTextDocument again;
+    QVERIFY(readRtf(saved, &again).ok);
+    QCOMPARE(describe(again).text, text);
+    QCOMPARE(writeRtf(&again), saved);
+    QVERIFY(!saved.contains("\\par}}")); // LibreOffice would add an empty paragraph to each note
+    // Blank space and control-character noise before a note's text belong to neither.
+    QTextDocument noise;
+    QVERIFY(readRtf("{\\rtf1 A\\chftn{\\footnote \\'01\x02 {\\b  }\\tab note}}", &noise).ok);
+    QCOMPARE(describe(noise).text, QStringLiteral("A1\r\n1 note"));
+    // An empty note keeps the alignment it has: saved twice, the same bytes.
+    QTextDocument emptyNote;
+    QVERIFY(readRtf(R"({\rtf1{\qc A\chftn{\footnote}}\par})", &emptyNote).ok);
+    QTextDocument emptyNoteAgain;
+    QVERIFY(readRtf(writeRtf(&emptyNote), &emptyNoteAgain).ok);
+    QCOMPARE(emptyNoteAgain.lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignHCenter);
+    QCOMPARE(writeRtf(&emptyNoteAgain), writeRtf(&emptyNote));
+    // A note that ends with an empty paragraph keeps it.
+    QTextDocument emptyLast;
+    QVERIFY(readRtf(R"({\rtf1 A\chftn{\footnote one\par\par}B\par})", &emptyLast).ok);
+    QCOMPARE(describe(emptyLast).text, QStringLiteral("A1B\r\n1 one\r\n"));
+    QTextDocument emptyLastAgain;
+    QVERIFY(readRtf(writeRtf(&emptyLast), &emptyLastAgain).ok);
+    QCOMPARE(describe(emptyLastAgain).text, QStringLiteral("A1B\r\n1 one\r\n"));
+    // A part with the anchor carries its note along.
+    QTextDocument part;
+    QVERIFY(readRtf(writeRtf(&doc, {0, 5, std::nullopt}), &part).ok);
+    QCOMPARE(describe(part).text, QStringLiteral("Text1\r\n1 Note bold.\r\nTwo."));
+
+    // A note whose anchor is gone keeps its text as a paragraph; text typed after an anchor is
+    // no part of it.
+    QTextCursor c(&doc);
+    c.setPosition(4);
+    c.setPosition(5, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    QTextDocument orphan;
+    QVERIFY(readRtf(writeRtf(&doc), &orphan).ok);
+    QCOMPARE(describe(orphan).text, QStringLiteral("Text more1\r\n1 Note bold.\r\nTwo.\r\n1 Second."));
+    QVERIFY(!withoutObject(anchorFormatOf(again)).hasProperty(RichObject::FootnoteAnchor));
+    QCOMPARE(withoutObject(anchorFormatOf(again)).verticalAlignment(), QTextCharFormat::AlignNormal);
 }
 
 void RtfCodecTest::foreignPictures()
@@ -506,6 +640,8 @@ void RtfCodecTest::damagedDocumentsAreMended_data()
     QTest::newRow("byte order mark before")
         << QByteArray("\xEF\xBB\xBF{\\rtf1 x}") << QStringLiteral("x") << 0 << blank;
     QTest::newRow("both") << QByteArray("\xEF\xBB\xBF\n{\\rtf1 x") << QStringLiteral("x") << 0 << cut;
+    QTest::newRow("line break inside the start")
+        << QByteArray("{\n    \\rtf1 x}") << QStringLiteral("x") << 0 << QStringLiteral("opening");
 }
 
 void RtfCodecTest::damagedDocumentsAreMended()
@@ -553,7 +689,7 @@ void RtfCodecTest::malformedInputIsRefused_data()
     QTest::newRow("plain text") << QByteArray("今天很好").append("\n");
     QTest::newRow("HTML") << QByteArray("<html><body>x</body></html>");
     QTest::newRow("brace without rtf") << QByteArray("{\\pard x}");
-    QTest::newRow("line break inside the start") << QByteArray("{\n\\rtf1 x}");
+    QTest::newRow("text inside the start") << QByteArray("{ x \\rtf1 x}");
     QTest::newRow("blank space before something else") << QByteArray("\r\n  \xEF\xBB\xBF{\\pard x}");
     QTest::newRow("bad hex byte") << QByteArray("{\\rtf1 \\'zz}");
     QTest::newRow("bad picture data") << QByteArray("{\\rtf1{\\pict\\pngblip 89xx}}");
