@@ -153,6 +153,7 @@ void DefaultStyleEditor::openSelected()
         return;
     }
     Timer1->stop();
+    fitTextToGround(); // the entry may bring its own background
     Label1->setText(name);
     Text1->setText(name);
     setCustomMode();
