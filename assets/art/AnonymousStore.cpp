@@ -195,7 +195,7 @@ const QHash<QString, ButtonLook>& editorButtons()
           }}},
         {QStringLiteral("Help"),
          {sizeTw(360, 360), nightTint(),
-          [](Sketch& s) { s.text(QRectF(0, 1, 24, 22), QStringLiteral("?"), white, 15); }}},
+          [](Sketch& s) { s.text(QRectF(0, 0, 24, 24), QStringLiteral("?"), white, 18); }}},
         {QStringLiteral("Minimise"),
          {sizeTw(360, 360), nightTint(), [](Sketch& s) { s.line(7, 16, 17, 16, white, 2.8); }}},
         {QStringLiteral("Clear"),
@@ -332,8 +332,8 @@ QImage categoryPicture(int index, ButtonState state)
     drawIcon(p, Icon::Book,
              QRectF(QPointF(3.5, 3.5) + shift, QSizeF(size.width() - 7.0, size.height() - 7.0)), Qt::white);
     if (state == ButtonState::Hover) {
-        // a soft ring of light: the button the pointer is over
-        p.setPen(QPen(QColor(255, 244, 200, 230), 1.5));
+        // a warm ring of light: the button the pointer is over
+        p.setPen(QPen(QColor(255, 196, 80), 2));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(img.rect()).adjusted(1, 1, -1, -1), 4, 4);
     }
@@ -407,9 +407,9 @@ QImage editorFace()
     inkCaption(p, tw(840, 4800, 735, 255), QStringLiteral("自定义"));
     inkCaption(p, tw(540, 4140, 2800, 255), QStringLiteral("存盘方式"), 9, true);
 
-    // the list pane and the body's frame with the status line under it
+    // the list pane, and the body's frame; the status line sits under it on the night
     pane(p, tw(420, 5180, 3780, 2370));
-    pane(p, tw(4350, 1320, 5600, 6530), 200, 4);
+    pane(p, tw(4350, 1320, 5600, 6290), 200, 4);
     frame(p, size, 2.5);
     return img;
 }

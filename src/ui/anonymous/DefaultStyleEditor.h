@@ -146,6 +146,7 @@ private:
     void clearBody();
     void chooseSpareBox(int number);
     void chooseColourScheme(int scheme);
+    void fitTextToGround();
     void setTopmost(bool on);
     void setAutoSave(bool on);
     void setAutoBrowse(bool on);

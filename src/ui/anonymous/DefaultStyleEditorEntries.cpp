@@ -156,6 +156,7 @@ void DefaultStyleEditor::openSelected()
     }
     m_recovery->discard();
     Timer1->stop();
+    fitTextToGround(); // the entry may bring its own background
     Label1->setText(name);
     Text1->setText(name);
     setCustomMode();

@@ -1,5 +1,6 @@
 // The default-style editor's tools: spare boxes, colour schemes, topmost, timed save and auto-browse
 // switches, the restore token, the help window, the graphics panel and the numbered-lines tool.
+#include "art/Style.h"
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/anonymous/DefaultStyleEditor.h"
@@ -50,6 +51,19 @@ void DefaultStyleEditor::chooseColourScheme(int scheme)
         setMarker(marker, false);
     setMarker(Image14[size_t(scheme - 1)], true);
     Rich1->setBackColor(schemeColour(scheme));
+    fitTextToGround();
+}
+
+void DefaultStyleEditor::fitTextToGround()
+{
+    // Text without a colour of its own is shown light on a dark ground, so that it stays readable; the
+    // colours the user gave stay as they are, and nothing of this reaches the file.
+    const QColor ground = Rich1->BackColor();
+    const QColor ink = art::relativeLuminance(ground) < 0.179 ? QColor(Qt::white)
+                                                              : QApplication::palette().color(QPalette::Text);
+    QPalette pal = Rich1->palette();
+    pal.setColor(QPalette::Text, ink);
+    Rich1->setPalette(pal);
 }
 
 void DefaultStyleEditor::chooseSpareBox(int number)

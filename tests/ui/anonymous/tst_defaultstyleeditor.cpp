@@ -562,6 +562,19 @@ private slots:
         QCOMPARE(DefaultStyleEditor::schemeColour(2), DefaultStyleEditor::schemeColour(3));
         QCOMPARE(DefaultStyleEditor::schemeColour(5), QColor(255, 255, 128));
         QCOMPARE(w->Image14[6]->toolTip(), QStringLiteral("颜色方案7"));
+
+        // on a dark ground text without a colour of its own shows light; the file keeps no colour for it
+        QCOMPARE(w->Rich1->palette().color(QPalette::Text), QColor(Qt::white));
+        type(QStringLiteral("Night text."));
+        click(w->Picture9);
+        RichTextControl reader;
+        QVERIFY(reader.LoadFile(env->path(Folder + StampName)));
+        QCOMPARE(reader.BackColor(), QColor(0, 64, 0));
+        reader.selectAll();
+        QCOMPARE(reader.SelColor(), std::optional<QColor>(reader.palette().color(QPalette::Text)));
+        QVERIFY(reader.palette().color(QPalette::Text) != QColor(Qt::white));
+        click(w->Image14[4]);
+        QVERIFY(w->Rich1->palette().color(QPalette::Text) != QColor(Qt::white));
     }
 
     void transparencyAndTopmost()
