@@ -54,46 +54,28 @@ std::optional<ExportFormat> exportFormatFor(const QString& path)
 std::unique_ptr<QTextDocument> documentWithPlainImages(const QTextDocument* doc)
 {
     std::unique_ptr<QTextDocument> copy(doc->clone());
-    struct Replacement
-    {
-        int position;
-        QTextImageFormat format;
-    };
-    std::vector<Replacement> replacements;
+    QTextDocument* target = copy.get();
     int count = 0;
-    for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat f = fragment.charFormat();
-            if (!isPicture(f) && !isEmbeddedFile(f))
-                continue;
-            QImage image;
-            QSizeF size;
-            if (isPicture(f)) {
-                image = pictureImage(f);
-                size = pictureDisplaySize(f);
-            } else {
-                image = renderEmbeddedFile(f.stringProperty(RichObject::FileName));
-                size = image.size();
-            }
-            // The image keeps the text attributes around it (a picture in a heading stays in it).
-            QTextImageFormat plain;
-            plain.merge(withoutObject(f));
-            const QString name = QStringLiteral("quillora-image:%1").arg(++count);
-            copy->addResource(QTextDocument::ImageResource, QUrl(name), image);
-            plain.setName(name);
-            plain.setWidth(size.width());
-            plain.setHeight(size.height());
-            for (int i = 0; i < fragment.length(); ++i)
-                replacements.push_back({fragment.position() + i, plain});
+    replaceObjectsWithImages(target, [target, &count](const QTextCharFormat& f) {
+        QImage image;
+        QSizeF size;
+        if (isPicture(f)) {
+            image = pictureImage(f);
+            size = pictureDisplaySize(f);
+        } else {
+            image = renderEmbeddedFile(f.stringProperty(RichObject::FileName));
+            size = image.size();
         }
-    }
-    QTextCursor cursor(copy.get());
-    for (const Replacement& r : replacements) {
-        cursor.setPosition(r.position);
-        cursor.setPosition(r.position + 1, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(r.format);
-    }
+        // The image keeps the text attributes around it (a picture in a heading stays in it).
+        QTextImageFormat plain;
+        plain.merge(withoutObject(f));
+        const QString name = QStringLiteral("quillora-image:%1").arg(++count);
+        target->addResource(QTextDocument::ImageResource, QUrl(name), image);
+        plain.setName(name);
+        plain.setWidth(size.width());
+        plain.setHeight(size.height());
+        return plain;
+    });
     return copy;
 }
 

@@ -78,6 +78,35 @@ QByteArray readPictureFile(const QString& source, const QString& baseFolder)
 
 } // namespace
 
+void replaceObjectsWithImages(QTextDocument* doc,
+                              const std::function<QTextImageFormat(const QTextCharFormat&)>& imageFor)
+{
+    struct Replacement
+    {
+        int position;
+        QTextImageFormat format;
+    };
+    std::vector<Replacement> replacements;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat f = fragment.charFormat();
+            if (!isPicture(f) && !isEmbeddedFile(f))
+                continue;
+            const QTextImageFormat image = imageFor(f);
+            for (int i = 0; i < fragment.length(); ++i)
+                replacements.push_back({fragment.position() + i, image});
+        }
+    }
+    // Formats change only after the walk, so the fragments walked stay as they were.
+    QTextCursor cursor(doc);
+    for (const Replacement& r : replacements) {
+        cursor.setPosition(r.position);
+        cursor.setPosition(r.position + 1, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(r.format);
+    }
+}
+
 QString documentToHtml(const QTextDocument* doc, std::optional<QColor> background)
 {
     std::unique_ptr<QTextDocument> copy(doc->clone());
@@ -86,49 +115,29 @@ QString documentToHtml(const QTextDocument* doc, std::optional<QColor> backgroun
         root.setBackground(*background);
         copy->rootFrame()->setFrameFormat(root);
     }
-    struct Replacement
-    {
-        int position;
-        QTextImageFormat format;
-    };
-    std::vector<Replacement> replacements;
-    for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat f = fragment.charFormat();
-            if (!isPicture(f) && !isEmbeddedFile(f))
-                continue;
-            QTextImageFormat image;
-            if (isPicture(f)) {
-                QByteArray bytes = f.property(RichObject::Bytes).toByteArray();
-                QString kind = f.stringProperty(RichObject::PictureKind);
-                if (kind != QLatin1String("png") && kind != QLatin1String("jpeg")) {
-                    // A metafile we cannot draw: an empty frame of its size.
-                    QImage frame(pictureDisplaySize(f).toSize().expandedTo(QSize(1, 1)),
-                                 QImage::Format_RGB32);
-                    frame.fill(QColor(240, 240, 240));
-                    bytes = PictureData::toPng(frame);
-                    kind = QStringLiteral("png");
-                }
-                image.setName(dataUrl(bytes, kind));
-                image.setWidth(pictureDisplaySize(f).width());
-                image.setHeight(pictureDisplaySize(f).height());
-            } else {
-                const QImage icon = renderEmbeddedFile(f.stringProperty(RichObject::FileName));
-                image.setName(dataUrl(PictureData::toPng(icon), QStringLiteral("png")));
-                image.setWidth(icon.width());
-                image.setHeight(icon.height());
+    replaceObjectsWithImages(copy.get(), [](const QTextCharFormat& f) {
+        QTextImageFormat image;
+        if (isPicture(f)) {
+            QByteArray bytes = f.property(RichObject::Bytes).toByteArray();
+            QString kind = f.stringProperty(RichObject::PictureKind);
+            if (kind != QLatin1String("png") && kind != QLatin1String("jpeg")) {
+                // A metafile we cannot draw: an empty frame of its size.
+                QImage frame(pictureDisplaySize(f).toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+                frame.fill(QColor(240, 240, 240));
+                bytes = PictureData::toPng(frame);
+                kind = QStringLiteral("png");
             }
-            for (int i = 0; i < fragment.length(); ++i)
-                replacements.push_back({fragment.position() + i, image});
+            image.setName(dataUrl(bytes, kind));
+            image.setWidth(pictureDisplaySize(f).width());
+            image.setHeight(pictureDisplaySize(f).height());
+        } else {
+            const QImage icon = renderEmbeddedFile(f.stringProperty(RichObject::FileName));
+            image.setName(dataUrl(PictureData::toPng(icon), QStringLiteral("png")));
+            image.setWidth(icon.width());
+            image.setHeight(icon.height());
         }
-    }
-    QTextCursor cursor(copy.get());
-    for (const Replacement& r : replacements) {
-        cursor.setPosition(r.position);
-        cursor.setPosition(r.position + 1, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(r.format);
-    }
+        return image;
+    });
     return copy->toHtml();
 }
 

@@ -2,15 +2,24 @@
 #include <QColor>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QTextDocument;
+
+class QTextCharFormat;
+class QTextImageFormat;
 
 namespace quillora {
 
 // HTML and plain text views of a body, for the document converter and for HTML on the clipboard.
 
 // HTML with every picture inline as a data: address; an embedded file shows as its icon.
+// Gives every picture and embedded file of the document (one character each) the image format that
+// imageFor makes of its format, in document order: the one walk that the HTML form and the exports share.
+void replaceObjectsWithImages(QTextDocument* doc,
+                              const std::function<QTextImageFormat(const QTextCharFormat&)>& imageFor);
+
 QString documentToHtml(const QTextDocument* doc, std::optional<QColor> background = std::nullopt);
 
 // The body's text with CR LF line breaks, pictures and objects left out.
