@@ -15,6 +15,7 @@
 #include <climits>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,7 @@ enum class Dest {
     LevelText,         // \leveltext of a list level
     LevelMarker,       // \levelmarker: the name of a bullet ("{disc}")
     ListOverrideTable, // \listoverridetable: which list each \lsN is
+    ListText,          // \listtext, \pntext: the number a list item's paragraph brings itself
 };
 
 // The destinations whose text is shown: the body and its notes.
@@ -202,7 +204,7 @@ struct Flow
     int note = 0;                    // in the notes: the number of the note being read
     bool atNoteStart = false;        // in the notes: blank space before a note's text is dropped
     bool contentInParagraph = false; // something was put in the open paragraph
-    bool listTextSeen = false;       // the open paragraph brought its own number (\listtext)
+    QString listText;                // the number the open paragraph brought itself (\listtext)
 
     QTextBlockFormat blockFormat(Qt::Alignment alignment) const
     {
@@ -357,7 +359,7 @@ private:
     void insertSpecial(Flow& f, const QString& text, const QTextCharFormat& format);
     int newAnchor();
     void startParagraphContent(Flow& f);
-    QString listLabel(int listOverride, int level);
+    std::optional<QString> listLabel(int listOverride, int level);
 
     RtfTokenizer m_tokens;
     QTextDocument m_notesDoc;
@@ -921,6 +923,9 @@ void Reader::deliver(const QString& text, bool fromUnicode)
         if (ListLevel* level = currentLevel())
             level->marker += text;
         break;
+    case Dest::ListText:
+        m_body.listText += text;
+        break;
     default:
         break;
     }
@@ -996,13 +1001,19 @@ void Reader::paragraphBreak()
     Flow* f = flow();
     if (!f)
         return;
+    if (!f->contentInParagraph && !f->listText.isEmpty()) {
+        // An empty item of a list still shows its number.
+        materializeBreak(*f);
+        f->runState = state().chars.effective();
+        startParagraphContent(*f);
+    }
     flushRun(*f);
     materializeBreak(*f);
     f->cursor.setBlockFormat(f->blockFormat(state().alignment));
     f->blockAlignment = state().alignment;
     f->pendingBreak = true;
     f->contentInParagraph = false;
-    f->listTextSeen = false;
+    f->listText.clear();
 }
 
 void Reader::materializeBreak(Flow& f)
@@ -1162,24 +1173,29 @@ void Reader::paragraphList(const Tok& t, int which)
         s.listLevel = qBound(0, t.parameter, 8);
 }
 
-// The number a list item's paragraph brings itself (\listtext, or \pntext of older lists).
+// The number a list item's paragraph brings itself (\listtext, or \pntext of older lists). It is
+// written for readers that know no list tables: where the paragraph's list is in the table, the
+// table's number stands instead, and this text only where the list is not.
 void Reader::listTextPart(const Tok& t, int arg)
 {
     if (state().dest == Dest::Body)
-        m_body.listTextSeen = true;
-    textPart(t, arg);
+        enterDestination(Dest::ListText);
+    else
+        textPart(t, arg);
 }
 
-// The first content of a paragraph of the body: an item of a list counts, and one that brought
-// no number of its own gets the number its list's level gives.
+// The first content of a paragraph of the body: an item of a list counts, and gets the number
+// its list's level gives, or the one it brought when its list is not in the table.
 void Reader::startParagraphContent(Flow& f)
 {
     f.contentInParagraph = true;
-    if (&f != &m_body || state().listOverride <= 0)
+    if (&f != &m_body)
         return;
-    const QString label = listLabel(state().listOverride, state().listLevel);
-    if (!f.listTextSeen)
-        f.run += label;
+    std::optional<QString> label;
+    if (state().listOverride > 0)
+        label = listLabel(state().listOverride, state().listLevel);
+    f.run += label ? *label : f.listText;
+    f.listText.clear();
 }
 
 namespace {
@@ -1199,8 +1215,38 @@ QString roman(int n, bool upper)
     return upper ? out.toUpper() : out;
 }
 
+// Chinese counting numbers: 一 … 十 … 九十九, then digit by digit.
+QString chineseCounting(int n)
+{
+    static const char16_t digits[] = u"〇一二三四五六七八九";
+    if (n < 0)
+        return QString::number(n);
+    if (n < 10)
+        return QString(QChar(digits[n]));
+    if (n < 100) {
+        QString out = n >= 20 ? QString(QChar(digits[n / 10])) : QString();
+        out += QChar(u'十');
+        if (n % 10)
+            out += QChar(digits[n % 10]);
+        return out;
+    }
+    QString out;
+    for (QChar c : QString::number(n))
+        out += QChar(digits[c.digitValue()]);
+    return out;
+}
+
+// A number from a run of consecutive characters (①, ⑴, ⒈, ㈠ …), when it reaches that far.
+QString fromSeries(int n, char16_t first, int count)
+{
+    return n >= 1 && n <= count ? QString(QChar(char16_t(first + n - 1))) : QString::number(n);
+}
+
+// A number as a list level's \levelnfc shows it.
 QString formatNumber(int n, int format)
 {
+    static const char16_t stems[] = u"甲乙丙丁戊己庚辛壬癸";
+    static const char16_t branches[] = u"子丑寅卯辰巳午未申酉戌亥";
     switch (format) {
     case 1:
     case 2:
@@ -1212,6 +1258,39 @@ QString formatNumber(int n, int format)
         const QChar letter(char16_t((format == 3 ? 'A' : 'a') + (n - 1) % 26));
         return QString((n - 1) / 26 + 1, letter);
     }
+    case 10: // ideographic numbers, in their Japanese, Chinese and Taiwanese forms alike
+    case 11:
+    case 16:
+    case 17:
+    case 33:
+    case 34:
+    case 37:
+    case 38:
+    case 39:
+        return chineseCounting(n);
+    case 14: // full-width digits
+    case 19: {
+        QString out;
+        for (QChar c : QString::number(n))
+            out += c.isDigit() ? QChar(char16_t(0xFF10 + c.digitValue())) : c;
+        return out;
+    }
+    case 18: // circled
+    case 28:
+        return fromSeries(n, 0x2460, 20);
+    case 26: // with a full stop: ⒈
+        return fromSeries(n, 0x2488, 20);
+    case 27: // in parentheses: ⑴
+        return fromSeries(n, 0x2474, 20);
+    case 29: // ideographic, in parentheses: ㈠
+        return fromSeries(n, 0x3220, 10);
+    case 30: // heavenly stems
+        return n >= 1 && n <= 10 ? QString(QChar(stems[n - 1])) : QString::number(n);
+    case 31: // earthly branches
+        return n >= 1 && n <= 12 ? QString(QChar(branches[n - 1])) : QString::number(n);
+    case 32: // the sixty-year cycle: 甲子, 乙丑 …
+        return n >= 1 && n <= 60 ? QString(QChar(stems[(n - 1) % 10])) + QChar(branches[(n - 1) % 12])
+                                 : QString::number(n);
     case 22:
         return n >= 0 && n < 10 ? QLatin1Char('0') + QString::number(n) : QString::number(n);
     case 23:
@@ -1239,17 +1318,19 @@ QString markerBullet(const QString& marker)
 
 } // namespace
 
-QString Reader::listLabel(int listOverride, int levelIndex)
+// The number of the next item of a list's level, from the list table; nothing when the table does
+// not hold that list or level.
+std::optional<QString> Reader::listLabel(int listOverride, int levelIndex)
 {
     auto override = m_listOfOverride.find(listOverride);
     if (override == m_listOfOverride.end())
-        return QString();
+        return std::nullopt;
     auto found = m_listById.find(override->second);
     if (found == m_listById.end())
-        return QString();
+        return std::nullopt;
     const ListDefinition* list = &m_lists[found->second];
     if (levelIndex >= int(list->levels.size()))
-        return QString();
+        return std::nullopt;
     std::vector<int>& counters = m_listCounters[listOverride];
     counters.resize(9, INT_MIN);
     counters[levelIndex] =
@@ -1260,32 +1341,37 @@ QString Reader::listLabel(int listOverride, int levelIndex)
     auto fontOf = m_fonts.find(level.font);
     const int codePage = fontOf != m_fonts.end() && fontOf->second.codePage() != 0 ? fontOf->second.codePage()
                                                                                    : m_documentCodePage;
-    // The level text: its first unit is its length; bytes are decoded in the level's font.
-    QString text;
+    // The level text: its first unit is its length in characters; bytes are decoded in the level's
+    // font (a double-byte code page gives one character for two bytes) and 0 to 8 are placeholders.
+    QString decoded;
     QByteArray bytes;
-    // A level text that does not start with its length (a byte) is not one.
-    const size_t length = level.text.empty() || !level.text.front().byte
-                              ? 0
-                              : qMin(size_t(level.text.front().value), level.text.size() - 1);
-    for (size_t i = 1; i <= length; ++i) {
+    for (size_t i = 1; i < level.text.size(); ++i) {
         const ListLevel::Unit u = level.text[i];
         if (u.byte && u.value >= 9) {
             bytes.append(char(u.value));
             continue;
         }
-        text += m_decoder.decode(codePage, bytes);
+        decoded += m_decoder.decode(codePage, bytes);
         bytes.clear();
-        if (u.byte) {
-            const int k = u.value;
-            if (level.format == 23 || level.format == 255 || k > levelIndex || k >= int(list->levels.size()))
-                continue;
-            const int n = counters[k] == INT_MIN ? list->levels[k].start : counters[k];
-            text += formatNumber(n, list->levels[k].format);
-        } else {
-            text += QChar(RtfCodePage::mapSymbol(codePage, u.value));
-        }
+        decoded += u.byte ? QChar(u.value) : QChar(RtfCodePage::mapSymbol(codePage, u.value));
     }
-    text += m_decoder.decode(codePage, bytes);
+    decoded += m_decoder.decode(codePage, bytes);
+    // A level text that does not start with its length (a byte) is not one.
+    const qsizetype length = level.text.empty() || !level.text.front().byte
+                                 ? 0
+                                 : qMin(qsizetype(level.text.front().value), decoded.size());
+    QString text;
+    for (QChar c : QStringView(decoded).first(length)) {
+        const int k = c.unicode();
+        if (k >= 9) {
+            text += c;
+            continue;
+        }
+        if (level.format == 23 || level.format == 255 || k > levelIndex || k >= int(list->levels.size()))
+            continue;
+        const int n = counters[k] == INT_MIN ? list->levels[k].start : counters[k];
+        text += formatNumber(n, list->levels[k].format);
+    }
     if (level.format == 23) {
         const QString named = markerBullet(level.marker);
         if (!named.isEmpty())

@@ -348,14 +348,30 @@ void RtfCodecTest::codePagesAndUnicode_data()
     QTest::newRow("Wingdings bullets")
         << QByteArray(R"({\rtf1{\fonttbl{\f0\fcharset2 Wingdings;}}\f0\'a7\'d8\'fc\'41})")
         << QStringLiteral("▪➢✔\uF041");
-    // List items without a number of their own (\listtext) get the one their list's level gives.
+    // A list item's number comes from its list's level; the number it brings itself (\listtext,
+    // written for readers that know no list tables) stands only where its list is not in the table.
     QTest::newRow("numbers from the list table")
         << QByteArray(
                R"({\rtf1{\*\listtable{\list\listtemplateid1{\listlevel\levelnfc0\levelstartat3\levelfollow1)"
                R"({\leveltext\'02\'00.;}{\levelnumbers\'01;}}{\listlevel\levelnfc4{\leveltext\'04\'00.\'01);}})"
                R"(\listid7}}{\*\listoverridetable{\listoverride\listid7\listoverridecount0\ls1}})"
                R"(\pard\ls1 one\par\pard\ls1\ilvl1 sub\par\pard\ls1 two\par\pard\ls1{\listtext 9.\tab}own\par})")
-        << QStringLiteral("3. one\r\n3.a)\tsub\r\n4. two\r\n9.\town");
+        << QStringLiteral("3. one\r\n3.a)\tsub\r\n4. two\r\n5. own");
+    QTest::newRow("own numbers where the list is not in the table")
+        << QByteArray(R"({\rtf1{\listtext 10.\tab}\pard\ls23 item\par{\pntext 1.\tab}\pard\ls4 )"
+                      R"(next\par\pard{\listtext \'b7\tab}\par})")
+        << QStringLiteral("10.\titem\r\n1.\tnext\r\n·\t");
+    // Word writes a Chinese level text in the font's double-byte code page; its length counts
+    // characters, and the numbers take the level's own style.
+    QTest::newRow("Chinese level texts and number styles")
+        << QByteArray(
+               R"({\rtf1\ansi\ansicpg936{\*\listtable{\list{\listlevel\levelnfc30{\leveltext\'04\'b5\'da\'00)"
+               R"(\'d5\'c2\'a1\'a2;}}{\listlevel\levelnfc37{\leveltext\'02\'01\'a1\'a2;}}\listid1}{\list)"
+               R"({\listlevel\levelnfc29\levelfollow2{\leveltext\'01\'00;}}\listid2}{\list{\listlevel\levelnfc32)"
+               R"(\levelstartat11\levelfollow1{\leveltext\'01\'00;}}\listid3}}{\*\listoverridetable)"
+               R"({\listoverride\listid1\ls1}{\listoverride\listid2\ls2}{\listoverride\listid3\ls3}})"
+               R"(\pard\ls1 a\par\pard\ls1 b\par\pard\ls1\ilvl1 c\par\pard\ls2 d\par\pard\ls3 e\par})")
+        << QStringLiteral("第甲章、\ta\r\n第乙章、\tb\r\n一、\tc\r\n㈠d\r\n甲戌 e");
     QTest::newRow("bullets from the list table")
         << QByteArray(
                R"({\rtf1{\fonttbl{\f1\fcharset2 Symbol;}}{\*\listtable{\list{\listlevel\levelnfc23)"
