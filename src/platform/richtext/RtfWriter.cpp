@@ -288,7 +288,9 @@ void Writer::blockContent(const QTextBlock& block, int from, int to, bool inNote
         const int anchor = format.intProperty(RichObject::FootnoteAnchor);
         if (anchor > 0 && !inNote) {
             // An anchor is an automatic number: with its note (once; a copied anchor is a number
-            // like any other) or, when the note is gone, alone, so the numbers after it stay.
+            // like any other) or, when the note is gone, alone, so the numbers after it stay. It
+            // keeps the rest of its look (struck through, a colour).
+            runFormat(format);
             if (m_anchored.count(anchor) && m_notesWritten.insert(anchor).second)
                 footnote(m_notes[anchor]);
             else

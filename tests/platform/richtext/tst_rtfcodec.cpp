@@ -441,6 +441,14 @@ void RtfCodecTest::footnotes()
     QCOMPARE(emptyNoteAgain.lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
              Qt::AlignHCenter);
     QCOMPARE(writeRtf(&emptyNoteAgain), writeRtf(&emptyNote));
+    // A struck-through number keeps its look, and what follows it its own: saved twice, the same bytes.
+    QTextDocument struck;
+    QVERIFY(readRtf(R"({\rtf1{\strike\footnote}\par})", &struck).ok);
+    QVERIFY(struck.begin().begin().fragment().charFormat().fontStrikeOut());
+    QTextDocument struckAgain;
+    QVERIFY(readRtf(writeRtf(&struck), &struckAgain).ok);
+    QVERIFY(struckAgain.begin().begin().fragment().charFormat().fontStrikeOut());
+    QCOMPARE(writeRtf(&struckAgain), writeRtf(&struck));
     // A note that ends with an empty paragraph keeps it.
     QTextDocument emptyLast;
     QVERIFY(readRtf(R"({\rtf1 A\chftn{\footnote one\par\par}B\par})", &emptyLast).ok);
