@@ -59,10 +59,14 @@ struct Diary
         prepareProgram(*ctx);
         ctx->state().signInMode = QStringLiteral("userb");
         window = ctx->windows().get<Form1>();
+        window->show();
         for (int entries : {10, 10'000, 100'000})
             fill(ctx->layout().absolute(
                      QStringLiteral("/user/userb/%1/").arg(userFolderCode(categoryFor(entries)))),
                  entries);
+        // The new files on disk before anything is timed: their write-back would land in
+        // whichever benchmark runs next.
+        ::sync();
     }
 
     // As a click on the category's button in the category panel.
@@ -125,6 +129,11 @@ void saveOneLine(benchmark::State& state)
         d.window->Option1->setChecked(true); // named by the moment: a new entry each time
         state.ResumeTiming();
         emit d.window->Picture3->clicked(); // 保存日记
+        // What the save left for the event loop (the list's layout of the new row) and the
+        // list painted: the whole cost as the user sees it.
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        d.window->lbPIC->File1->repaint();
     }
     state.counters["rows"] = double(d.window->lbPIC->count());
 }

@@ -1,7 +1,7 @@
 // From the start of the process to its first window on screen: an empty Qt window against the
 // program's sign-in window, at a first start (no settings, no program folder yet: the initial
 // password is hashed) and at a later start. Each run is a new process (quillora-start-probe, and
-// quillora-empty-probe for the empty window).
+// quillora-empty-probe for the empty window, and for one with a line of Chinese).
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,6 +33,8 @@ double startOnce(const char* mode, const QString& home, const QString& folder)
     timer.start();
     if (QByteArray(mode) == "empty")
         run.start(probe("quillora-empty-probe"), {});
+    else if (QByteArray(mode) == "chinese")
+        run.start(probe("quillora-empty-probe"), {QStringLiteral("chinese")});
     else
         run.start(probe("quillora-start-probe"), {folder});
     while (run.state() != QProcess::NotRunning && !run.canReadLine())
@@ -68,6 +70,12 @@ void emptyQtWindow(benchmark::State& state)
 {
     run(state, "empty", true);
 }
+// The floor for any window that shows Chinese: Qt's font database filled and a CJK font loaded.
+void qtWindowWithChineseLine(benchmark::State& state)
+{
+    run(state, "chinese", true);
+}
+
 void signInFirstStart(benchmark::State& state)
 {
     run(state, "signin", true);
@@ -78,6 +86,7 @@ void signInLaterStart(benchmark::State& state)
 }
 
 BENCHMARK(emptyQtWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
+BENCHMARK(qtWindowWithChineseLine)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
 BENCHMARK(signInFirstStart)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
 BENCHMARK(signInLaterStart)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
 

@@ -3,6 +3,8 @@
 //                                   (settings go where HOME / XDG_CONFIG_HOME point)
 //   quillora-empty-probe            an empty Qt window of the sign-in window's size, in a program that
 //                                   links Qt's widgets only (the same file built with QUILLORA_EMPTY_PROBE)
+//   quillora-empty-probe chinese    the same window showing one line of Chinese in a CJK font: what any
+//                                   window with Chinese text pays for the fonts at its start
 // The window counts as on screen once its first paint is done. bench_startup times the runs.
 #ifndef QUILLORA_EMPTY_PROBE
 #include "app/SignInWindow.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -66,6 +69,13 @@ int main(int argc, char* argv[])
 #ifdef QUILLORA_EMPTY_PROBE
     QWidget window;
     window.resize(500, 356);
+    if (argc > 1 && QByteArray(argv[1]) == "chinese") {
+        auto* line = new QLabel(QStringLiteral("用户登录"), &window);
+        QFont font(QStringLiteral("Sans Serif"), 9);
+        font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")});
+        line->setFont(font);
+        line->move(20, 20);
+    }
     window.installEventFilter(&paint);
     window.show();
     return app.exec();

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 namespace quillora {
@@ -84,11 +85,29 @@ void SignInWindow::loadCredentials()
         m_credentialsReady = true;
         return;
     }
-    // A hash takes a good part of a second on purpose: made off the window's thread.
+    // A hash takes a good part of a second and 64 MB on purpose: made off the window's thread, and
+    // started once the window is on screen, so that it does not slow the window's first paint (a
+    // check that needs it, or a window not shown within a moment, starts it at once).
     m_hashThread.reset(QThread::create([this, password = *plain] { m_madeHash = hashPassword(password); }));
     m_hashThread->setObjectName(QStringLiteral("FirstRunHash"));
     connect(m_hashThread.get(), &QThread::finished, this, &SignInWindow::credentialsHashed);
+    QTimer::singleShot(250, this, &SignInWindow::startHash);
+}
+
+void SignInWindow::startHash()
+{
+    if (!m_hashThread || m_hashStarted)
+        return;
+    m_hashStarted = true;
     m_hashThread->start();
+}
+
+bool SignInWindow::event(QEvent* event)
+{
+    const bool handled = SkinnedWindow::event(event);
+    if (event->type() == QEvent::Paint && m_hashThread && !m_hashStarted)
+        QTimer::singleShot(0, this, &SignInWindow::startHash);
+    return handled;
 }
 
 void SignInWindow::credentialsHashed()
@@ -241,6 +260,7 @@ void SignInWindow::PANDUAN()
     // the check thread, so typing never waits for a hash.
     if (!m_credentialsReady) {
         m_checkWhenReady = true; // checked when the first start's hash is there
+        startHash();
         return;
     }
     const ProgramState& state = m_ctx.state();

@@ -41,12 +41,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void buildSignInArea();
     void buildStartChoices();
     void buildMusicButtons();
     void loadCredentials();
+    void startHash();
     void credentialsHashed();
     void userPasswordChecked(const QString& password, bool matches);
     void lockBoxes();
@@ -84,6 +86,7 @@ private:
     // a thread of its own so the window shows at once; the user's pair is checked once it is there.
     std::unique_ptr<QThread> m_hashThread;
     QString m_madeHash;
+    bool m_hashStarted = false;
     bool m_credentialsReady = false;
     bool m_checkWhenReady = false;
 };

@@ -1,10 +1,9 @@
 #pragma once
-#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace quillora {
 
@@ -19,18 +18,26 @@ public:
     virtual void claim(std::function<void()> onRaise) = 0;
 };
 
+// A Unix socket in a folder only this user may enter. A plain socket on the event loop's notifier:
+// the start of the program loads no network library for it.
 class LocalSocketSingleInstance final : public SingleInstance
 {
 public:
+    // A name without "/" lives in the user's runtime folder; a path is taken as it is.
     explicit LocalSocketSingleInstance(QString name);
     ~LocalSocketSingleInstance() override;
     bool anotherCopyRuns() override;
     void claim(std::function<void()> onRaise) override;
     static QString defaultName();
+    // The socket's path: $XDG_RUNTIME_DIR, else a folder of our own under the temporary folder,
+    // made 0700 and refused when another user owns it. Empty when there is no safe place.
+    QString socketPath() const;
 
 private:
     QString m_name;
-    std::unique_ptr<QLocalServer> m_server;
+    int m_listener = -1;
+    QString m_boundPath;
+    std::unique_ptr<QSocketNotifier> m_notifier;
 };
 
 class FakeSingleInstance final : public SingleInstance

@@ -50,6 +50,17 @@ private slots:
         QCOMPARE(f.control("Picture2")->geometry(), QRect(404, 240, 72, 18));
     }
 
+    // The pictures of the sign-in window were painted when the program was built: its start paints
+    // none (a picture of the window missing from the build's list would be painted here).
+    void opensWithoutPaintingAPicture()
+    {
+        TestContext tc;
+        tc.ctx().windows().get<SignInWindow>()->show();
+        QCOMPARE(tc.ctx().pictures().paintedCount(), 0);
+        QVERIFY(!tc.ctx().pictures().picture("HFAN/Picture1@down").isNull()); // pressed: painted when shown
+        QCOMPARE(tc.ctx().pictures().paintedCount(), 1);
+    }
+
     void fillInLabelsSignTheNewcomerIn()
     {
         SignInFixture f;

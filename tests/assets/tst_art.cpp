@@ -2,6 +2,7 @@
 // Also lays them all out on one sheet (art-sheet.png in the working folder) for a look by eye.
 #include "art/Catalog.h"
 #include "art/NumberedSets.h"
+#include "art/Prepainted.h"
 
 #include <QPainter>
 #include <QSet>
@@ -18,6 +19,7 @@ private slots:
     void panelPictures_data();
     void panelPictures();
     void unknownNamesGiveNothing();
+    void picturesPaintedAtBuildAreThePaintersOwn();
     void sheet();
 };
 
@@ -152,6 +154,27 @@ void ArtTest::sheet()
     }
     p.end();
     QVERIFY(sheet.save(QStringLiteral("art-sheet.png")));
+}
+
+// The pictures kept in the program are what the painters paint now, pixel for pixel; the raw form
+// refuses what is not whole.
+void ArtTest::picturesPaintedAtBuildAreThePaintersOwn()
+{
+    for (const char* name : {"QDJM/Start01", "HFAN/Image15", "Form2/HandCursor"}) {
+        const QImage kept = art::prepainted(QString::fromLatin1(name));
+        QVERIFY2(!kept.isNull(), name);
+        QCOMPARE(kept.convertToFormat(QImage::Format_ARGB32),
+                 art::paintPicture(QString::fromLatin1(name)).convertToFormat(QImage::Format_ARGB32));
+    }
+    QVERIFY(art::prepainted(QStringLiteral("QDJM/Start02")).isNull()); // painted when asked for
+    const QByteArray raw = art::rawPicture(art::paintPicture(QStringLiteral("HFAN/Picture5")));
+    const auto* bytes = reinterpret_cast<const uchar*>(raw.constData());
+    QCOMPARE(art::fromRawPicture(bytes, raw.size()), art::paintPicture(QStringLiteral("HFAN/Picture5")));
+    QVERIFY(art::fromRawPicture(bytes, raw.size() - 1).isNull());
+    QByteArray wrongKind = raw;
+    wrongKind[0] = 'X';
+    QVERIFY(art::fromRawPicture(reinterpret_cast<const uchar*>(wrongKind.constData()), raw.size()).isNull());
+    QVERIFY(art::fromRawPicture(bytes, 8).isNull());
 }
 
 QTEST_MAIN(ArtTest)

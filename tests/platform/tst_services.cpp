@@ -8,8 +8,14 @@
 #include "ui/help/PhraseLibrary.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace quillora;
 
@@ -23,6 +29,7 @@ private slots:
     void musicPlayerSendsTheFourCommands();
     void musicOpenFailureShowsTheHint();
     void secondCopyAsksTheFirstToComeForward();
+    void leftoverNameIsTakenOverAndALiveOneKept();
     void synthesiserRefusesWhatItCannotPlay();
     void phraseLibraryIsBuiltOnFirstUse();
 };
@@ -110,9 +117,49 @@ void ServicesTest::secondCopyAsksTheFirstToComeForward()
     QVERIFY(!first.anotherCopyRuns());
     int raised = 0;
     first.claim([&raised] { ++raised; });
+    // The name lives in a folder that is the user's alone.
+    const QFileInfo folder(QFileInfo(first.socketPath()).path());
+    QCOMPARE(folder.ownerId(), ::getuid());
+    QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                     QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+             QFile::Permissions());
     LocalSocketSingleInstance second(name);
     QVERIFY(second.anotherCopyRuns());
     QTRY_COMPARE(raised, 1);
+    QVERIFY(second.anotherCopyRuns());
+    QTRY_COMPARE(raised, 2);
+}
+
+// A copy that crashed leaves its socket behind: the next copy takes the name over. A copy that
+// still answers keeps it, and the name goes with the copy that ends.
+void ServicesTest::leftoverNameIsTakenOverAndALiveOneKept()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("copy"));
+    {
+        // What a crash leaves: a bound socket file that nobody listens on.
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path - 1);
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::close(fd);
+    }
+    QVERIFY(QFileInfo::exists(path));
+    auto first = std::make_unique<LocalSocketSingleInstance>(path);
+    QVERIFY(!first->anotherCopyRuns());
+    int firstRaised = 0;
+    first->claim([&firstRaised] { ++firstRaised; });
+    LocalSocketSingleInstance second(path);
+    int secondRaised = 0;
+    second.claim([&secondRaised] { ++secondRaised; }); // the first copy answers (and comes forward)
+    LocalSocketSingleInstance third(path);
+    QVERIFY(third.anotherCopyRuns());
+    QTRY_COMPARE(firstRaised, 2);
+    QCOMPARE(secondRaised, 0);
+    first.reset();
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!third.anotherCopyRuns());
 }
 
 void ServicesTest::synthesiserRefusesWhatItCannotPlay()

@@ -26,6 +26,8 @@ bool ListingRows::show(QListWidget* list, const std::shared_ptr<DiaryListing>& l
     // holds up the window (typing, clicks) for long.
     if (list->layoutMode() != QListView::Batched)
         list->setLayoutMode(QListView::Batched);
+    // Every row is one line of a name in the list's font: laid out by arithmetic, not measured one by one.
+    list->setUniformItemSizes(true);
     const QStringList& names = listing->names(); // read again first when the folder changed
     std::optional<QList<DiaryListing::Change>> changes;
     if (listing == m_shown)

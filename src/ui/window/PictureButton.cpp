@@ -14,11 +14,39 @@ PictureButton::PictureButton(QWidget* parent, const QString& designerName) : QLa
 
 void PictureButton::setPictures(const QPixmap& normal, const QPixmap& pressed, const QPixmap& hover)
 {
+    m_store = nullptr;
+    m_pressedFetched = m_hoverFetched = true;
     m_normal = normal;
     m_pressed = pressed;
     m_hover = hover;
     m_showingPressed = false;
     showPicture(m_normal);
+}
+
+void PictureButton::setPictures(PictureStore& store, const QString& pictureName)
+{
+    setPictures(store.picture(pictureName), QPixmap());
+    m_store = &store;
+    m_pictureName = pictureName;
+    m_pressedFetched = m_hoverFetched = false;
+}
+
+const QPixmap& PictureButton::pressedPicture()
+{
+    if (!m_pressedFetched) {
+        m_pressedFetched = true;
+        m_pressed = m_store->pressed(m_pictureName);
+    }
+    return m_pressed;
+}
+
+const QPixmap& PictureButton::hoverPicture()
+{
+    if (!m_hoverFetched) {
+        m_hoverFetched = true;
+        m_hover = m_store->find(m_pictureName + QStringLiteral("@hover"));
+    }
+    return m_hover;
 }
 
 void PictureButton::showPicture(const QPixmap& picture)
@@ -29,13 +57,13 @@ void PictureButton::showPicture(const QPixmap& picture)
 
 void PictureButton::showHover(bool on)
 {
-    showPicture(on && !m_hover.isNull() ? m_hover : m_normal);
+    showPicture(on && !hoverPicture().isNull() ? m_hover : m_normal);
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event)
 {
     // Any mouse button shows the pressed picture; only the left button clicks.
-    if (!m_pressed.isNull()) {
+    if (!pressedPicture().isNull()) {
         m_showingPressed = true;
         showPicture(m_pressed);
     }
@@ -72,8 +100,7 @@ void PictureButton::mouseMoveEvent(QMouseEvent* event)
 
 void PressLook(PictureButton* button, PictureStore& pictures, const QString& pictureName)
 {
-    button->setPictures(pictures.picture(pictureName), pictures.pressed(pictureName),
-                        pictures.find(pictureName + QStringLiteral("@hover")));
+    button->setPictures(pictures, pictureName);
 }
 
 } // namespace quillora

@@ -16,6 +16,9 @@ public:
     explicit PictureButton(QWidget* parent, const QString& designerName = QString());
 
     void setPictures(const QPixmap& normal, const QPixmap& pressed, const QPixmap& hover = QPixmap());
+    // The normal picture now; the pressed and hover pictures are painted from the store the first
+    // time they are shown (most buttons of a window are never pressed in a session).
+    void setPictures(PictureStore& store, const QString& pictureName);
     bool isShowingPressed() const { return m_showingPressed; }
     void showHover(bool on);
     const QPixmap& normalPicture() const { return m_normal; }
@@ -35,6 +38,12 @@ protected:
 
 private:
     void showPicture(const QPixmap& picture);
+    const QPixmap& pressedPicture();
+    const QPixmap& hoverPicture();
+    PictureStore* m_store = nullptr; // where the pressed and hover pictures come from, until fetched
+    QString m_pictureName;
+    bool m_pressedFetched = true;
+    bool m_hoverFetched = true;
     QPixmap m_normal;
     QPixmap m_pressed;
     QPixmap m_hover;

@@ -1,4 +1,5 @@
 #include "ui/window/PictureStore.h"
+#include "art/Prepainted.h"
 
 #include "art/Catalog.h"
 
@@ -19,7 +20,11 @@ QPixmap PictureStore::find(const QString& name)
     const auto it = m_cache.constFind(name);
     if (it != m_cache.constEnd())
         return *it;
-    const QImage image = art::paintPicture(name);
+    QImage image = art::prepainted(name);
+    if (image.isNull()) {
+        image = art::paintPicture(name);
+        ++m_painted;
+    }
     if (image.isNull())
         return {};
     m_loadedStores.insert(art::splitPictureName(name).store);

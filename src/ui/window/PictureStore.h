@@ -21,12 +21,15 @@ public:
     // The pressed picture of a button ("<name>@down"), or the normal one when there is none.
     QPixmap pressed(const QString& name);
     bool isLoaded(const QString& store) const { return m_loadedStores.contains(store); }
+    // How many pictures were painted so far (those painted ahead of time, at build, not counted).
+    int paintedCount() const { return m_painted; }
     // Drops the store's pictures; the next reference paints them again.
     void unload(const QString& store);
 
 private:
     QHash<QString, QPixmap> m_cache;
     QSet<QString> m_loadedStores;
+    int m_painted = 0;
 };
 
 } // namespace quillora
