@@ -3,8 +3,7 @@
 //
 // The folders are made once per run in a temporary program folder (100,000 small files take a few
 // seconds). Each size has a category of its own; category 0 stays empty.
-#include "app/Startup.h"
-#include "context/AppContext.h"
+#include "SignedInDiary.h"
 #include "platform/Clock.h"
 #include "platform/richtext/RichTextControl.h"
 #include "store/Categories.h"
@@ -19,7 +18,6 @@
 #include <QFile>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -47,17 +45,12 @@ int categoryFor(int entries)
     }
 }
 
-struct Diary
+struct Diary : bench::SignedInDiary
 {
-    QTemporaryDir folder;
-    std::unique_ptr<AppContext> ctx;
     Form1* window = nullptr;
 
     Diary()
     {
-        ctx = std::make_unique<AppContext>(folder.path(), Services::fakes(folder.path()));
-        prepareProgram(*ctx);
-        ctx->state().signInMode = QStringLiteral("userb");
         window = ctx->windows().get<Form1>();
         window->show();
         for (int entries : {10, 10'000, 100'000})
@@ -141,10 +134,8 @@ void saveOneLine(benchmark::State& state)
 // The main window made (as a user sign-in makes it) and taken down again, in an empty diary.
 void mainWindowConstruction(benchmark::State& state)
 {
-    QTemporaryDir folder;
-    AppContext ctx(folder.path(), Services::fakes(folder.path()));
-    prepareProgram(ctx);
-    ctx.state().signInMode = QStringLiteral("userb");
+    bench::SignedInDiary diary;
+    AppContext& ctx = *diary.ctx;
     for (auto _ : state) {
         Form1* window = ctx.windows().get<Form1>();
         benchmark::DoNotOptimize(window);

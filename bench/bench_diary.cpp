@@ -1,6 +1,5 @@
 // Saving and opening a large entry in the main window: 1 MB of text and 20 pictures.
-#include "app/Startup.h"
-#include "context/AppContext.h"
+#include "SignedInDiary.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
@@ -8,24 +7,18 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace quillora;
 
 namespace {
 
-struct LargeEntry
+struct LargeEntry : bench::SignedInDiary
 {
-    QTemporaryDir folder;
-    std::unique_ptr<AppContext> ctx;
     Form1* window = nullptr;
 
     LargeEntry()
     {
-        ctx = std::make_unique<AppContext>(folder.path(), Services::fakes(folder.path()));
-        prepareProgram(*ctx);
-        ctx->state().signInMode = QStringLiteral("userb");
         window = ctx->windows().get<Form1>();
         RichTextControl* body = window->Rich1;
         const QString paragraph =
