@@ -61,6 +61,9 @@ private:
 
 int main(int argc, char* argv[])
 {
+#ifndef QUILLORA_EMPTY_PROBE
+    quillora::art::startReadingFontConfiguration();
+#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillora"));
     QApplication::setOrganizationName(QStringLiteral("qlora"));

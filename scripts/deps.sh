@@ -3,7 +3,7 @@
 # Usage: scripts/deps.sh run|test|fuzz
 set -euo pipefail
 
-common=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libsodium-dev
+common=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libsodium-dev libfontconfig-dev
         libfluidsynth-dev timgm6mb-soundfont fonts-wqy-microhei ccache)
 case "${1:-test}" in
     run)  wanted=("${common[@]}" xvfb xauth) ;;

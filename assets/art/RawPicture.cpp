@@ -9,12 +9,28 @@ namespace quillora::art {
 namespace {
 constexpr char Magic[4] = {'Q', 'P', 'P', '1'};
 constexpr qsizetype HeaderSize = 16;
+
+bool isOpaque(const QImage& picture)
+{
+    if (!picture.hasAlphaChannel())
+        return true;
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(row[x]) != 255)
+                return false;
+    }
+    return true;
+}
 } // namespace
 
 QByteArray rawPicture(const QImage& picture)
 {
-    const QImage image =
-        picture.depth() == 32 ? picture : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Kept in the form a raster pixmap holds its pixels in (opaque: RGB32, otherwise premultiplied
+    // ARGB), so that QPixmap::fromImage takes the kept pixels as they are instead of converting a copy.
+    const QImage image = picture.convertToFormat(isOpaque(picture) ? QImage::Format_RGB32
+                                                                   : QImage::Format_ARGB32_Premultiplied);
     QByteArray out(HeaderSize, '\0');
     std::memcpy(out.data(), Magic, 4);
     qToLittleEndian<qint32>(image.width(), out.data() + 4);

@@ -1,7 +1,12 @@
 #include "art/Style.h"
 
 #include <QFontDatabase>
+
+#include <fontconfig/fontconfig.h>
+
 #include <cmath>
+#include <future>
+#include <thread>
 
 namespace quillora::art {
 
@@ -37,26 +42,98 @@ Tint dusk()
 }
 } // namespace tints
 
-QString uiFontFamily()
+namespace {
+
+// The font configuration read on a thread of its own (startReadingFontConfiguration); empty when
+// none was started. Only the GUI thread starts and waits.
+std::shared_future<void>& fontConfigurationRead()
 {
-    static const QString family = [] {
+    static std::shared_future<void> read;
+    return read;
+}
+
+void waitForFontConfiguration()
+{
+    if (fontConfigurationRead().valid())
+        fontConfigurationRead().wait();
+}
+
+// Whether the system's font configuration says to draw \a family without hinting, as WenQuanYi
+// Micro Hei's own rule does. Qt 6.4 reads only the hint style and hints such a font anyway, which
+// the font did not ask for, and which costs FreeType's auto-hinter an analysis of the whole CJK
+// font before the first character can be drawn.
+bool configuredWithoutHinting(const QString& family)
+{
+    FcPattern* pattern = FcPatternCreate();
+    const QByteArray name = family.toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcBool hinting = FcTrue;
+    if (match) {
+        FcPatternGetBool(match, FC_HINTING, 0, &hinting);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return !hinting;
+}
+
+struct UiFace
+{
+    QString family;
+    bool unhinted = false;
+};
+
+const UiFace& uiFace()
+{
+    static const UiFace face = [] {
+        waitForFontConfiguration();
+        UiFace chosen{QString::fromLatin1("Sans Serif")};
         const QStringList families = QFontDatabase::families();
         for (const char* wanted :
              {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Noto Sans SC", "Source Han Sans SC"}) {
-            if (families.contains(QString::fromLatin1(wanted)))
-                return QString::fromLatin1(wanted);
+            if (families.contains(QString::fromLatin1(wanted))) {
+                chosen.family = QString::fromLatin1(wanted);
+                break;
+            }
         }
-        return QString::fromLatin1("Sans Serif");
+        chosen.unhinted = configuredWithoutHinting(chosen.family);
+        return chosen;
     }();
-    return family;
+    return face;
+}
+
+} // namespace
+
+void startReadingFontConfiguration()
+{
+    if (fontConfigurationRead().valid())
+        return;
+    std::promise<void> done;
+    fontConfigurationRead() = done.get_future().share();
+    // Detached: a program that ends before its first text leaves it to finish or be cut off.
+    std::thread([done = std::move(done)]() mutable {
+        FcInit();
+        done.set_value();
+    }).detach();
+}
+
+QString uiFontFamily()
+{
+    return uiFace().family;
 }
 
 QFont uiFont(double pointSize, bool bold)
 {
-    QFont f(uiFontFamily());
+    const UiFace& face = uiFace();
+    QFont f(face.family);
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     f.setStyleStrategy(QFont::PreferAntialias);
+    if (face.unhinted)
+        f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 

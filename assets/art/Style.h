@@ -27,9 +27,15 @@ Tint ink();
 Tint dusk();
 } // namespace tints
 
-// The CJK sans of the program: WenQuanYi Micro Hei or Noto Sans CJK, whichever fontconfig gives.
+// The CJK sans of the program: WenQuanYi Micro Hei or Noto Sans CJK, whichever fontconfig gives,
+// unhinted where the system's font configuration says so for it.
 QFont uiFont(double pointSize = 9.0, bool bold = false);
 QString uiFontFamily();
+
+// Starts reading the system's font configuration (fontconfig parses some fifty XML files, a fifth of
+// a start) on a thread of its own, to run while the application object is made; the first uiFont()
+// waits for it. Called first thing in main(); without it the first text reads it on the spot.
+void startReadingFontConfiguration();
 
 // WCAG relative luminance (0 black .. 1 white) and the contrast ratio of two colours (1..21); text must
 // keep at least 4.5 against its ground.

@@ -3,8 +3,10 @@
 #include "art/Catalog.h"
 #include "art/NumberedSets.h"
 #include "art/Prepainted.h"
+#include "art/Style.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QSet>
 #include <QTest>
 
@@ -20,6 +22,7 @@ private slots:
     void panelPictures();
     void unknownNamesGiveNothing();
     void picturesPaintedAtBuildAreThePaintersOwn();
+    void uiFontFollowsTheConfiguredHinting();
     void sheet();
 };
 
@@ -166,15 +169,32 @@ void ArtTest::picturesPaintedAtBuildAreThePaintersOwn()
         QCOMPARE(kept.convertToFormat(QImage::Format_ARGB32),
                  art::paintPicture(QString::fromLatin1(name)).convertToFormat(QImage::Format_ARGB32));
     }
+    // Kept as a raster pixmap holds its pixels (opaque RGB32, else premultiplied), so a pixmap made of a
+    // kept picture uses the program's own pixels where they lie instead of a converted copy.
+    for (const char* name : {"QDJM/Start01", "Form2/HandCursor"}) {
+        const QImage kept = art::prepainted(QString::fromLatin1(name));
+        QCOMPARE(QPixmap::fromImage(kept).toImage().constBits(), kept.constBits());
+    }
     QVERIFY(art::prepainted(QStringLiteral("QDJM/Start02")).isNull()); // painted when asked for
     const QByteArray raw = art::rawPicture(art::paintPicture(QStringLiteral("HFAN/Picture5")));
     const auto* bytes = reinterpret_cast<const uchar*>(raw.constData());
-    QCOMPARE(art::fromRawPicture(bytes, raw.size()), art::paintPicture(QStringLiteral("HFAN/Picture5")));
+    QCOMPARE(art::fromRawPicture(bytes, raw.size()).convertToFormat(QImage::Format_ARGB32),
+             art::paintPicture(QStringLiteral("HFAN/Picture5")).convertToFormat(QImage::Format_ARGB32));
     QVERIFY(art::fromRawPicture(bytes, raw.size() - 1).isNull());
     QByteArray wrongKind = raw;
     wrongKind[0] = 'X';
     QVERIFY(art::fromRawPicture(reinterpret_cast<const uchar*>(wrongKind.constData()), raw.size()).isNull());
     QVERIFY(art::fromRawPicture(bytes, 8).isNull());
+}
+
+// WenQuanYi Micro Hei's own fontconfig rule says not to hint it (fonts-wqy-microhei, which the
+// project installs); Qt 6.4 would hint it anyway, so the program's font says so itself.
+void ArtTest::uiFontFollowsTheConfiguredHinting()
+{
+    if (art::uiFontFamily() != QLatin1String("WenQuanYi Micro Hei"))
+        QSKIP("WenQuanYi Micro Hei is not installed");
+    QCOMPARE(art::uiFont(9).hintingPreference(), QFont::PreferNoHinting);
+    QCOMPARE(art::uiFont(12, true).hintingPreference(), QFont::PreferNoHinting);
 }
 
 QTEST_MAIN(ArtTest)

@@ -7,10 +7,7 @@ namespace quillora {
 
 QCursor handCursorShape(PictureStore& pictures)
 {
-    const QPixmap hand = pictures.picture(QStringLiteral("Form2/HandCursor"));
-    if (hand.isNull())
-        return QCursor(Qt::PointingHandCursor);
-    return QCursor(hand, 5, 0);
+    return pictures.cursor(QStringLiteral("Form2/HandCursor"), QPoint(5, 0), Qt::PointingHandCursor);
 }
 
 void HandCursor(QWidget* control, PictureStore& pictures)

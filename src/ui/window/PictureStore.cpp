@@ -39,6 +39,17 @@ QPixmap PictureStore::pressed(const QString& name)
     return down.isNull() ? picture(name) : down;
 }
 
+QCursor PictureStore::cursor(const QString& name, QPoint hotSpot, Qt::CursorShape fallback)
+{
+    const auto it = m_cursors.constFind(name);
+    if (it != m_cursors.constEnd())
+        return *it;
+    const QPixmap shape = picture(name);
+    const QCursor made = shape.isNull() ? QCursor(fallback) : QCursor(shape, hotSpot.x(), hotSpot.y());
+    m_cursors.insert(name, made);
+    return made;
+}
+
 void PictureStore::unload(const QString& store)
 {
     const QString prefix = store + QLatin1Char('/');

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCursor>
 #include <QHash>
 #include <QPixmap>
 #include <QSet>
@@ -20,6 +21,10 @@ public:
     QPixmap find(const QString& name);
     // The pressed picture of a button ("<name>@down"), or the normal one when there is none.
     QPixmap pressed(const QString& name);
+    // A mouse pointer made of the picture, with its hot spot; made once (a pointer from a picture
+    // is a two-colour conversion of it) and shared by every control that wears it. The fallback
+    // shape when there is no such picture.
+    QCursor cursor(const QString& name, QPoint hotSpot, Qt::CursorShape fallback);
     bool isLoaded(const QString& store) const { return m_loadedStores.contains(store); }
     // How many pictures were painted so far (those painted ahead of time, at build, not counted).
     int paintedCount() const { return m_painted; }
@@ -28,6 +33,7 @@ public:
 
 private:
     QHash<QString, QPixmap> m_cache;
+    QHash<QString, QCursor> m_cursors;
     QSet<QString> m_loadedStores;
     int m_painted = 0;
 };

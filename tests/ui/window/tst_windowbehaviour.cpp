@@ -215,6 +215,17 @@ void WindowBehaviourTest::handCursorPicture()
     const QCursor c = quillora::handCursorShape(m_env.ctx().pictures());
     QCOMPARE(c.hotSpot(), QPoint(5, 0));
     QCOMPARE(c.pixmap().size(), QSize(32, 32));
+    // Made once and shared by every control that wears it; a store without the picture gives the
+    // system's pointing hand.
+    QCOMPARE(quillora::handCursorShape(m_env.ctx().pictures()).bitmap().cacheKey(), c.bitmap().cacheKey());
+    PictureStore store;
+    QCOMPARE(store.cursor(QStringLiteral("Form2/HandCursor"), QPoint(5, 0), Qt::PointingHandCursor)
+                 .pixmap()
+                 .toImage(),
+             c.pixmap().toImage());
+    test::ExpectedCritical unknown(QStringLiteral("PictureStore: no picture is named"));
+    QCOMPARE(store.cursor(QStringLiteral("Form2/NoHand"), QPoint(), Qt::PointingHandCursor).shape(),
+             Qt::PointingHandCursor);
 }
 
 void WindowBehaviourTest::pictureStoreLoadsOnFirstUse()
