@@ -61,9 +61,6 @@ private:
 
 int main(int argc, char* argv[])
 {
-#ifndef QUILLORA_EMPTY_PROBE
-    quillora::art::startReadingFontConfiguration();
-#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillora"));
     QApplication::setOrganizationName(QStringLiteral("qlora"));

@@ -5,8 +5,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cmath>
-#include <future>
-#include <thread>
 
 namespace quillora::art {
 
@@ -44,20 +42,6 @@ Tint dusk()
 
 namespace {
 
-// The font configuration read on a thread of its own (startReadingFontConfiguration); empty when
-// none was started. Only the GUI thread starts and waits.
-std::shared_future<void>& fontConfigurationRead()
-{
-    static std::shared_future<void> read;
-    return read;
-}
-
-void waitForFontConfiguration()
-{
-    if (fontConfigurationRead().valid())
-        fontConfigurationRead().wait();
-}
-
 // Whether the system's font configuration says to draw \a family without hinting, as WenQuanYi
 // Micro Hei's own rule does. Qt 6.4 reads only the hint style and hints such a font anyway, which
 // the font did not ask for, and which costs FreeType's auto-hinter an analysis of the whole CJK
@@ -89,7 +73,6 @@ struct UiFace
 const UiFace& uiFace()
 {
     static const UiFace face = [] {
-        waitForFontConfiguration();
         UiFace chosen{QString::fromLatin1("Sans Serif")};
         const QStringList families = QFontDatabase::families();
         for (const char* wanted :
@@ -106,19 +89,6 @@ const UiFace& uiFace()
 }
 
 } // namespace
-
-void startReadingFontConfiguration()
-{
-    if (fontConfigurationRead().valid())
-        return;
-    std::promise<void> done;
-    fontConfigurationRead() = done.get_future().share();
-    // Detached: a program that ends before its first text leaves it to finish or be cut off.
-    std::thread([done = std::move(done)]() mutable {
-        FcInit();
-        done.set_value();
-    }).detach();
-}
 
 QString uiFontFamily()
 {

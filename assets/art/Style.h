@@ -32,11 +32,6 @@ Tint dusk();
 QFont uiFont(double pointSize = 9.0, bool bold = false);
 QString uiFontFamily();
 
-// Starts reading the system's font configuration (fontconfig parses some fifty XML files, a fifth of
-// a start) on a thread of its own, to run while the application object is made; the first uiFont()
-// waits for it. Called first thing in main(); without it the first text reads it on the spot.
-void startReadingFontConfiguration();
-
 // WCAG relative luminance (0 black .. 1 white) and the contrast ratio of two colours (1..21); text must
 // keep at least 4.5 against its ground.
 double relativeLuminance(const QColor& c);

@@ -11,7 +11,6 @@ using namespace quillora;
 
 int main(int argc, char* argv[])
 {
-    art::startReadingFontConfiguration(); // beside the application object's start
     // Before QApplication: the platform is chosen when it starts.
     if (const QByteArray platform = preferredPlatform(QProcessEnvironment::systemEnvironment());
         !platform.isEmpty())

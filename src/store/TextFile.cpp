@@ -6,12 +6,31 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace quillora {
 
 static const char* const LocalCodec = "GB18030";
 
+// GB18030 keeps ASCII as it is. Most of the program's small files (a number, a few names) are plain
+// ASCII, and the first converter opened loads ICU's conversion tables, about a millisecond of a start.
+static bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+static bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 QByteArray encodeLocalText(const QString& text, bool* ok)
 {
+    if (isAscii(text)) {
+        if (ok)
+            *ok = true;
+        return text.toLatin1();
+    }
     QStringEncoder encoder(LocalCodec);
     QByteArray bytes = encoder.encode(text);
     if (ok)
@@ -21,6 +40,11 @@ QByteArray encodeLocalText(const QString& text, bool* ok)
 
 QString decodeLocalText(const QByteArray& bytes, bool* ok)
 {
+    if (isAscii(bytes)) {
+        if (ok)
+            *ok = true;
+        return QString::fromLatin1(bytes);
+    }
     QStringDecoder decoder(LocalCodec);
     QString text = decoder.decode(bytes);
     if (ok)
