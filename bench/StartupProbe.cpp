@@ -25,13 +25,14 @@
 
 namespace {
 
-// Reports the end of the window's first paint and ends the run.
+// Reports the end of the first paint of a window (it watches the whole application) and ends the run.
 class FirstPaint : public QObject
 {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !m_seen) {
+        if (event->type() == QEvent::Paint && !m_seen && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
             m_seen = true;
             QTimer::singleShot(0, this, [this] {
                 std::fputs("on screen\n", stdout);
@@ -42,8 +43,8 @@ public:
         return QObject::eventFilter(watched, event);
     }
 
-    // Something the run must finish before it ends (the first start's password hash, so a later start
-    // finds it stored).
+    // Something the run must finish before it ends (the first start's password hash and the folders
+    // made after the first paint, so a later start finds them).
     std::function<bool()> busy = [] { return false; };
 
 private:
@@ -66,6 +67,7 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("qlora"));
     QApplication::setQuitOnLastWindowClosed(false);
     FirstPaint paint;
+    app.installEventFilter(&paint);
 #ifdef QUILLORA_EMPTY_PROBE
     QWidget window;
     window.resize(500, 356);
@@ -76,7 +78,6 @@ int main(int argc, char* argv[])
         line->setFont(font);
         line->move(20, 20);
     }
-    window.installEventFilter(&paint);
     window.show();
     return app.exec();
 #else
@@ -86,13 +87,11 @@ int main(int argc, char* argv[])
     // The steps of the program's own start (main.cpp).
     QApplication::setFont(art::uiFont(9));
     AppContext ctx(QString::fromLocal8Bit(argv[1]), Services::real());
-    prepareProgram(ctx);
-    auto* signIn = ctx.windows().get<SignInWindow>();
+    bool prepared = false;
+    SignInWindow* signIn = startProgram(ctx, [&prepared] { prepared = true; });
     if (!signIn)
         return 1;
-    paint.busy = [signIn] { return signIn->isCheckingPassword(); };
-    signIn->installEventFilter(&paint);
-    signIn->show();
+    paint.busy = [signIn, &prepared] { return signIn->isCheckingPassword() || !prepared; };
     return app.exec();
 #endif
 }

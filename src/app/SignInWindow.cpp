@@ -7,6 +7,7 @@
 #include "ui/anonymous/AnonymousChooser.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/Form1.h"
+#include "ui/window/AfterFirstPaint.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/Lamp.h"
 #include "ui/window/PictureButton.h"
@@ -91,7 +92,7 @@ void SignInWindow::loadCredentials()
     m_hashThread.reset(QThread::create([this, password = *plain] { m_madeHash = hashPassword(password); }));
     m_hashThread->setObjectName(QStringLiteral("FirstRunHash"));
     connect(m_hashThread.get(), &QThread::finished, this, &SignInWindow::credentialsHashed);
-    QTimer::singleShot(250, this, &SignInWindow::startHash);
+    runAfterFirstPaint(this, [this] { startHash(); });
 }
 
 void SignInWindow::startHash()
@@ -100,14 +101,6 @@ void SignInWindow::startHash()
         return;
     m_hashStarted = true;
     m_hashThread->start();
-}
-
-bool SignInWindow::event(QEvent* event)
-{
-    const bool handled = SkinnedWindow::event(event);
-    if (event->type() == QEvent::Paint && m_hashThread && !m_hashStarted)
-        QTimer::singleShot(0, this, &SignInWindow::startHash);
-    return handled;
 }
 
 void SignInWindow::credentialsHashed()

@@ -1,6 +1,8 @@
 #include "app/Startup.h"
+#include "app/SignInWindow.h"
 #include "app/WindowCatalog.h"
 #include "context/AppContext.h"
+#include "ui/window/AfterFirstPaint.h"
 
 #include <QProcessEnvironment>
 
@@ -11,6 +13,26 @@ QStringList prepareProgram(AppContext& ctx)
     const QStringList failed = ctx.layout().ensure();
     registerAllWindows(ctx.windows());
     return failed;
+}
+
+SignInWindow* startProgram(AppContext& ctx, std::function<void()> prepared)
+{
+    registerAllWindows(ctx.windows());
+    auto* signIn = ctx.windows().get<SignInWindow>();
+    if (!signIn)
+        return nullptr;
+    signIn->show();
+    runAfterFirstPaint(signIn, [&ctx, prepared = std::move(prepared)] {
+        const QStringList failed = ctx.layout().ensure();
+        if (!failed.isEmpty()) {
+            ctx.dialogs().message(
+                QStringLiteral("无法建立日记文件夹：\n%1").arg(failed.join(QLatin1Char('\n'))), QString(),
+                MessageIcon::Critical);
+        }
+        if (prepared)
+            prepared();
+    });
+    return signIn;
 }
 
 QByteArray preferredPlatform(const QProcessEnvironment& environment)

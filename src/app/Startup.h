@@ -2,15 +2,25 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
+
 class QProcessEnvironment;
 
 namespace quillora {
 
 class AppContext;
+class SignInWindow;
 
-// What every start does before the first window: the data layout below the program folder is made
-// complete (only what is missing), the windows are registered. Returns the paths it could not create.
+// The data layout below the program folder made complete (only what is missing) and the windows
+// registered, at once. Returns the paths it could not create. For tests and tools that start as the
+// program does without its first window.
 QStringList prepareProgram(AppContext& ctx);
+
+// The program's start: the windows registered and the sign-in window shown; once it is on screen, the
+// data layout is made complete and a path that could not be made is said in a message (a first start
+// makes 37 folders and writes three files to disk, a good part of the start, and nothing reads them
+// before a sign-in). \a prepared runs after that. Null when the sign-in window cannot be made.
+SignInWindow* startProgram(AppContext& ctx, std::function<void()> prepared = {});
 
 // The Qt platform the program should start on, given its environment, or empty for Qt's own choice.
 // The windows place themselves (dragging, centring, hiding below the task bar), which a Wayland

@@ -1,4 +1,3 @@
-#include "app/SignInWindow.h"
 #include "app/Startup.h"
 #include "art/Style.h"
 #include "context/AppContext.h"
@@ -23,14 +22,7 @@ int main(int argc, char* argv[])
     QApplication::setFont(art::uiFont(9));
 
     AppContext ctx(QCoreApplication::applicationDirPath(), Services::real());
-    const QStringList failed = prepareProgram(ctx);
-    if (!failed.isEmpty()) {
-        ctx.dialogs().message(QStringLiteral("无法建立日记文件夹：\n%1").arg(failed.join(QLatin1Char('\n'))),
-                              QString(), MessageIcon::Critical);
-    }
-    QWidget* signIn = ctx.windows().get<SignInWindow>();
-    if (!signIn)
+    if (!startProgram(ctx))
         return 1;
-    signIn->show();
     return app.exec();
 }

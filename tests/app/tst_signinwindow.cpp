@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -209,6 +211,34 @@ private slots:
         f.dglu = f.tc.ctx().windows().get<SignInWindow>();
         QVERIFY(!f.dglu->isCheckingPassword());
         QVERIFY(isPasswordHash(f.tc.ctx().state().userPassword));
+    }
+
+    void startShowsTheWindowFirstAndMakesTheFoldersThen()
+    {
+        // A first start: the sign-in window is shown before the diary's folders and default files
+        // exist (their making and their disk syncs would hold up its first paint); they are made
+        // right after it is painted, before anything can be clicked.
+        QTemporaryDir dir;
+        AppContext ctx(dir.path(), Services::fakes(dir.path()));
+        bool prepared = false;
+        SignInWindow* window = startProgram(ctx, [&prepared] { prepared = true; });
+        QVERIFY(window && window->isVisible());
+        QVERIFY(!QFileInfo::exists(ctx.layout().namesFile()));
+        QTRY_VERIFY(prepared);
+        QVERIFY(QFileInfo::exists(ctx.layout().namesFile()));
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("user/userb/c0318a"))).isDir());
+        QVERIFY(static_cast<FakeDialogs&>(ctx.dialogs()).messages.isEmpty());
+
+        // A program folder where the diary cannot be made: said once the window is up.
+        QTemporaryDir blocked;
+        test::writeBytes(blocked.filePath(QStringLiteral("user")), "a file where the folder belongs");
+        AppContext stuck(blocked.path(), Services::fakes(blocked.path()));
+        prepared = false;
+        QVERIFY(startProgram(stuck, [&prepared] { prepared = true; }));
+        QTRY_VERIFY(prepared);
+        const auto& messages = static_cast<FakeDialogs&>(stuck.dialogs()).messages;
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.first().text.startsWith(QStringLiteral("无法建立日记文件夹：")));
     }
 
     void userSignInOpensAFreshMainWindow()
