@@ -16,7 +16,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QThread>
-#include <QTimer>
 #include <QUrl>
 
 namespace quillora {

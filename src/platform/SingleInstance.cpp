@@ -93,15 +93,22 @@ QString LocalSocketSingleInstance::defaultName()
 
 QString LocalSocketSingleInstance::socketPath() const
 {
-    if (m_name.contains(QLatin1Char('/')))
-        return m_name;
+    // Found once: a start asks for it twice (is another copy there, then claim the name).
+    if (m_path)
+        return *m_path;
+    m_path = QString();
+    if (m_name.contains(QLatin1Char('/'))) {
+        m_path = m_name;
+        return *m_path;
+    }
     QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
     if (folder.isEmpty() || !isPrivateFolder(folder)) {
         folder = QFile::encodeName(QDir::tempPath()) + "/quillora-" + QByteArray::number(::getuid());
         if (!isPrivateFolder(folder))
-            return QString();
+            return *m_path;
     }
-    return QFile::decodeName(folder) + QLatin1Char('/') + m_name;
+    m_path = QFile::decodeName(folder) + QLatin1Char('/') + m_name;
+    return *m_path;
 }
 
 bool LocalSocketSingleInstance::anotherCopyRuns()

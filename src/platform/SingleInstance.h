@@ -2,6 +2,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QSocketNotifier;
 
@@ -35,6 +36,7 @@ public:
 
 private:
     QString m_name;
+    mutable std::optional<QString> m_path; // socketPath(), once found
     int m_listener = -1;
     QString m_boundPath;
     std::unique_ptr<QSocketNotifier> m_notifier;

@@ -1,7 +1,6 @@
 #include "ui/window/AfterFirstPaint.h"
 
 #include <QEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
