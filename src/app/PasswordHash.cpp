@@ -1,5 +1,7 @@
 #include "app/PasswordHash.h"
 
+#include <QRegularExpression>
+
 #include <sodium.h>
 
 namespace quillora {
@@ -50,7 +52,29 @@ bool verifyPassword(const QString& hash, const QString& password)
 
 bool isPasswordHash(const QString& stored)
 {
-    return stored.startsWith(QLatin1String("$argon2id$")) && stored.size() < crypto_pwhash_STRBYTES;
+    // crypto_pwhash_str writes "$argon2id$v=19$m=<kib>,t=<passes>,p=<lanes>$<salt>$<hash>", salt and
+    // hash in unpadded Base64; libsodium's own parser then vouches for the parameters.
+    static const QRegularExpression form(
+        QStringLiteral("^\\$argon2id\\$v=19\\$m=[0-9]{1,10},t=[0-9]{1,10},p=[0-9]{1,3}\\$[A-Za-z0-9+/"
+                       "]{22}\\$[A-Za-z0-9+/]{43}$"));
+    if (stored.size() >= crypto_pwhash_STRBYTES || !form.match(stored).hasMatch() || !sodiumReady())
+        return false;
+    const QByteArray bytes = stored.toLatin1();
+    const PasswordHashCost cost = interactivePasswordHashCost();
+    return crypto_pwhash_str_needs_rehash(bytes.constData(), cost.operations, cost.memoryBytes) != -1;
+}
+
+StoredPassword classifyStoredPassword(const QString& stored)
+{
+    if (isPasswordHash(stored))
+        return StoredPassword::Hash;
+    // The crypt and LDAP forms begin with "$" or "{"; a long run of hex digits is a digest. A password
+    // someone typed looks like neither.
+    static const QRegularExpression digest(QStringLiteral("^[0-9A-Fa-f]{32,}$"));
+    if (stored.startsWith(QLatin1Char('$')) || stored.startsWith(QLatin1Char('{')) ||
+        digest.match(stored).hasMatch())
+        return StoredPassword::Unreadable;
+    return StoredPassword::PlainText;
 }
 
 } // namespace quillora

@@ -3,6 +3,9 @@
 #include "context/AppContext.h"
 #include "platform/SettingsBackend.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace quillora {
 
 const QString SettingsStore::Application = QStringLiteral("qlora");
@@ -98,33 +101,106 @@ void SettingsStore::loadCredentials(ProgramState& state)
     completeCredentials(state, plain ? hashPassword(*plain) : QString());
 }
 
+SettingsStore::CredentialsFinding SettingsStore::examineCredentials() const
+{
+    const SettingsPlace place = m_backend.inspect(Application);
+    const QString where = QDir::toNativeSeparators(place.path);
+    const auto damaged = [&where](const QString& what) {
+        return CredentialsFinding{
+            CredentialsAction::LeaveAlone,
+            QStringLiteral(
+                "设置文件有问题：%1。用户登录暂时不能使用，匿名登录不受影响。请修复或移走这个文件后"
+                "重新启动软件（移走后用户名和密码恢复为初始值）。\n文件位置：%2")
+                .arg(what, where)};
+    };
+    const auto initialised = [&where](const QString& what) {
+        return CredentialsFinding{
+            CredentialsAction::Initialise,
+            QStringLiteral("%1，原来的用户名和密码已经丢失，现已恢复为初始用户名和密码，登录后请重新设置。"
+                           "\n文件位置：%2")
+                .arg(what, where)};
+    };
+    switch (place.state) {
+    case SettingsPlace::Absent:
+        return {CredentialsAction::Initialise, {}};
+    case SettingsPlace::Empty:
+        return initialised(QStringLiteral("设置文件是空的"));
+    case SettingsPlace::NotAFile:
+        return damaged(QFileInfo(place.path).isDir() ? QStringLiteral("它不是一个文件，而是一个文件夹")
+                                                     : QStringLiteral("它不是一个普通文件"));
+    case SettingsPlace::Unreadable:
+        return damaged(QStringLiteral("无法读取（%1）").arg(place.detail));
+    case SettingsPlace::Readable:
+    case SettingsPlace::Malformed:
+        break;
+    }
+    const QString name = read(NameKey);
+    const QString password = read(PasswordKey);
+    if (name.isEmpty() && password.isEmpty()) {
+        // Neither credential is there. A file that holds something else we cannot read may have lost
+        // them in the damage: it is left as it is.
+        if (place.state == SettingsPlace::Malformed)
+            return damaged(QStringLiteral("内容已损坏，不是设置文件应有的格式"));
+        if (read(FirstRunKey).isEmpty())
+            return {CredentialsAction::Initialise, {}}; // a first run
+        return initialised(QStringLiteral("设置文件中没有用户名和密码"));
+    }
+    if (name.isEmpty() || password.isEmpty())
+        return damaged(QStringLiteral("其中缺少用户名或密码"));
+    switch (classifyStoredPassword(password)) {
+    case StoredPassword::Hash:
+        return {CredentialsAction::UseStored, {}};
+    case StoredPassword::PlainText:
+        return {CredentialsAction::HashPlain, {}};
+    case StoredPassword::Unreadable:
+        break;
+    }
+    return damaged(QStringLiteral("其中的密码是本软件无法识别的形式（可能由别的程序写入，或已被截断）"));
+}
+
 std::optional<QString> SettingsStore::passwordToHash() const
 {
-    const bool firstRun = read(FirstRunKey).isEmpty();
-    const bool emptyCredentials = read(NameKey).isEmpty() || read(PasswordKey).isEmpty();
-    if (firstRun || emptyCredentials)
+    switch (examineCredentials().action) {
+    case CredentialsAction::Initialise:
         return initialCredentials().password;
-    if (const QString stored = read(PasswordKey); !isPasswordHash(stored))
-        return stored;
+    case CredentialsAction::HashPlain:
+        return read(PasswordKey);
+    case CredentialsAction::UseStored:
+    case CredentialsAction::LeaveAlone:
+        break;
+    }
     return std::nullopt;
 }
 
 void SettingsStore::completeCredentials(ProgramState& state, const QString& hash)
 {
     // Without a hash the store keeps what it has: the next start tries again.
-    if (!hash.isEmpty()) {
-        const bool firstRun = read(FirstRunKey).isEmpty();
-        const bool emptyCredentials = read(NameKey).isEmpty() || read(PasswordKey).isEmpty();
-        if (firstRun || emptyCredentials) {
+    switch (examineCredentials().action) {
+    case CredentialsAction::LeaveAlone:
+        state.userName.clear();
+        state.userPassword.clear();
+        return;
+    case CredentialsAction::Initialise:
+        if (!hash.isEmpty()) {
             write(FirstRunKey, QStringLiteral("1"));
             write(NameKey, initialCredentials().name);
             write(PasswordKey, hash);
-        } else if (!isPasswordHash(read(PasswordKey))) {
-            write(PasswordKey, hash);
         }
+        break;
+    case CredentialsAction::HashPlain:
+        if (!hash.isEmpty())
+            write(PasswordKey, hash);
+        break;
+    case CredentialsAction::UseStored:
+        break;
     }
     state.userName = read(NameKey);
     state.userPassword = read(PasswordKey);
+}
+
+QString SettingsStore::settingsNotice() const
+{
+    return examineCredentials().notice;
 }
 
 bool SettingsStore::storeChangedCredentials(ProgramState& state, const QString& newName,

@@ -45,22 +45,34 @@ public:
     QStringList searchEngineAddresses() const;
 
     // The first-run initialisation and the loading of UserName and the password hash into state.
-    // A store that has never run, or whose name or password is empty, gets the initial credentials,
-    // so two empty boxes never sign in. A password an older store kept as plain text is replaced by
-    // its hash.
+    // A store that has never run, or that holds neither a name nor a password, gets the initial
+    // credentials, so two empty boxes never sign in. A password an older store kept as plain text is
+    // replaced by its hash. A store that cannot be read, or whose credentials cannot be used as they
+    // are, is never written: state gets no credentials, and settingsNotice() says why.
     void loadCredentials(ProgramState& state);
     // The same in two steps, so the hash can be made on another thread: the password that needs a hash
     // (the initial one at a first start or with empty credentials, an older store's plain one), or
-    // nullopt when the store holds a hash already; then the store completed with the hash made of it
-    // (empty when none was needed or none could be made) and the credentials loaded into state.
+    // nullopt when the store holds a hash already or must be left alone; then the store completed with
+    // the hash made of it (empty when none was needed or none could be made) and the credentials
+    // loaded into state.
     std::optional<QString> passwordToHash() const;
     void completeCredentials(ProgramState& state, const QString& hash);
+    // What the sign-in window tells the user about the settings file: what is wrong with it and where
+    // it is; empty when there is nothing to say.
+    QString settingsNotice() const;
 
     // The last step of a password change: the in-memory values first, then "yshumima" and "yshumy".
     // When no hash can be made nothing changes, in memory or in the store, and the result is false.
     bool storeChangedCredentials(ProgramState& state, const QString& newName, const QString& newPassword);
 
 private:
+    enum class CredentialsAction { UseStored, HashPlain, Initialise, LeaveAlone };
+    struct CredentialsFinding
+    {
+        CredentialsAction action;
+        QString notice;
+    };
+    CredentialsFinding examineCredentials() const;
     QString readDefault(const QString& key, const QString& builtIn) const;
     SettingsBackend& m_backend;
 };

@@ -79,9 +79,12 @@ SignInWindow::~SignInWindow()
 
 void SignInWindow::loadCredentials()
 {
+    // Said before the store is completed: an emptied store is told as such even once it is filled again.
+    showSettingsNotice(m_settings.settingsNotice());
     const std::optional<QString> plain = m_settings.passwordToHash();
     if (!plain) {
         m_settings.completeCredentials(m_ctx.state(), QString());
+        m_credentialsUnusable = !isPasswordHash(m_ctx.state().userPassword);
         m_credentialsReady = true;
         return;
     }
@@ -111,6 +114,25 @@ void SignInWindow::credentialsHashed()
         m_checkWhenReady = false;
         PANDUAN();
     }
+}
+
+void SignInWindow::showSettingsNotice(const QString& notice)
+{
+    if (notice.isEmpty())
+        return;
+    // Across the top of the start picture, where every start screen leaves sky: the user reads it
+    // before typing, and can select the file's place to copy it.
+    settingsNotice = ControlKit(this, pictures())
+                         .label(QStringLiteral("settingsNotice"), {360, 90, 6780, 990},
+                                {QColor(255, 236, 170), Qt::AlignLeft | Qt::AlignVCenter, 8.5}, notice);
+    settingsNotice->setWordWrap(true);
+    settingsNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    settingsNotice->setContentsMargins(6, 2, 6, 2);
+    settingsNotice->setAutoFillBackground(true);
+    QPalette ground = settingsNotice->palette();
+    ground.setColor(QPalette::Window, QColor(90, 20, 20, 225));
+    settingsNotice->setPalette(ground);
+    settingsNotice->setToolTip(notice);
 }
 
 void SignInWindow::buildSignInArea()
@@ -250,6 +272,8 @@ void SignInWindow::PANDUAN()
     }
     // The user's pair is checked on its own; the password only when the name already matches, and on
     // the check thread, so typing never waits for a hash.
+    if (m_credentialsUnusable)
+        return;
     if (!m_credentialsReady) {
         m_checkWhenReady = true; // checked when the first start's hash is there
         startHash();

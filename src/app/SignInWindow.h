@@ -7,6 +7,7 @@
 
 class QThread;
 
+class QLabel;
 class QLineEdit;
 
 namespace quillora {
@@ -46,6 +47,7 @@ private:
     void buildSignInArea();
     void buildStartChoices();
     void buildMusicButtons();
+    void showSettingsNotice(const QString& notice);
     void loadCredentials();
     void startHash();
     void credentialsHashed();
@@ -75,6 +77,7 @@ private:
     Lamp* Shape2 = nullptr;            // user lamp
     Lamp* Shape3 = nullptr;
     Lamp* Shape4 = nullptr;
+    QLabel* settingsNotice = nullptr;       // what is wrong with the settings file, when something is
     PictureButton* Image1 = nullptr;        // restore the standard picture
     std::array<PictureButton*, 16> Image{}; // Image[2]..Image[14] choose that number, Image[15] saves
 
@@ -88,6 +91,8 @@ private:
     bool m_hashStarted = false;
     bool m_credentialsReady = false;
     bool m_checkWhenReady = false;
+    // The store could not be read or its credentials not used: the user's pair is not checked at all.
+    bool m_credentialsUnusable = false;
 };
 
 } // namespace quillora

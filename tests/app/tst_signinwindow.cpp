@@ -213,6 +213,47 @@ private slots:
         QVERIFY(isPasswordHash(f.tc.ctx().state().userPassword));
     }
 
+    // The window says what is wrong with the settings file and where it is. A store whose password
+    // cannot be checked signs nobody in, the initial pair included, and is left as it was; an emptied
+    // store has nothing left to keep, so the initial pair signs in again.
+    void settingsFileTroubleIsShownInTheWindow_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<bool>("initialPairSignsIn");
+        QTest::newRow("hash cut short")
+            << QByteArray(
+                   "[sjsj]\nxxx=1\nyshumy=mbtkzo\nyshumima=\"$argon2id$v=19$m=65536,t=2,p=1$c2FsdA\"\n")
+            << "无法识别" << false;
+        QTest::newRow("empty file") << QByteArray() << "设置文件是空的" << true;
+    }
+    void settingsFileTroubleIsShownInTheWindow()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, said);
+        QFETCH(bool, initialPairSignsIn);
+        TestContext tc;
+        const QString path = tc.path("qlora.ini");
+        writeBytes(path, file);
+        auto* dglu = tc.ctx().windows().get<SignInWindow>();
+        dglu->show();
+        auto* notice = child<QLabel>(dglu, "settingsNotice");
+        QVERIFY(notice->isVisible());
+        QVERIFY2(notice->text().contains(said) && notice->text().contains(path), qPrintable(notice->text()));
+
+        click(child(dglu, "Label1"));
+        click(child(dglu, "Label2"));
+        QVERIFY(QTest::qWaitFor([dglu] { return !dglu->isCheckingPassword(); }, 10000));
+        if (initialPairSignsIn) {
+            QTRY_VERIFY(child(dglu, "Picture2")->isEnabled());
+        } else {
+            QTest::qWait(50);
+            QVERIFY(!child(dglu, "Picture2")->isEnabled());
+            QCOMPARE(fileBytes(path), file);
+            QVERIFY(child(dglu, "Picture1")->isEnabled()); // the anonymous way stays open
+        }
+    }
+
     void startShowsTheWindowFirstAndMakesTheFoldersThen()
     {
         // A first start: the sign-in window is shown before the diary's folders and default files
