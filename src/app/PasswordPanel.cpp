@@ -95,10 +95,26 @@ void PasswordPanel::confirmPassword(bool byButton)
 
 void PasswordPanel::confirmNewPassword()
 {
-    // A new password of two characters or more, after the current one was confirmed, locks both.
-    if (Text[4]->text().size() > 1 && isLocked(Text[3])) {
+    // A new password of two characters or more, after the current one was confirmed, is asked for a
+    // second time in the same box; when the two agree, boxes 3 and 4 lock.
+    if (!m_firstNewPassword.isEmpty()) {
+        const bool same = Text[4]->text() == m_firstNewPassword;
+        m_firstNewPassword.clear();
+        Text[4]->setPlaceholderText(QString());
+        if (!same) {
+            Text[4]->clear();
+            Text[4]->setFocus();
+            m_ctx.dialogs().message(NewPasswordsDifferMessage);
+            return;
+        }
         lock(Text[3]);
         lock(Text[4]);
+    } else if (Text[4]->text().size() > 1 && isLocked(Text[3]) && !isLocked(Text[4])) {
+        m_firstNewPassword = Text[4]->text();
+        Text[4]->clear();
+        Text[4]->setPlaceholderText(QStringLiteral("请再输入一次"));
+        Text[4]->setFocus();
+        return;
     }
     // The change is stored only when every box from the new name on is locked: that is a whole change.
     if (!isLocked(Text[2]) || !isLocked(Text[3]) || !isLocked(Text[4])) {

@@ -15,9 +15,14 @@ inline const QString PasswordNotChangedMessage =
 class AppContext;
 class PictureButton;
 
+// Said when the new password was typed differently the second time; nothing is stored.
+inline const QString NewPasswordsDifferMessage =
+    QStringLiteral("两次输入的新密码不一样，密码没有更改。请重新输入新密码。");
+
 // ksszPIC, the main window's panel for changing the sign-in name and password. Four boxes are
 // confirmed one after the other; a confirmed box is locked for the rest of the run, so one run
-// allows one change. The new password is stored as its hash.
+// allows one change. The new password is typed twice in its box, so that one slip of a finger cannot
+// lock the owner out; it is stored as its hash.
 class PasswordPanel : public QWidget
 {
     Q_OBJECT
@@ -39,6 +44,7 @@ private:
     SettingsStore m_settings;
     std::array<QLineEdit*, 5> Text{};        // Text[1]..Text[4]
     std::array<PictureButton*, 5> Picture{}; // their 确认输入 buttons
+    QString m_firstNewPassword;              // the new password as first typed, until it is typed again
 };
 
 // The panel as the main window hosts it, parented to that window.

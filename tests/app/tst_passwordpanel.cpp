@@ -39,6 +39,16 @@ struct PanelFixture
     void confirm(int n) const { click(child(panel, QStringLiteral("Picture%1").arg(n))); }
     void enter(int n) const { QTest::keyClick(box(n), Qt::Key_Return); }
     void type(int n, const QString& text) const { QTest::keyClicks(box(n), text); }
+    // The new password is typed and confirmed once, then asked for again in the same box.
+    void newPasswordTwice(const QString& first, const QString& second)
+    {
+        type(4, first);
+        confirm(4);
+        QVERIFY(box(4)->text().isEmpty());
+        QVERIFY(!locked(4));
+        QCOMPARE(box(4)->placeholderText(), QString("请再输入一次"));
+        type(4, second);
+    }
     bool locked(int n) const { return box(n)->isReadOnly(); }
     QStringList messages()
     {
@@ -82,7 +92,8 @@ private slots:
         f.type(3, "mbtkzo");
         f.enter(3);
         QVERIFY(f.locked(3));
-        f.type(4, "spring rain");
+        f.newPasswordTwice("spring rain", "spring rain");
+        QVERIFY(f.messages().isEmpty());
         f.confirm(4);
         QCOMPARE(f.messages(), QStringList{Done});
         QVERIFY(!f.panel->isVisible());
@@ -120,7 +131,7 @@ private slots:
         f.enter(2);
         f.type(3, "mbtkzo");
         f.enter(3);
-        f.type(4, "spring rain");
+        f.newPasswordTwice("spring rain", "spring rain");
         // More memory than libsodium accepts: crypto_pwhash_str refuses, as it would when memory runs out.
         const PasswordHashCost normal = interactivePasswordHashCost();
         setPasswordHashCost({normal.operations, std::numeric_limits<std::size_t>::max()});
@@ -143,6 +154,41 @@ private slots:
         setPasswordHashCost(normal);
         QVERIFY(freshStore.read("yshumima").isEmpty());
         QVERIFY(freshStore.read("xxx").isEmpty());
+    }
+
+    // A second entry that differs (a slip, or a short one) stores nothing and says so; the new password
+    // is then asked for from the start, and a matching pair completes the change.
+    void differingSecondEntryStoresNothing_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::newRow("one letter off") << "spring raim";
+        QTest::newRow("empty") << "";
+    }
+    void differingSecondEntryStoresNothing()
+    {
+        QFETCH(QString, second);
+        PanelFixture f;
+        const QString hashBefore = f.tc.ctx().state().userPassword;
+        const QByteArray fileBefore = fileBytes(f.tc.path("qlora.ini"));
+        f.type(1, "mbtkzo");
+        f.enter(1);
+        f.type(2, "Mei");
+        f.enter(2);
+        f.type(3, "mbtkzo");
+        f.enter(3);
+        f.newPasswordTwice("spring rain", second);
+        f.enter(4);
+        QCOMPARE(f.messages(), QStringList{"两次输入的新密码不一样，密码没有更改。请重新输入新密码。"});
+        QCOMPARE(fileBytes(f.tc.path("qlora.ini")), fileBefore);
+        QCOMPARE(f.tc.ctx().state().userPassword, hashBefore);
+        QCOMPARE(f.tc.ctx().state().userName, QString("mbtkzo"));
+        QVERIFY(f.box(4)->text().isEmpty() && !f.locked(4));
+        QVERIFY(f.panel->isVisible());
+
+        f.newPasswordTwice("summer", "summer");
+        f.confirm(4);
+        QCOMPARE(f.messages().last(), Done);
+        QVERIFY(verifyPassword(f.tc.ctx().state().userPassword, "summer"));
     }
 
     void wrongCurrentNameEmptiesTheBox()
@@ -201,7 +247,10 @@ private slots:
         f.enter(2);
         f.type(3, "mbtkzo");
         f.confirm(3);
-        f.type(4, newPassword);
+        if (newPassword.size() > 1) // asked for twice
+            f.newPasswordTwice(newPassword, newPassword);
+        else
+            f.type(4, newPassword);
         byButton ? f.confirm(4) : f.enter(4);
         QCOMPARE(f.messages(), QStringList{stored ? Done : Wrong});
         SettingsStore store(f.tc.ctx().settings());
