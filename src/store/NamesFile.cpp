@@ -73,6 +73,29 @@ QString namesUpgradeMessage()
            QStringLiteral("升级成功后不会再出现此提示，软件也具备了修改日记类型的功能。");
 }
 
+QString categoryNameLine(const QString& name)
+{
+    QString line;
+    line.reserve(name.size());
+    bool inBreak = false;
+    for (const QChar c : name) {
+        const QChar::Category kind = c.category();
+        const bool breaks = c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t') ||
+                            kind == QChar::Separator_Line || kind == QChar::Separator_Paragraph ||
+                            c == QChar(0x85) || c == QChar(0x0b) || c == QChar(0x0c);
+        if (breaks) {
+            if (!inBreak)
+                line += QLatin1Char(' ');
+            inBreak = true;
+            continue;
+        }
+        inBreak = false;
+        if (kind != QChar::Other_Control)
+            line += c;
+    }
+    return line.trimmed();
+}
+
 QString namesFileText(const CategoryNames& names, SchemeStyle style)
 {
     QString text = names.skinCode + CrLf;
@@ -80,7 +103,7 @@ QString namesFileText(const CategoryNames& names, SchemeStyle style)
         text += QLatin1Char('0');
     text += QString::number(names.buttonScheme) + CrLf;
     for (const QString& name : names.names)
-        text += name + CrLf;
+        text += categoryNameLine(name) + CrLf;
     return text;
 }
 

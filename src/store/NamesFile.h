@@ -44,9 +44,14 @@ QStringList namesFromFile(const QString& text);
 // The message shown once when an old file is upgraded.
 QString namesUpgradeMessage();
 
+// A category name as one line of the names file: each run of line breaks and tabs becomes one blank,
+// other control characters go, and blanks at either end are trimmed. A name that kept a line break
+// would push every later name one line down in the file.
+QString categoryNameLine(const QString& name);
+
 // The three writers. Rename writes the scheme plain ("3"), the interface's save button with a leading
-// zero ("03"); both write each name followed by a line break, so with the final break the file has
-// 20 lines of content and two empty lines. The upgrade writes each default name preceded by a break.
+// zero ("03"); both write each name (as its one line) followed by a line break, so with the final break the
+// file has 20 lines of content and two empty lines. The upgrade writes each default name preceded by a break.
 enum class SchemeStyle { Plain, LeadingZero };
 QString namesFileText(const CategoryNames& names, SchemeStyle style);
 QString upgradedNamesFileText(const QString& skinCode, int buttonScheme);

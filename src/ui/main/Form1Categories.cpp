@@ -92,9 +92,11 @@ void Form1::selectCategory(int index)
 
 void Form1::renameCategory()
 {
-    const QString name = rjlbPIC->Text7->text();
+    // A pasted line break or other control character is no part of a name: the name is one line.
+    const QString name = categoryNameLine(rjlbPIC->Text7->text());
     if (name.size() < 2)
         return;
+    rjlbPIC->Text7->setText(name);
     rjlbPIC->setName(CategoryIndex, name);
     const CategoryNames names{SkinCode, ButtonScheme, rjlbPIC->names()};
     QString error;

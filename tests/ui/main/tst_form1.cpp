@@ -13,7 +13,9 @@
 #include "ui/window/PictureButton.h"
 #include "ui/window/Twips.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -472,6 +474,48 @@ private slots:
         load();
         QCOMPARE(w->rjlbPIC->LZBXa[11]->text(), QStringLiteral("剪报集"));
         QCOMPARE(w->Label34->text(), QStringLiteral("正常日记")); // until 转至正常界面中。
+    }
+
+    // A name pasted with a line break (or another control character) is written as one line, so every
+    // later category keeps its own line of the names file and its folder keeps its name.
+    void pastedCategoryNameIsOneLine_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("written"); // empty: nothing is written
+        QTest::newRow("line break") << "旅行\r\n计划"
+                                    << "旅行 计划";
+        QTest::newRow("paragraph separator and bell") << QString("家\u2029庭\a") << "家 庭";
+        QTest::newRow("breaks only") << "\n\n\t"
+                                     << "";
+    }
+    void pastedCategoryNameIsOneLine()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, written);
+        load();
+        click(w->toolbar[6]);
+        click(w->rjlbPIC->LZBXa[11]);
+        const QString file = env->path(QStringLiteral("user/uib.txt"));
+        const QByteArray before = test::fileBytes(file);
+        QGuiApplication::clipboard()->setText(pasted);
+        w->rjlbPIC->Text7->setFocus();
+        QTest::keyClick(w->rjlbPIC->Text7, Qt::Key_V, Qt::ControlModifier);
+        click(w->rjlbPIC->Picture17);
+        if (written.isEmpty()) {
+            QCOMPARE(test::fileBytes(file), before);
+            return;
+        }
+        QCOMPARE(w->rjlbPIC->Label43->text(), written);
+        const QString text = readTextFile(file).text;
+        QCOMPARE(lineCount(text), 22);
+        QCOMPARE(TB_GetLine(text, 13), written);
+        QCOMPARE(TB_GetLine(text, 14), QStringLiteral("日程安排"));
+
+        env->ctx().windows().unload<Form1>();
+        load();
+        QCOMPARE(w->rjlbPIC->LZBXa[11]->text(), written);
+        QCOMPARE(w->rjlbPIC->LZBXa[12]->text(), QStringLiteral("日程安排"));
+        QCOMPARE(w->rjlbPIC->LZBXa[17]->text(), QStringLiteral("笑话集锦"));
     }
 
     void categoryThreeListsItsFolderOverTheBody()
