@@ -8,7 +8,13 @@
 
 namespace quillora {
 
-enum MidiError { Ok = 0, BadCommand = 274, NoFile = 275, NoDevice = 263, NotOpen = 263 + 1 };
+namespace {
+constexpr int Ok = MidiOk;
+constexpr int BadCommand = MidiBadCommand;
+constexpr int NoFile = MidiNoFile;
+constexpr int NoDevice = MidiNoDevice;
+constexpr int NotOpen = MidiNotOpen;
+} // namespace
 
 bool parseOpenCommand(const QString& command, QString* path, QString* alias)
 {
@@ -58,8 +64,10 @@ int FakeMidiDevice::send(const QString& command)
     if (command.startsWith(QLatin1String("open"))) {
         if (!parseOpenCommand(command, &path, &alias))
             return BadCommand;
-        if (!openSucceeds || !QFileInfo(path).isFile())
+        if (!QFileInfo(path).isFile())
             return NoFile;
+        if (!openSucceeds)
+            return openFailure;
         openPath = path;
         return Ok;
     }
@@ -177,6 +185,11 @@ QString FluidSynthMidiDevice::soundFontPath()
     return {};
 }
 
+void FluidSynthMidiDevice::setAudioSetting(const QString& name, const QString& value)
+{
+    m_audioSettings.append({name.toLatin1(), value.toLocal8Bit()});
+}
+
 int FluidSynthMidiDevice::send(const QString& command)
 {
     QString path, alias, verb;
@@ -194,7 +207,7 @@ int FluidSynthMidiDevice::send(const QString& command)
             return NoFile;
         const QString font = soundFontPath();
         if (font.isEmpty())
-            return NoDevice;
+            return MidiNoSoundFont;
         auto engine = std::make_unique<Engine>();
         fs->fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
         fs->fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
@@ -213,14 +226,17 @@ int FluidSynthMidiDevice::send(const QString& command)
                                       m_renderFile.toLocal8Bit().constData());
             fs->fluid_settings_setstr(engine->settings, "audio.file.type", "wav");
         }
+        for (const auto& [name, value] : std::as_const(m_audioSettings))
+            fs->fluid_settings_setstr(engine->settings, name.constData(), value.constData());
         engine->synth = fs->new_fluid_synth(engine->settings);
-        if (!engine->synth ||
-            fs->fluid_synth_sfload(engine->synth, font.toLocal8Bit().constData(), 1) == FLUID_FAILED)
+        if (!engine->synth)
             return NoDevice;
+        if (fs->fluid_synth_sfload(engine->synth, font.toLocal8Bit().constData(), 1) == FLUID_FAILED)
+            return MidiNoSoundFont;
         if (!toFile) {
             engine->driver = fs->new_fluid_audio_driver(engine->settings, engine->synth);
             if (!engine->driver)
-                return NoDevice; // no audio output
+                return MidiNoAudioOutput;
         }
         engine->player = fs->new_fluid_player(engine->synth);
         if (!engine->player ||

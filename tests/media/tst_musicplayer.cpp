@@ -124,6 +124,26 @@ private slots:
         QVERIFY2(l.rms > 300, qPrintable(QString::number(l.rms)));
     }
 
+    // An audio output that cannot be opened fails the open, and the user is told so, not pointed at the
+    // folder's name.
+    void aMissingAudioOutputIsSaid()
+    {
+        QVERIFY2(!FluidSynthMidiDevice::soundFontPath().isEmpty(), "no General MIDI SoundFont installed");
+        QTemporaryDir dir;
+        const QString folder = programFolderWithBlank(dir, 12);
+        QVERIFY(!folder.isEmpty());
+        FluidSynthMidiDevice device;
+        device.setAudioSetting(QStringLiteral("audio.driver"), QStringLiteral("alsa"));
+        device.setAudioSetting(QStringLiteral("audio.alsa.device"), QStringLiteral("hw:97,0"));
+        FakeDialogs dialogs;
+        MusicPlayer player(device, dialogs, folder);
+        player.start(12, Hint);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].text, MusicPlayer::openFailureText(MidiNoAudioOutput, Hint));
+        QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("声音输出")));
+        player.stop();
+    }
+
     // Without the file the open really fails: the hint, and the play that follows changes nothing.
     void aMissingPieceShowsTheHintOnce()
     {

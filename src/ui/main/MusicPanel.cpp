@@ -89,10 +89,7 @@ void MusicPanel::choose(int piece)
 
 void MusicPanel::play()
 {
-    // With no piece chosen the title line still asks for one; nothing is opened, and whatever plays
-    // plays on.
-    if (m_chosen == 0)
-        return;
+    // With no piece chosen (0) the music stops and the hint is shown; the title line still asks for one.
     m_music.start(m_chosen, openFailedHint());
 }
 

@@ -108,12 +108,42 @@ private slots:
         QVERIFY(env->midi().playing);
     }
 
-    void playWithoutAChoiceDoesNothing()
+    // With no piece chosen, play stops what the sign-in window started, then shows the hint.
+    void playWithoutAChoiceStopsTheMusicAndHints()
     {
+        env->ctx().music().start(5, QStringLiteral("sign-in hint"));
         load();
+        QVERIFY(env->midi().playing);
+        env->dialogs().whenOpening = [this] { QVERIFY(!env->midi().playing); };
         click(openMusic()->Picture83);
-        QVERIFY(env->midi().commands.isEmpty());
-        QVERIFY(env->dialogs().messages.isEmpty());
+        QVERIFY(!env->midi().playing);
+        QCOMPARE(env->midi().commands.mid(4), (QStringList{"stop midi", "close midi"}));
+        QCOMPARE(env->dialogs().messages.size(), 1);
+        QCOMPARE(env->dialogs().messages[0].text, Hint);
+    }
+
+    // When the device cannot play at all, the message says what failed instead of blaming the folder.
+    void deviceFailureIsNamed_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no audio output") << int(MidiNoAudioOutput) << "声音输出";
+        QTest::newRow("no SoundFont") << int(MidiNoSoundFont) << "音色库";
+        QTest::newRow("no synthesiser") << int(MidiNoDevice) << "FluidSynth";
+    }
+    void deviceFailureIsNamed()
+    {
+        QFETCH(int, failure);
+        QFETCH(QString, said);
+        env->midi().openSucceeds = false;
+        env->midi().openFailure = failure;
+        load();
+        MusicPanel* yy = openMusic();
+        click(yy->Image42[11]);
+        click(yy->Picture83);
+        QCOMPARE(env->dialogs().messages.size(), 1);
+        const QString text = env->dialogs().messages[0].text;
+        QVERIFY2(text.contains(said) && !text.contains("文件夹"), qPrintable(text));
     }
 
     void aPieceThatCannotOpenShowsTheHint()
