@@ -384,8 +384,9 @@ void Form1::load()
     // The date-time label shows the time of the load and then follows the one-second timer.
     Label7->setText(DateTimeStamp(m_ctx.clock().now()));
     Timer1->start();
-    // The first character and the first hide mode (below the task bar) are chosen.
-    m_ctx.state().characterIndex = 1;
+    // The first hide mode (below the task bar) and the first character, 人物一, are chosen: the
+    // character button, the chooser's name and the figure that the transfer shows are the same one.
+    chooseCharacter(0);
     m_ctx.state().hideMode = 1;
     // Every load starts in category 0 (正常日记) of the signed-in user's tree.
     Liebiao(categoryFolder(0));

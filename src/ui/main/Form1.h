@@ -250,6 +250,7 @@ private:
     // Hiding
     void chooseCharacter(int index);
     void parkBelowTaskBar();
+    // Hides the floating panels for a hide mode; the ones it hid come back when this window shows again.
     void hideFloatingPanels();
 
     // Names file (categories)
@@ -294,6 +295,7 @@ private:
     int m_namesLines = 0;
     bool m_namesRead = false;
     bool m_secondCopy = false;
+    QStringList m_hiddenByHideMode; // the floating panels a hide mode took away, by designer name
     bool m_closing = false;
 };
 

@@ -148,11 +148,16 @@ bool Form1::isParked() const
 
 void Form1::hideFloatingPanels()
 {
-    // Only the panels that are loaded: hiding one must not load it.
+    // Only the panels that are loaded: hiding one must not load it. The ones on screen are remembered
+    // for the diary's return.
     for (const char* name : {"BYpicform", "ZYWpicFORM", "ClockFrm"}) {
         const QString designerName = QString::fromLatin1(name);
-        if (m_ctx.windows().isLoaded(designerName))
-            m_ctx.windows().window(designerName)->hide();
+        if (!m_ctx.windows().isLoaded(designerName))
+            continue;
+        QWidget* panel = m_ctx.windows().window(designerName);
+        if (panel->isVisible() && !m_hiddenByHideMode.contains(designerName))
+            m_hiddenByHideMode << designerName;
+        panel->hide();
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <utility>
 
 namespace quillora {
 
@@ -51,6 +52,17 @@ void Form1::setVisible(bool visible)
     if (m_secondCopy && visible)
         return;
     SkinnedWindow::setVisible(visible);
+    // However the diary comes back (the character's double-click, the browse window's return ...), the
+    // panels a hide mode took away with it come back too.
+    if (visible) {
+        const QStringList hidden = std::exchange(m_hiddenByHideMode, {});
+        for (const QString& name : hidden) {
+            if (QWidget* panel = m_ctx.windows().isLoaded(name) ? m_ctx.windows().window(name) : nullptr) {
+                panel->show();
+                panel->raise();
+            }
+        }
+    }
 }
 
 void Form1::setToolPanel(ToolPanel which, QWidget* panel)

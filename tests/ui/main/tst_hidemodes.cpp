@@ -204,10 +204,24 @@ private slots:
         QCOMPARE(env->ctx().state().hideMode, 1);
     }
 
+    // At load the character button, the chooser's name and the figure the transfer shows agree.
+    void firstCharacterAgreesEverywhereAtLoad()
+    {
+        load();
+        QCOMPARE(env->ctx().state().characterIndex, 0);
+        QCOMPARE(w->Picture73->Label66->text(), QStringLiteral("人物一"));
+        QCOMPARE(w->Picture9->pixmap().toImage(),
+                 w->pictures().picture(QStringLiteral("button1frm/Picture9Character0")).toImage());
+        click(w->Picture9);
+        click(w->Image25);
+        CharacterWindow* btm = characterWindow();
+        QVERIFY(btm);
+        QCOMPARE(bytesOf(btm->shownPicture()), bytesOf(art::characterStill(0)));
+    }
+
     void chooserPicksACharacter()
     {
         load();
-        QCOMPARE(env->ctx().state().characterIndex, 1);
         w->Picture4->clicked(); // the diary list over the body
         QVERIFY(w->lbPIC->isVisible());
         click(w->Picture9);
@@ -404,6 +418,51 @@ private slots:
         QVERIFY(browse->isVisible());
         QVERIFY(!w->isVisible());
         QVERIFY(!spare->isVisible());
+    }
+
+    // The floating panels a hide mode took away come back with the diary, whichever way it returns;
+    // a panel that was not open stays closed.
+    void hiddenPanelsComeBackWithTheDiary_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("character") << 2;
+        QTest::newRow("browse window") << 3;
+    }
+    void hiddenPanelsComeBackWithTheDiary()
+    {
+        QFETCH(int, mode);
+        load();
+        click(w->findChild<QWidget*>(QStringLiteral("Label7"))); // the date-time line opens the clock
+        QWidget* clock = env->ctx().windows().window(QStringLiteral("ClockFrm"));
+        QWidget* spare = env->ctx().windows().window(QStringLiteral("BYpicform"));
+        QWidget* glossary = env->ctx().windows().window(QStringLiteral("ZYWpicFORM"));
+        spare->show();
+        glossary->hide();
+        QVERIFY(clock->isVisible());
+        if (mode == 2) {
+            CharacterWindow* btm = transferAs(3);
+            QVERIFY(btm);
+            QVERIFY(!w->isVisible() && !clock->isVisible() && !spare->isVisible());
+            QTest::mouseDClick(btm->Picture1, Qt::LeftButton, {}, pointOfFigure(btm->shownPicture()));
+        } else {
+            click(w->Picture12);
+            click(w->CQpic->Picture82[2]);
+            click(w->Image25);
+            QWidget* browse = env->ctx().windows().window(QStringLiteral("VIEWb"));
+            QVERIFY(browse->isVisible());
+            QVERIFY(!w->isVisible() && !clock->isVisible() && !spare->isVisible());
+            click(browse->findChild<QWidget*>(QStringLiteral("Picture13"))); // back to the diary
+        }
+        QVERIFY(w->isVisible());
+        QVERIFY(clock->isVisible());
+        QVERIFY(spare->isVisible());
+        QVERIFY(!glossary->isVisible());
+
+        // Once back, a later hide and show of the diary alone brings nothing out again.
+        clock->hide();
+        w->hide();
+        w->show();
+        QVERIFY(!clock->isVisible());
     }
 
     // The two small icons hand the body's plain text to a stand-alone editor; the main window keeps its
