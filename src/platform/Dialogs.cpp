@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -61,22 +62,35 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial)
     font.setItalic(initial.italic);
     font.setUnderline(initial.underline);
     font.setStrikeOut(initial.strikeOut);
-    QFontDialog::FontDialogOptions options;
+    // The dialog gets the face the text is drawn in ("Book", "Medium" ...): left to itself it looks for
+    // a face called "Normal" or "Regular" and, in a family that names its upright face otherwise, picks
+    // another one (an italic), so that OK without a change would change the text.
+    const QFontInfo drawn(font);
+    if (drawn.family().compare(initial.name, Qt::CaseInsensitive) == 0 && !drawn.styleName().isEmpty())
+        font.setStyleName(drawn.styleName());
+    QFontDialog dialog(m_parent);
     if (initial.flags & FontChoice::TrueTypeOnly)
-        options |= QFontDialog::ScalableFonts; // the outline fonts, as close as fontconfig gets
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, m_parent, QString(), options);
-    if (!ok)
+        dialog.setOption(QFontDialog::ScalableFonts); // the outline fonts, as close as fontconfig gets
+    dialog.setCurrentFont(font);
+    const QFont shown = dialog.currentFont();
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    FontChoice c;
-    c.name = chosen.family();
-    c.pointSize = chosen.pointSizeF();
-    c.bold = chosen.bold();
-    c.italic = chosen.italic();
+    const QFont chosen = dialog.selectedFont();
+    // What the user left as the dialog showed it keeps the text's own value: the dialog offers whole
+    // point sizes only (10.5 shows as 10 or 11), and in place of a family it lacks it shows a near one.
+    const bool sameFace = chosen.styleName() == shown.styleName() && chosen.bold() == shown.bold() &&
+                          chosen.italic() == shown.italic();
+    FontChoice c = initial; // the colour too: Qt's font dialog has none
+    if (chosen.family() != shown.family())
+        c.name = chosen.family();
+    if (chosen.pointSizeF() != shown.pointSizeF())
+        c.pointSize = chosen.pointSizeF();
+    if (!sameFace) {
+        c.bold = chosen.bold();
+        c.italic = chosen.italic();
+    }
     c.underline = chosen.underline();
     c.strikeOut = chosen.strikeOut();
-    c.color = initial.color; // Qt's font dialog has no colour; the colour passes through unchanged
-    c.flags = initial.flags;
     return c;
 }
 
