@@ -1,5 +1,6 @@
 #include "ui/window/ClipboardPicture.h"
 #include "platform/richtext/RichTextControl.h"
+#include "platform/richtext/RichTextFormats.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -23,7 +24,10 @@ bool InsertClipboardPicture(RichTextControl* body, RichTextControl* scratch, Cli
         return true;
     }
 
-    // Paste into the scratch control: a bitmap as a static picture, anything else as it pastes.
+    // Paste into the scratch control: a bitmap as a static picture, anything else as it pastes. It
+    // pastes in the look of the text at the body's caret, so the picture carries that font and size
+    // into the body, and what is typed after the picture goes on in them.
+    scratch->setCurrentCharFormat(withoutObject(body->textCursor().charFormat()));
     if (hasBitmap)
         scratch->pasteBitmap();
     else if (steps.ordinaryPaste)

@@ -379,6 +379,27 @@ private slots:
         QVERIFY(w->Rich1->Text().startsWith(QStringLiteral("plain words<")));
     }
 
+    // A picture takes the look of the text around it, so what is typed after it keeps that size, also
+    // when the caret comes back after it later.
+    void textAfterAPastedPictureKeepsTheSizeAroundIt()
+    {
+        setBody(QStringLiteral("before"));
+        select(0, 6);
+        w->Rich1->setSelFontSize(14);
+        select(6, 0);
+        clipboard()->setImage(smallPicture(Qt::green, QSize(16, 9)));
+        choose({QStringLiteral("粘贴图片")});
+        QTest::keyClicks(w->Rich1, QStringLiteral("x"));
+        QCOMPARE(w->Rich1->Text(), QString(QStringLiteral("before") + Object + QStringLiteral("x")));
+        select(7, 1);
+        QCOMPARE(w->Rich1->SelFontSize(), std::optional<double>(14));
+        select(7, 0);
+        QTest::keyClicks(w->Rich1, QStringLiteral("y"));
+        select(7, 1);
+        QCOMPARE(w->Rich1->SelText(), QStringLiteral("y"));
+        QCOMPARE(w->Rich1->SelFontSize(), std::optional<double>(14));
+    }
+
     void pastePictureWithAnEmptyClipboardKeepsTheSelection()
     {
         setBody(QStringLiteral("keep this"));
