@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QStyleOptionComboBox>
 #include <cmath>
 
 namespace quillora {
@@ -178,6 +179,17 @@ void FontBarEditor::buildFontBoxes()
             cmbSize->addItem(QStringLiteral("%1").arg(size, 2, 10, QLatin1Char('0')));
         cmbSize->setEditText(QStringLiteral("10"));
     }
+    // Wide enough to show a half-point size such as "10.5" whole beside the drop-down arrow: the
+    // designed 615 twips leave room for two digits only.
+    QStyleOptionComboBox look;
+    look.initFrom(cmbSize);
+    look.editable = true;
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &look, QStyle::SC_ComboBoxEditField, cmbSize);
+    constexpr int LineEditMargins = 2 * 2 + 1; // QLineEdit's own margin on either side, and the caret
+    const int needed = cmbSize->width() - field.width() +
+                       cmbSize->fontMetrics().horizontalAdvance(QStringLiteral("88.5")) + LineEditMargins;
+    cmbSize->resize(std::max(cmbSize->width(), needed), cmbSize->height());
     connect(cmbFont, &QComboBox::editTextChanged, this, &FontBarEditor::applyFontName);
     connect(cmbFont, &QComboBox::textActivated, this, &FontBarEditor::applyFontName);
     connect(cmbSize, &QComboBox::editTextChanged, this, &FontBarEditor::applyFontSize);
@@ -323,6 +335,7 @@ void FontBarEditor::showSelectionFontName()
     if (const std::optional<QString> name = Rich1->SelFontName()) {
         const QSignalBlocker quiet(cmbFont);
         cmbFont->setEditText(*name);
+        cmbFont->lineEdit()->home(false); // a long name shows its beginning
     }
 }
 

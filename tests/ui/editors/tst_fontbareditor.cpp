@@ -262,6 +262,24 @@ private slots:
         QCOMPARE(e->cmbSize->currentText(), QString::number(*rest));
     }
 
+    // A half-point size shows whole in the narrow size box, not its last characters.
+    void sizeBoxShowsAHalfPointSizeWhole()
+    {
+        select(0, 3);
+        retype(e->cmbSize, QStringLiteral("10.5"));
+        select(3, 3);
+        select(0, 3);
+        QLineEdit* box = e->cmbSize->lineEdit();
+        QCOMPARE(box->text(), QStringLiteral("10.5"));
+        // QLineEdit keeps 2 pixels clear on either side of its text.
+        const int room =
+            box->contentsRect().width() - box->textMargins().left() - box->textMargins().right() - 4;
+        QVERIFY2(
+            box->fontMetrics().horizontalAdvance(box->text()) <= room,
+            qPrintable(
+                QStringLiteral("%1 > %2").arg(box->fontMetrics().horizontalAdvance(box->text())).arg(room)));
+    }
+
     void fontBoxFollowsAndSetsTheSelection()
     {
         const QString family = e->cmbFont->itemText(e->cmbFont->count() - 1);
