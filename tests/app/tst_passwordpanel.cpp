@@ -39,6 +39,16 @@ struct PanelFixture
     void confirm(int n) const { click(child(panel, QStringLiteral("Picture%1").arg(n))); }
     void enter(int n) const { QTest::keyClick(box(n), Qt::Key_Return); }
     void type(int n, const QString& text) const { QTest::keyClicks(box(n), text); }
+    // Boxes 1 to 3 confirmed by Enter with the initial name and password, and the new name.
+    void reachNewPassword(const QString& newName)
+    {
+        type(1, "mbtkzo");
+        enter(1);
+        type(2, newName);
+        enter(2);
+        type(3, "mbtkzo");
+        enter(3);
+    }
     // The new password is typed and confirmed once, then asked for again in the same box.
     void newPasswordTwice(const QString& first, const QString& second)
     {
@@ -125,12 +135,7 @@ private slots:
     {
         PanelFixture f;
         const QString hashBefore = f.tc.ctx().state().userPassword;
-        f.type(1, "mbtkzo");
-        f.enter(1);
-        f.type(2, "Mei");
-        f.enter(2);
-        f.type(3, "mbtkzo");
-        f.enter(3);
+        f.reachNewPassword("Mei");
         f.newPasswordTwice("spring rain", "spring rain");
         // More memory than libsodium accepts: crypto_pwhash_str refuses, as it would when memory runs out.
         const PasswordHashCost normal = interactivePasswordHashCost();
@@ -170,12 +175,7 @@ private slots:
         PanelFixture f;
         const QString hashBefore = f.tc.ctx().state().userPassword;
         const QByteArray fileBefore = fileBytes(f.tc.path("qlora.ini"));
-        f.type(1, "mbtkzo");
-        f.enter(1);
-        f.type(2, "Mei");
-        f.enter(2);
-        f.type(3, "mbtkzo");
-        f.enter(3);
+        f.reachNewPassword("Mei");
         f.newPasswordTwice("spring rain", second);
         f.enter(4);
         QCOMPARE(f.messages(), QStringList{"两次输入的新密码不一样，密码没有更改。请重新输入新密码。"});
