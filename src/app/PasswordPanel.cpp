@@ -40,6 +40,9 @@ PasswordPanel::PasswordPanel(AppContext& ctx, QWidget* parent)
             // Passwords are never shown as typed.
             setPasswordEcho(box);
         }
+        QPalette prompt = box->palette();
+        prompt.setColor(QPalette::PlaceholderText, QColor(228, 228, 255));
+        box->setPalette(prompt);
         Text[n] = box;
         Picture[n] = kit.pictureButton({QStringLiteral("Picture%1").arg(n),
                                         Store + QStringLiteral("Confirm"),
@@ -93,6 +96,14 @@ void PasswordPanel::confirmPassword(bool byButton)
     Text[3]->setFocus();
 }
 
+void PasswordPanel::askAgain(bool ask)
+{
+    QLineEdit* box = Text[4];
+    // A centred box hides its prompt while it has the focus: the prompt is shown from the left.
+    box->setAlignment(ask ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    box->setPlaceholderText(ask ? QStringLiteral("请再输入一次新密码") : QString());
+}
+
 void PasswordPanel::confirmNewPassword()
 {
     // A new password of two characters or more, after the current one was confirmed, is asked for a
@@ -100,7 +111,7 @@ void PasswordPanel::confirmNewPassword()
     if (!m_firstNewPassword.isEmpty()) {
         const bool same = Text[4]->text() == m_firstNewPassword;
         m_firstNewPassword.clear();
-        Text[4]->setPlaceholderText(QString());
+        askAgain(false);
         if (!same) {
             Text[4]->clear();
             Text[4]->setFocus();
@@ -112,7 +123,7 @@ void PasswordPanel::confirmNewPassword()
     } else if (Text[4]->text().size() > 1 && isLocked(Text[3]) && !isLocked(Text[4])) {
         m_firstNewPassword = Text[4]->text();
         Text[4]->clear();
-        Text[4]->setPlaceholderText(QStringLiteral("请再输入一次"));
+        askAgain(true);
         Text[4]->setFocus();
         return;
     }

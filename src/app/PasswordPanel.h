@@ -37,6 +37,7 @@ private:
     void confirmNewName();               // box 2
     void confirmPassword(bool byButton); // box 3
     void confirmNewPassword();           // box 4, and the change stored when it is whole
+    void askAgain(bool ask);             // box 4 asks for the new password a second time, or no longer
     static bool isLocked(const QLineEdit* box);
     static void lock(QLineEdit* box);
 

@@ -56,7 +56,7 @@ struct PanelFixture
         confirm(4);
         QVERIFY(box(4)->text().isEmpty());
         QVERIFY(!locked(4));
-        QCOMPARE(box(4)->placeholderText(), QString("请再输入一次"));
+        QCOMPARE(box(4)->placeholderText(), QString("请再输入一次新密码"));
         type(4, second);
     }
     bool locked(int n) const { return box(n)->isReadOnly(); }
@@ -183,6 +183,7 @@ private slots:
         QCOMPARE(f.tc.ctx().state().userPassword, hashBefore);
         QCOMPARE(f.tc.ctx().state().userName, QString("mbtkzo"));
         QVERIFY(f.box(4)->text().isEmpty() && !f.locked(4));
+        QVERIFY(f.box(4)->placeholderText().isEmpty());
         QVERIFY(f.panel->isVisible());
 
         f.newPasswordTwice("summer", "summer");
