@@ -1,5 +1,6 @@
 #include "platform/richtext/RichTextControl.h"
 #include "platform/AtomicFile.h"
+#include "platform/NativeFiles.h"
 
 #include "platform/richtext/DocumentHtml.h"
 #include "platform/richtext/ObjectRenderer.h"
@@ -140,13 +141,15 @@ bool RichTextControl::SaveFile(const QString& path, QString* error) const
 
 bool RichTextControl::LoadFile(const QString& path, QString* error, bool* repaired)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, file.errorString());
+    QFile file;
+    QString why;
+    if (!openForReading(file, path, &why)) {
+        setError(error, why);
         return false;
     }
     if (file.size() > MaxDocumentSize) {
-        setError(error, tr("the file is too large"));
+        setError(error,
+                 QStringLiteral("文件太大（超过 %1 MB），不能打开").arg(MaxDocumentSize / (1024 * 1024)));
         return false;
     }
     const QByteArray bytes = file.readAll();
