@@ -665,7 +665,7 @@ void RtfCodecTest::damagedDocumentsAreMended_data()
         << QByteArray("\xEF\xBB\xBF{\\rtf1 x}") << QStringLiteral("x") << 0 << blank;
     QTest::newRow("both") << QByteArray("\xEF\xBB\xBF\n{\\rtf1 x") << QStringLiteral("x") << 0 << cut;
     QTest::newRow("line break inside the start")
-        << QByteArray("{\n    \\rtf1 x}") << QStringLiteral("x") << 0 << QStringLiteral("opening");
+        << QByteArray("{\n    \\rtf1 x}") << QStringLiteral("x") << 0 << QStringLiteral("开头的标记");
 }
 
 void RtfCodecTest::damagedDocumentsAreMended()
