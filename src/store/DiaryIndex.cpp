@@ -151,6 +151,7 @@ IndexRefresh DiaryIndex::refresh()
             e.changed = now.changed;
             e.text = entryPlainText(path, &e.readable);
             e.folded = foldForSearch(e.text);
+            e.scrambled = e.readable && looksScrambled(e.text, m_scrambleKey);
             ++out.read;
             if (!e.readable)
                 ++out.unreadable;
@@ -194,6 +195,7 @@ bool DiaryIndex::load()
             return false;
         e.category = category;
         e.folded = foldForSearch(e.text);
+        e.scrambled = e.readable && looksScrambled(e.text, m_scrambleKey);
         entries.push_back(std::move(e));
     }
     quint32 end = 0;
@@ -218,6 +220,21 @@ bool DiaryIndex::save(QString* error) const
     return writeFileAtomically(m_indexFile, bytes, error);
 }
 
+void DiaryIndex::setScrambleKey(quint8 key)
+{
+    if (key == m_scrambleKey)
+        return;
+    m_scrambleKey = key;
+    for (IndexedEntry& e : m_entries)
+        e.scrambled = e.readable && looksScrambled(e.text, key);
+}
+
+int DiaryIndex::scrambledCount() const
+{
+    return int(
+        std::count_if(m_entries.begin(), m_entries.end(), [](const IndexedEntry& e) { return e.scrambled; }));
+}
+
 SearchOutcome DiaryIndex::search(const QString& query, int maxLines, int lineChars) const
 {
     SearchOutcome out;
@@ -225,7 +242,7 @@ SearchOutcome DiaryIndex::search(const QString& query, int maxLines, int lineCha
     if (out.terms.isEmpty())
         return out;
     for (const IndexedEntry& e : m_entries) {
-        if (!e.readable)
+        if (!e.readable || e.scrambled)
             continue;
         const QList<TextRange> hits = findTerms(e.folded, out.terms);
         if (hits.isEmpty())

@@ -4,6 +4,7 @@
 #include "platform/richtext/RichTextControl.h"
 #include "store/DiaryIndex.h"
 #include "store/DiaryTree.h"
+#include "store/TextScramble.h"
 #include "ui/main/Form1.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
@@ -153,11 +154,10 @@ DiarySearchWindow::~DiarySearchWindow() = default;
 DiaryIndex& DiarySearchWindow::index()
 {
     // The main window lists the tree of the sign-in; a new sign-in may name another.
-    const QString tree = diaryTreeName(m_ctx.state().signInMode);
     const QString folder = diaryTreeFolder(m_ctx.layout(), m_ctx.state().signInMode);
     if (!m_index || m_index->treeFolder() != folder)
-        m_index = std::make_unique<DiaryIndex>(folder,
-                                               DiaryIndex::indexFileBeside(m_ctx.layout().dataRoot(), tree));
+        m_index =
+            std::make_unique<DiaryIndex>(folder, diaryIndexFile(m_ctx.layout(), m_ctx.state().signInMode));
     return *m_index;
 }
 
@@ -168,6 +168,8 @@ void DiarySearchWindow::refresh()
         Label1->setText(QStringLiteral("正在整理日记索引……"));
         Label1->repaint();
     }
+    index().setScrambleKey(scrambleKeyFromSetting(
+        m_ctx.settings().read(QStringLiteral("qlora"), QStringLiteral("sjsj"), ScrambleKeySetting)));
     const IndexRefresh r = index().refresh();
     m_indexNote = r.saved ? QString() : QStringLiteral("（索引文件未能保存：%1）").arg(r.error);
     m_categoryNames = categoryDisplayNames(m_ctx.layout());
@@ -203,6 +205,11 @@ void DiarySearchWindow::search()
     else
         say = QStringLiteral("找到 %1 篇日记，共 %2 处").arg(found.entries).arg(found.hits) +
               (found.cut ? QStringLiteral("，只列出前 %1 行。").arg(MaxLines) : QStringLiteral("。"));
+    // Their words cannot be found: the user is told that they were not looked at.
+    if (const int scrambled = m_index->scrambledCount(); scrambled > 0)
+        say += (found.terms.isEmpty() ? QStringLiteral("其中 %1 篇是乱码，不能查找。")
+                                      : QStringLiteral("另有 %1 篇乱码日记未查找。"))
+                   .arg(scrambled);
     Label1->setText(say + m_indexNote);
 }
 

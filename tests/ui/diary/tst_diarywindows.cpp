@@ -5,6 +5,7 @@
 #include "TestContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "store/DiaryFiles.h"
+#include "store/TextScramble.h"
 #include "ui/diary/DiaryCalendarWindow.h"
 #include "ui/diary/DiarySearchWindow.h"
 #include "ui/diary/MonthGrid.h"
@@ -243,6 +244,45 @@ private slots:
         QCOMPARE(w->Rich1->Text(), QStringLiteral("不能丢的字"));
         QVERIFY(w->isChanged());
         QVERIFY(search->Label1->text().contains(QStringLiteral("没有打开")));
+    }
+
+    void aScrambledEntryLeavesTheIndexAndIsNotSearched()
+    {
+        writeEntry(env->path(Normal + QStringLiteral("计划")), QStringLiteral("秘密计划：周末去海边。"));
+        writeEntry(env->path(Work + QStringLiteral("b")), QStringLiteral("海边的会议室"));
+        loadMainWindow();
+        DiarySearchWindow* search = pressCtrlF();
+        QVERIFY(search);
+        type(search->Text1, QStringLiteral("周末去海边"));
+        QCOMPARE(search->List1->count(), 1);
+        clickEntry(search->List1, 0);
+        QCOMPARE(w->CurrentFileName(), QStringLiteral("计划"));
+
+        // Scrambled and saved: the copy of the words beside the diary no longer holds them.
+        click(w->Image26);
+        click(w->Picture3);
+        QCOMPARE(w->Label2->text(), QStringLiteral("文件已存盘"));
+        const QString plain = QStringLiteral("周末去海边");
+        QByteArray plainInIndex; // as the index file keeps text: UTF-16, high byte first
+        for (QChar c : plain)
+            plainInIndex.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+        QVERIFY(!fileBytes(env->path(QStringLiteral("user/search-userb.idx"))).contains(plainInIndex));
+
+        // The search says how many entries it could not look into, and finds nothing in them, not even
+        // the garbled words themselves.
+        search->hide();
+        search = pressCtrlF();
+        QVERIFY(search);
+        search->Text1->selectAll();
+        type(search->Text1, QStringLiteral("海边"));
+        QCOMPARE(rowTexts(search->List1), QStringList{QStringLiteral("海边的会议室")});
+        QCOMPARE(search->Label1->text(), QStringLiteral("找到 1 篇日记，共 1 处。另有 1 篇乱码日记未查找。"));
+        search->Text1->selectAll();
+        type(search->Text1, scrambleText(QStringLiteral("海边"), DefaultScrambleKey));
+        QCOMPARE(search->List1->count(), 0);
+        search->Text1->clear();
+        QCOMPARE(search->Label1->text(),
+                 QStringLiteral("日记共 2 篇。输入字词即可查找。其中 1 篇是乱码，不能查找。"));
     }
 
     void calendarMarksTheDaysAndOpensAnEntry()
