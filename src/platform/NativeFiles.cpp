@@ -129,6 +129,15 @@ bool isFile(const QString& path)
     return ::stat(encodeFileName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+QDateTime fileModified(const QString& path)
+{
+    struct stat info;
+    if (::stat(encodeFileName(path).constData(), &info) != 0)
+        return {};
+    return QDateTime::fromMSecsSinceEpoch(qint64(info.st_mtim.tv_sec) * 1000 +
+                                          info.st_mtim.tv_nsec / 1'000'000);
+}
+
 bool removeFile(const QString& path, QString* error)
 {
     if (::unlink(encodeFileName(path).constData()) == 0)

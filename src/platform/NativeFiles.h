@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 class QFile;
@@ -22,6 +23,9 @@ bool openForReading(QFile& file, const QString& path, QString* error = nullptr);
 
 // True when path names a file (a link that leads to one counts), by the name's own bytes.
 bool isFile(const QString& path);
+
+// When the file at path was last written, in local time; invalid when there is no such file.
+QDateTime fileModified(const QString& path);
 
 // Removes the file at path (not a folder); false with the reason.
 bool removeFile(const QString& path, QString* error = nullptr);

@@ -292,17 +292,23 @@ private slots:
         writeEntry(env->path(Work + QStringLiteral("2026年05月04日17时40分10秒.mmi")),
                    QStringLiteral("开会"));
         writeEntry(env->path(Tech + QStringLiteral("2026年04月28日 装机")), QStringLiteral("装机"));
-        writeEntry(env->path(Tech + QStringLiteral("没有日期")), QStringLiteral("x"));
+        // A name of its own stands on the day its file was last written, as in the export.
+        writeEntry(env->path(Tech + QStringLiteral("旅行计划")), QStringLiteral("x"));
+        QFile named(env->path(Tech + QStringLiteral("旅行计划")));
+        QVERIFY(named.open(QIODevice::ReadWrite));
+        QVERIFY(named.setFileTime(QDateTime(Now.date(), QTime(10, 5)), QFileDevice::FileModificationTime));
+        named.close();
         loadMainWindow();
         DiaryCalendarWindow* calendar = pressCtrlD();
         QVERIFY(calendar);
         QCOMPARE(calendar->Label1->text(), QStringLiteral("2026年05月"));
         QCOMPARE(calendar->Grid1->chosen(), Now.date());
-        QCOMPARE(calendar->Grid1->entryCount(Now.date()), 2);
+        QCOMPARE(calendar->Grid1->entryCount(Now.date()), 3);
         QCOMPARE(calendar->Grid1->entryCount(QDate(2026, 4, 28)), 1);
-        QCOMPARE(calendar->Label2->text(), QStringLiteral("2026年05月04日 星期一：2 篇日记"));
+        QCOMPARE(calendar->Label2->text(), QStringLiteral("2026年05月04日 星期一：3 篇日记"));
         QCOMPARE(rowTexts(calendar->List1),
                  (QStringList{QStringLiteral("08:12   正常日记   2026年05月04日08时12分40秒.mmi"),
+                              QStringLiteral("10:05   技术相关   旅行计划"),
                               QStringLiteral("17:40   工作相关   2026年05月04日17时40分10秒.mmi")}));
 
         // A click on the 28th of April (shown at the head of May) lists it; the other days are empty.
@@ -326,7 +332,7 @@ private slots:
         click(calendar->Picture3);
         QCOMPARE(calendar->Grid1->chosen(), Now.date());
 
-        doubleClickEntry(calendar->List1, 1);
+        doubleClickEntry(calendar->List1, 2);
         QCOMPARE(w->CurrentFileName(), QStringLiteral("2026年05月04日17时40分10秒.mmi"));
         QCOMPARE(w->CategoryPath, QStringLiteral("/user/userb/c0304a/"));
         QCOMPARE(w->Rich1->Text(), QStringLiteral("开会"));
