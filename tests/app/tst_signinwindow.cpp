@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -223,14 +222,7 @@ private slots:
         // right after it is painted, before anything can be clicked.
         QTemporaryDir dir;
         // An opened embedded file's copy that a crashed run left in the temporary folder.
-        const QByteArray savedTemp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(dir.path()));
-        const auto restore = qScopeGuard([&] {
-            if (savedTemp.isNull())
-                qunsetenv("TMPDIR");
-            else
-                qputenv("TMPDIR", savedTemp);
-        });
+        const test::TemporaryFolderOverride temp(dir.path());
         QProcess ended;
         ended.start(QStringLiteral("true"), {});
         QVERIFY(ended.waitForStarted());

@@ -703,15 +703,8 @@ void RichTextControlTest::copiesOfRunsThatAreGoneAreRemoved()
 {
     // A temporary folder of the test's own, for this process and the runs it starts.
     QTemporaryDir temp;
-    const QByteArray savedTemp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(temp.path()));
-    const auto restore = qScopeGuard([&] {
-        RichTextControl::removeOpenedObjectCopies();
-        if (savedTemp.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", savedTemp);
-    });
+    const TemporaryFolderOverride tempFolder(temp.path());
+    const auto removeCopies = qScopeGuard([] { RichTextControl::removeOpenedObjectCopies(); });
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("entry.mmi"));
     {
