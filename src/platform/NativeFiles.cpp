@@ -1,7 +1,9 @@
 #include "platform/NativeFiles.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -98,6 +100,26 @@ QByteArray encodeFileName(QStringView path)
     }
     bytes += path.sliced(runStart).toUtf8();
     return bytes;
+}
+
+QString displayFileName(const QString& name)
+{
+    const bool odd =
+        std::any_of(name.begin(), name.end(), [](QChar c) { return isEscapedByte(c.unicode()); });
+    if (!odd)
+        return name;
+    // A name that is no UTF-8 was most likely written whole in the older systems' encoding: read all of
+    // its bytes so (a GBK pair may look like a UTF-8 one).
+    QStringDecoder gb18030("GB18030", QStringConverter::Flag::Stateless); // a byte cut short is an error
+    const QString read = gb18030.decode(encodeFileName(name));
+    if (gb18030.isValid() && !gb18030.hasError() && !read.contains(QChar::ReplacementCharacter))
+        return read;
+    QString shown = name;
+    for (QChar& c : shown) {
+        if (isEscapedByte(c.unicode()))
+            c = QChar::ReplacementCharacter;
+    }
+    return shown;
 }
 
 bool openForReading(QFile& file, const QString& path, QString* error)

@@ -18,6 +18,10 @@ namespace quillora {
 QString decodeFileName(QByteArrayView bytes);
 QByteArray encodeFileName(QStringView path);
 
+// A name (or a text holding one) as a person reads it: a name that is no UTF-8 read as GB18030, the
+// older Chinese systems' encoding, where all of it makes sense so; else each odd byte shown as U+FFFD.
+QString displayFileName(const QString& name);
+
 // Opens path for reading, also one whose name is no UTF-8; false with the reason (systemErrorText).
 bool openForReading(QFile& file, const QString& path, QString* error = nullptr);
 

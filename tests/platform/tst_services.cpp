@@ -197,28 +197,38 @@ void ServicesTest::fileNamesLeadBackToTheirFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("utf8");
-    QTest::newRow("Chinese") << QByteArray("2010年09月02日.mmi") << true;
-    QTest::newRow("beyond U+FFFF") << QByteArray("\xF0\x9F\x98\x80 smile") << true;
-    QTest::newRow("GBK from an old system") << QByteArray("\xB2\xE2\xCA\xD4-bad.mmi") << false;
-    QTest::newRow("Latin-1") << QByteArray("caf\xE9") << false;
+    QTest::addColumn<QString>("shown"); // as a person reads it
+    QTest::newRow("Chinese") << QByteArray("2010年09月02日.mmi") << true
+                             << QStringLiteral("2010年09月02日.mmi");
+    QTest::newRow("beyond U+FFFF") << QByteArray("\xF0\x9F\x98\x80 smile") << true
+                                   << QStringLiteral("\U0001F600 smile");
+    QTest::newRow("GBK from an old system")
+        << QByteArray("\xB2\xE2\xCA\xD4-bad.mmi") << false << QStringLiteral("测试-bad.mmi");
+    // D5 BC is also a UTF-8 character: the name is still read as the GBK it is.
+    QTest::newRow("GBK that looks like UTF-8 in part")
+        << QByteArray("\xBE\xC9\xC8\xD5\xBC\xC7.mmi") << false << QStringLiteral("旧日记.mmi");
+    QTest::newRow("Latin-1") << QByteArray("caf\xE9") << false << QStringLiteral("caf\uFFFD");
     QTest::newRow("overlong slash") << QByteArray("a\xC0\xAF"
                                                   "b")
-                                    << false;
-    QTest::newRow("encoded surrogate") << QByteArray("\xED\xB2\x80") << false;
-    QTest::newRow("cut short at the end") << QByteArray("x\xE6\x97") << false;
-    QTest::newRow("a real U+FFFD") << QByteArray("\xEF\xBF\xBD") << true;
+                                    << false << QStringLiteral("a\u8721b");
+    QTest::newRow("encoded surrogate")
+        << QByteArray("\xED\xB2\x80") << false << QStringLiteral("\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("cut short at the end") << QByteArray("x\xE6\x97") << false << QStringLiteral("x\u93C3");
+    QTest::newRow("a real U+FFFD") << QByteArray("\xEF\xBF\xBD") << true << QStringLiteral("\uFFFD");
 }
 
 void ServicesTest::fileNamesLeadBackToTheirFiles()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, utf8);
+    QFETCH(QString, shown);
     const QString name = decodeFileName(bytes);
     QCOMPARE(encodeFileName(name), bytes);
     if (utf8)
         QCOMPARE(name, QFile::decodeName(bytes));
     else
         QVERIFY(!name.contains(QChar::ReplacementCharacter));
+    QCOMPARE(displayFileName(name), shown);
 
     // The file made under those bytes is found, read and removed by the name read back.
     QTemporaryDir dir;

@@ -88,10 +88,10 @@ QList<CategoryFolder> categoryFolders(const QString& folder, bool withAnonymous)
 
 QString entryTitle(const QString& fileName)
 {
-    if (fileName.endsWith(StandardExtension, Qt::CaseInsensitive) &&
-        fileName.size() > StandardExtension.size())
-        return fileName.chopped(StandardExtension.size());
-    return fileName;
+    const QString shown = displayFileName(fileName);
+    if (shown.endsWith(StandardExtension, Qt::CaseInsensitive) && shown.size() > StandardExtension.size())
+        return shown.chopped(StandardExtension.size());
+    return shown;
 }
 
 // Reads one entry into doc; false with the reason when it cannot be read at all.

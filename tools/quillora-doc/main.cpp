@@ -6,6 +6,7 @@
 // 1 when nothing was written, 2 for wrong arguments. What it says is Chinese, as the program is.
 #include "DiaryExport.h"
 #include "DocConverter.h"
+#include "platform/NativeFiles.h"
 
 #include <QGuiApplication>
 
@@ -64,10 +65,10 @@ int main(int argc, char** argv)
         error = quillora::exportDiary(args.at(2), args.at(3), &warnings, withAnonymous);
     }
     if (!error.isEmpty()) {
-        std::fprintf(stderr, "quillora-doc: %s\n", qUtf8Printable(error));
+        std::fprintf(stderr, "quillora-doc: %s\n", qUtf8Printable(quillora::displayFileName(error)));
         return 1;
     }
     for (const QString& warning : warnings)
-        std::fprintf(stderr, "quillora-doc: 警告：%s\n", qUtf8Printable(warning));
+        std::fprintf(stderr, "quillora-doc: 警告：%s\n", qUtf8Printable(quillora::displayFileName(warning)));
     return 0;
 }

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace quillora;
 using namespace quillora::test;
 
@@ -117,6 +120,7 @@ private slots:
     void wholeDiaryComesOutInDateOrder();
     void oneCategoryHasNoCategoryLines();
     void picturesComeAlong();
+    void aNameFromAnOldSystemIsReadAsItsHeading();
     void unreadableEntryIsReportedAndTheRestExported();
     void failuresWriteNothing_data();
     void failuresWriteNothing();
@@ -203,6 +207,27 @@ void DiaryExportTest::picturesComeAlong()
     const QByteArray page = read(pdf);
     QVERIFY(page.startsWith("%PDF"));
     QCOMPARE(page.count("/Subtype /Image"), 1);
+}
+
+void DiaryExportTest::aNameFromAnOldSystemIsReadAsItsHeading()
+{
+    // Copied from an old Chinese system: the name is GBK bytes, no UTF-8.
+    DiaryFixture diary;
+    const QByteArray rtf = entryRtf(QStringLiteral("旧系统的日记"));
+    const QByteArray path = QFile::encodeName(diary.normal()) + "/\xBE\xC9\xC8\xD5\xBC\xC7.mmi";
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, rtf.constData(), size_t(rtf.size())), ssize_t(rtf.size()));
+    ::close(fd);
+    const QString out = diary.dir.filePath(QStringLiteral("d.txt"));
+    const ToolRun run = exportDiary(diary.normal(), out);
+    ::unlink(path.constData()); // the temporary folder's own clean-up cannot name it
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.errors, QString());
+    const QString text = QString::fromUtf8(read(out));
+    QVERIFY2(text.contains(QStringLiteral("旧日记\n旧系统的日记")) ||
+                 text.contains(QStringLiteral("旧日记\r\n旧系统的日记")),
+             qPrintable(text));
 }
 
 void DiaryExportTest::unreadableEntryIsReportedAndTheRestExported()
