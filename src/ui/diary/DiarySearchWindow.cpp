@@ -1,6 +1,7 @@
 #include "ui/diary/DiarySearchWindow.h"
 #include "art/Style.h"
 #include "context/AppContext.h"
+#include "platform/NativeFiles.h"
 #include "platform/richtext/RichTextControl.h"
 #include "store/DiaryIndex.h"
 #include "store/DiaryTree.h"
@@ -76,8 +77,8 @@ public:
         p->setPen(NameInk);
         const QRect nameRect(tag.right() + 8, tag.top(), r.right() - tag.right() - 14, tag.height());
         p->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
-                    QFontMetrics(bold).elidedText(index.data(NameRole).toString(), Qt::ElideMiddle,
-                                                  nameRect.width()));
+                    QFontMetrics(bold).elidedText(displayFileName(index.data(NameRole).toString()),
+                                                  Qt::ElideMiddle, nameRect.width()));
 
         // the stretch of text, the hits on a warm ground
         QTextLayout layout(index.data(Qt::DisplayRole).toString(), art::uiFont(10));
@@ -195,7 +196,8 @@ void DiarySearchWindow::search()
             marks << QPoint(m.position, m.length);
         item->setData(MarksRole, marks);
         item->setData(LineRole, QVariantList{f.category, f.name, f.line.position, f.line.length});
-        item->setToolTip(QStringLiteral("%1 · %2").arg(m_categoryNames.value(f.category), f.name));
+        item->setToolTip(
+            QStringLiteral("%1 · %2").arg(m_categoryNames.value(f.category), displayFileName(f.name)));
     }
     QString say;
     if (found.terms.isEmpty())

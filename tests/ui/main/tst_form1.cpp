@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include <cerrno>
@@ -693,6 +694,12 @@ private slots:
         QCOMPARE(w->lbPIC->File1->count(), 1);
         const QString name = decodeFileName(nameBytes);
         QCOMPARE(w->lbPIC->File1->item(0)->text(), name);
+        // Listed as the name reads (GBK for 测试), the real name behind the row.
+        const auto* rows = qobject_cast<QStyledItemDelegate*>(w->lbPIC->File1->itemDelegate());
+        QVERIFY(rows);
+        QCOMPARE(rows->displayText(name, QLocale()), QStringLiteral("测试-old.mmi"));
+        test::clickEntry(w->lbPIC->File1, 0);
+        QCOMPARE(w->lbPIC->Label42->text(), QStringLiteral("测试-old.mmi"));
         test::doubleClickEntry(w->lbPIC->File1, 0);
         QCOMPARE(w->Rich1->Text(), QStringLiteral("old words"));
         QCOMPARE(w->CurrentFileName(), name);
