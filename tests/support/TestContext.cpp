@@ -24,6 +24,13 @@ TestContext::TestContext(bool registerWindows)
 
 TestContext::~TestContext() = default;
 
+void TestContext::restart()
+{
+    m_ctx.reset();
+    m_ctx = std::make_unique<AppContext>(m_dir.path(), Services::fakes(m_dir.path()));
+    prepareProgram(*m_ctx);
+}
+
 FileSizeLimit::FileSizeLimit(qint64 bytes)
 {
     std::signal(SIGXFSZ, SIG_IGN); // a failed write, not a killed process
