@@ -2,6 +2,7 @@
 #include "app/SignInWindow.h"
 #include "app/WindowCatalog.h"
 #include "context/AppContext.h"
+#include "platform/richtext/RichTextControl.h"
 #include "ui/window/AfterFirstPaint.h"
 
 #include <QProcessEnvironment>
@@ -29,6 +30,9 @@ SignInWindow* startProgram(AppContext& ctx, std::function<void()> prepared)
                 QStringLiteral("无法建立日记文件夹：\n%1").arg(failed.join(QLatin1Char('\n'))), QString(),
                 MessageIcon::Critical);
         }
+        // Opened embedded files' copies hold diary text: those of runs that ended without removing
+        // them (a crash, a kill) go now.
+        RichTextControl::removeStaleObjectCopies();
         if (prepared)
             prepared();
     });

@@ -1,13 +1,13 @@
 #include "platform/AtomicFile.h"
+#include "platform/NativeFiles.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,11 +27,6 @@ bool fail(QString* error, const QString& why)
     return false;
 }
 
-QString systemError(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
 QString randomLeftoverName()
 {
     QString name = LeftoverPrefix;
@@ -41,10 +36,10 @@ QString randomLeftoverName()
 }
 
 // Creates a new temporary file in the folder; -1 with errno set when the folder refuses it.
-int createTemporary(const QString& folder, QByteArray& tempPath)
+int createTemporary(const QByteArray& folder, QByteArray& tempPath)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = QFile::encodeName(folder + QLatin1Char('/') + randomLeftoverName());
+        tempPath = folder + '/' + randomLeftoverName().toLatin1();
         const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -74,27 +69,35 @@ bool writeAll(int fd, const QByteArray& bytes, int& code)
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QFileInfo target(path);
-    if (target.isSymLink() && target.exists())
-        target = QFileInfo(target.canonicalFilePath());
-    if (target.exists() && !target.isFile())
-        return fail(error, QStringLiteral("%1 is not a regular file").arg(path));
-    const QString finalPath = target.absoluteFilePath();
-    const QByteArray finalName = QFile::encodeName(finalPath);
+    // By the name's own bytes, so an entry whose name is no UTF-8 is replaced, not written beside.
+    QByteArray finalName = encodeFileName(path);
+    struct stat link;
+    if (::lstat(finalName.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        char resolved[PATH_MAX];
+        if (::realpath(finalName.constData(), resolved))
+            finalName = resolved;
+    }
+    struct stat old;
+    const bool exists = ::stat(finalName.constData(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode))
+        return fail(error, QStringLiteral("“%1”不是普通文件").arg(path));
+    const qsizetype slash = finalName.lastIndexOf('/');
+    const QByteArray folder = slash < 0    ? QByteArray(".")
+                              : slash == 0 ? QByteArray("/")
+                                           : finalName.left(slash);
 
     QByteArray tempPath;
-    const int fd = createTemporary(target.absolutePath(), tempPath);
+    const int fd = createTemporary(folder, tempPath);
     if (fd < 0)
-        return fail(error, systemError(errno));
+        return fail(error, systemErrorText(errno));
     const auto abandon = [&](int code) {
         ::close(fd);
         ::unlink(tempPath.constData());
-        return fail(error, systemError(code));
+        return fail(error, systemErrorText(code));
     };
 
     // The new file keeps the permissions of the one it replaces.
-    struct stat old;
-    if (::stat(finalName.constData(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0)
+    if (exists && ::fchmod(fd, old.st_mode & 07777) != 0)
         return abandon(errno);
     int code = 0;
     if (!writeAll(fd, bytes, code))
@@ -105,17 +108,16 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     if (::close(fd) != 0) {
         code = errno;
         ::unlink(tempPath.constData());
-        return fail(error, systemError(code));
+        return fail(error, systemErrorText(code));
     }
     if (::rename(tempPath.constData(), finalName.constData()) != 0) {
         code = errno;
         ::unlink(tempPath.constData());
-        return fail(error, systemError(code));
+        return fail(error, systemErrorText(code));
     }
     // The rename itself is made lasting by syncing the folder; a folder that cannot be synced
     // (some network file systems) still holds the whole new file.
-    const int dir =
-        ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
@@ -141,7 +143,7 @@ int removeInterruptedSaveLeftovers(const QString& folder)
     const QDir dir(folder);
     int removed = 0;
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (isInterruptedSaveLeftover(name) && QFile::remove(dir.filePath(name)))
+        if (isInterruptedSaveLeftover(name) && removeFile(dir.filePath(name)))
             ++removed;
     }
     return removed;

@@ -1,7 +1,10 @@
 #include "store/DiaryDays.h"
+#include "platform/NativeFiles.h"
 #include "store/Categories.h"
 #include "store/DiaryFiles.h"
 #include "store/DiaryTree.h"
+
+#include <QDir>
 
 #include <algorithm>
 
@@ -54,6 +57,15 @@ EntryMoment entryMoment(const QString& name)
     return m;
 }
 
+EntryMoment entryPlace(const QString& folder, const QString& name)
+{
+    EntryMoment m = entryMoment(name);
+    if (m.date.isValid())
+        return m;
+    const QDateTime written = fileModified(QDir(folder).filePath(name));
+    return {written.date(), written.time()};
+}
+
 QMap<QDate, QList<DayEntry>> diaryDays(const QString& treeFolder)
 {
     QMap<QDate, QList<DayEntry>> days;
@@ -61,8 +73,9 @@ QMap<QDate, QList<DayEntry>> diaryDays(const QString& treeFolder)
     if (!tree.endsWith(QLatin1Char('/')))
         tree += QLatin1Char('/');
     for (int category = 0; category < CategoryCount; ++category) {
-        for (const QString& name : listDiaryFiles(categoryFolderIn(tree, category))) {
-            const EntryMoment m = entryMoment(name);
+        const QString folder = categoryFolderIn(tree, category);
+        for (const QString& name : listDiaryFiles(folder)) {
+            const EntryMoment m = entryPlace(folder, name);
             if (m.date.isValid())
                 days[m.date].append({category, name, m.time});
         }

@@ -1,9 +1,9 @@
 #include "store/DiaryFiles.h"
 #include "platform/AtomicFile.h"
+#include "platform/NativeFiles.h"
 #include "store/DateTimeStamp.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <dirent.h>
@@ -46,10 +46,10 @@ QStringList listDiaryFiles(const QString& folder)
 {
     // Read with the directory entries' own types, so a folder of many entries costs no stat per file;
     // only links and entries of unknown type are looked at (a link counts when it leads to a file).
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    DIR* dir = ::opendir(encodeFileName(folder).constData());
     if (!dir)
         return {};
-    const QByteArray base = QFile::encodeName(QDir(folder).absolutePath()) + '/';
+    const QByteArray base = encodeFileName(QDir(folder).absolutePath()) + '/';
     struct Named
     {
         QString lower;
@@ -64,7 +64,8 @@ QStringList listDiaryFiles(const QString& folder)
         }
         if (!file)
             continue;
-        QString name = QFile::decodeName(entry->d_name);
+        // Every name leads back to its file, also one that is no UTF-8.
+        QString name = decodeFileName(entry->d_name);
         if (isInterruptedSaveLeftover(name))
             continue;
         found.push_back({name.toLower(), std::move(name)});
@@ -85,7 +86,7 @@ bool deleteDiaryFile(const QString& folder, const QString& name)
 {
     if (!isPlainFileName(name))
         return false;
-    return QFile::remove(QDir(folder).filePath(name));
+    return removeFile(QDir(folder).filePath(name));
 }
 
 } // namespace quillora

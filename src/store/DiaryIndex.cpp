@@ -1,5 +1,6 @@
 #include "store/DiaryIndex.h"
 #include "platform/AtomicFile.h"
+#include "platform/NativeFiles.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/TextPositionMap.h"
 #include "store/Categories.h"
@@ -45,7 +46,7 @@ struct FileState
 FileState fileState(const QString& path)
 {
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(encodeFileName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return {};
     return {true, qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
             qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
@@ -57,13 +58,13 @@ FileState fileState(const QString& path)
 QStringList folderNames(const QString& folder)
 {
     QStringList names;
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    DIR* dir = ::opendir(encodeFileName(folder).constData());
     if (!dir)
         return names;
     while (const dirent* entry = ::readdir(dir)) {
         if (entry->d_type == DT_DIR)
             continue;
-        const QString name = QFile::decodeName(entry->d_name);
+        const QString name = decodeFileName(entry->d_name);
         if (name != QLatin1String(".") && name != QLatin1String("..") && !isInterruptedSaveLeftover(name))
             names << name;
     }
@@ -84,8 +85,8 @@ QString entryPlainText(const QString& path, bool* ok)
 {
     if (ok)
         *ok = false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxEntrySize)
+    QFile file;
+    if (!openForReading(file, path) || file.size() > MaxEntrySize)
         return {};
     const QByteArray bytes = file.readAll();
     QTextDocument doc;
@@ -150,6 +151,7 @@ IndexRefresh DiaryIndex::refresh()
             e.changed = now.changed;
             e.text = entryPlainText(path, &e.readable);
             e.folded = foldForSearch(e.text);
+            e.scrambled = e.readable && looksScrambled(e.text, m_scrambleKey);
             ++out.read;
             if (!e.readable)
                 ++out.unreadable;
@@ -193,6 +195,7 @@ bool DiaryIndex::load()
             return false;
         e.category = category;
         e.folded = foldForSearch(e.text);
+        e.scrambled = e.readable && looksScrambled(e.text, m_scrambleKey);
         entries.push_back(std::move(e));
     }
     quint32 end = 0;
@@ -217,6 +220,21 @@ bool DiaryIndex::save(QString* error) const
     return writeFileAtomically(m_indexFile, bytes, error);
 }
 
+void DiaryIndex::setScrambleKey(quint8 key)
+{
+    if (key == m_scrambleKey)
+        return;
+    m_scrambleKey = key;
+    for (IndexedEntry& e : m_entries)
+        e.scrambled = e.readable && looksScrambled(e.text, key);
+}
+
+int DiaryIndex::scrambledCount() const
+{
+    return int(
+        std::count_if(m_entries.begin(), m_entries.end(), [](const IndexedEntry& e) { return e.scrambled; }));
+}
+
 SearchOutcome DiaryIndex::search(const QString& query, int maxLines, int lineChars) const
 {
     SearchOutcome out;
@@ -224,7 +242,7 @@ SearchOutcome DiaryIndex::search(const QString& query, int maxLines, int lineCha
     if (out.terms.isEmpty())
         return out;
     for (const IndexedEntry& e : m_entries) {
-        if (!e.readable)
+        if (!e.readable || e.scrambled)
             continue;
         const QList<TextRange> hits = findTerms(e.folded, out.terms);
         if (hits.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 #include "store/DiarySearch.h"
+#include "store/TextScramble.h"
 
 #include <QList>
 #include <QString>
@@ -25,6 +26,8 @@ struct IndexedEntry
     bool readable = true;
     QString text;
     QString folded; // foldForSearch(text), made when the entry is taken in, not kept on disk
+    // The text is scrambled (looksScrambled): the search leaves the entry out. Made with folded.
+    bool scrambled = false;
 };
 
 // What refresh() did.
@@ -77,8 +80,14 @@ public:
     const QString& treeFolder() const { return m_treeFolder; }
     const QString& indexFile() const { return m_indexFile; }
 
-    // Every entry that holds all words of the query; up to maxLines result lines of about lineChars
-    // characters are made.
+    // The key that scrambled texts are told by (the settings' one); entries taken in already are
+    // looked at again when it changes.
+    void setScrambleKey(quint8 key);
+    // Entries left out of every search because their text is scrambled.
+    int scrambledCount() const;
+
+    // Every entry that holds all words of the query, scrambled ones left out; up to maxLines result
+    // lines of about lineChars characters are made.
     SearchOutcome search(const QString& query, int maxLines, int lineChars = 60) const;
 
 private:
@@ -90,6 +99,7 @@ private:
     std::vector<IndexedEntry> m_entries; // by category, then name
     bool m_loaded = false;
     bool m_fileStale = false;
+    quint8 m_scrambleKey = DefaultScrambleKey;
 };
 
 } // namespace quillora

@@ -1,10 +1,10 @@
 #include "store/DiaryListing.h"
 #include "platform/AtomicFile.h"
+#include "platform/NativeFiles.h"
 #include "store/DiaryFiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 
 #include <sys/stat.h>
@@ -99,7 +99,7 @@ bool DiaryListing::ownChange(const QString& name, const std::function<bool()>& w
     }
     m_stamp = stampNow();
     // Listed as listDiaryFiles would list it: a file, or a link to one, that is no save's leftover.
-    const bool there = QFileInfo(QDir(m_folder).filePath(name)).isFile() && !isInterruptedSaveLeftover(name);
+    const bool there = isFile(QDir(m_folder).filePath(name)) && !isInterruptedSaveLeftover(name);
     const auto at = std::lower_bound(m_names.begin(), m_names.end(), name, comesBeforeInList);
     const bool listed = at != m_names.end() && *at == name;
     const int row = int(at - m_names.begin());

@@ -1,6 +1,7 @@
 #include "store/DiaryTree.h"
 #include "store/Categories.h"
 #include "store/DataLayout.h"
+#include "store/DiaryIndex.h"
 #include "store/NamesFile.h"
 
 namespace quillora {
@@ -16,6 +17,11 @@ QString diaryTreeName(const QString& signInMode)
 QString diaryTreeFolder(const DataLayout& layout, const QString& signInMode)
 {
     return layout.dataRoot() + diaryTreeName(signInMode) + QLatin1Char('/');
+}
+
+QString diaryIndexFile(const DataLayout& layout, const QString& signInMode)
+{
+    return DiaryIndex::indexFileBeside(layout.dataRoot(), diaryTreeName(signInMode));
 }
 
 QString categoryFolderIn(const QString& treeFolder, int category)

@@ -13,6 +13,8 @@ class DataLayout;
 QString diaryTreeName(const QString& signInMode);
 // Absolute, ending with "/".
 QString diaryTreeFolder(const DataLayout& layout, const QString& signInMode);
+// The file beside the diary that keeps the search index of that tree.
+QString diaryIndexFile(const DataLayout& layout, const QString& signInMode);
 // The folder of category 0..17 in that tree (the user tree's codes), ending with "/".
 QString categoryFolderIn(const QString& treeFolder, int category);
 // The names the user gave the categories (the names file), or the default names while it has none.

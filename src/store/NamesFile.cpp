@@ -19,7 +19,7 @@ NamesFileContent readNamesFile(const QString& path)
     NamesFileContent content;
     if (!QFileInfo::exists(path)) {
         content.missing = true;
-        content.error = QStringLiteral("%1 does not exist").arg(path);
+        content.error = QStringLiteral("“%1”不存在").arg(path);
         return content;
     }
     const TextFileResult read = readTextFile(path);

@@ -1,5 +1,6 @@
 #include "store/TextFile.h"
 #include "platform/AtomicFile.h"
+#include "platform/NativeFiles.h"
 #include "store/TextUtil.h"
 
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace quillora {
 
@@ -65,16 +67,17 @@ static QString withCrLfLineEnds(QString text)
 
 TextFileResult readTextFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {false, {}, file.errorString()};
+    QFile file;
+    QString why;
+    if (!openForReading(file, path, &why))
+        return {false, {}, why};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return {false, {}, file.errorString()};
+        return {false, {}, systemErrorText(EIO)};
     bool ok = false;
     QString text = decodeLocalText(bytes, &ok);
     if (!ok)
-        return {false, {}, QStringLiteral("%1 is not a readable Chinese text file").arg(path)};
+        return {false, {}, QStringLiteral("不是能读的中文文本文件")};
     return {true, withCrLfLineEnds(std::move(text)), {}};
 }
 
@@ -83,7 +86,7 @@ TextFileResult writeTextFile(const QString& path, const QString& text)
     bool ok = false;
     const QByteArray bytes = encodeLocalText(text + CrLf, &ok);
     if (!ok)
-        return {false, {}, QStringLiteral("the text cannot be encoded")};
+        return {false, {}, QStringLiteral("有的字无法存成中文文本文件（GB18030）")};
     QString error;
     if (!writeFileAtomically(path, bytes, &error))
         return {false, {}, error};

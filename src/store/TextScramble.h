@@ -19,6 +19,13 @@ inline const QString ScrambleKeySetting = QStringLiteral("jmkey");
 // The stored text read leniently as a number; 0 or above 255 gives the default key.
 quint8 scrambleKeyFromSetting(const QString& stored);
 
+// Whether a text reads better scrambled once more with the key: then it is a scrambled entry, whose
+// words a search cannot find. Line breaks, tabs, ASCII and Chinese punctuation mark plain text;
+// control characters (which a scramble makes of line breaks and tabs) mark the opposite. Chinese
+// characters say nothing (a scramble keeps them Chinese), so a text of Chinese characters alone,
+// without a sign or a line break, counts as plain.
+bool looksScrambled(const QString& text, quint8 key);
+
 // The status line after a conversion.
 QString scrambleDoneMessage();
 

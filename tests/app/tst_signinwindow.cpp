@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -260,6 +262,16 @@ private slots:
         // exist (their making and their disk syncs would hold up its first paint); they are made
         // right after it is painted, before anything can be clicked.
         QTemporaryDir dir;
+        // An opened embedded file's copy that a crashed run left in the temporary folder.
+        const test::TemporaryFolderOverride temp(dir.path());
+        QProcess ended;
+        ended.start(QStringLiteral("true"), {});
+        QVERIFY(ended.waitForStarted());
+        const qint64 gonePid = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        const QString leftBehind = dir.filePath(QStringLiteral("quillora-object-%1-Xy12Ab").arg(gonePid));
+        test::writeBytes(leftBehind + QStringLiteral("/计划.doc"), "diary content");
+
         AppContext ctx(dir.path(), Services::fakes(dir.path()));
         bool prepared = false;
         SignInWindow* window = startProgram(ctx, [&prepared] { prepared = true; });
@@ -267,6 +279,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(ctx.layout().namesFile()));
         QTRY_VERIFY(prepared);
         QVERIFY(QFileInfo::exists(ctx.layout().namesFile()));
+        QVERIFY(!QFileInfo::exists(leftBehind));
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("user/userb/c0318a"))).isDir());
         QVERIFY(static_cast<FakeDialogs&>(ctx.dialogs()).messages.isEmpty());
 

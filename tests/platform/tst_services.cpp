@@ -3,16 +3,20 @@
 #include "TestContext.h"
 #include "media/MusicPlayer.h"
 #include "platform/MidiDevice.h"
+#include "platform/NativeFiles.h"
 #include "platform/SettingsBackend.h"
 #include "platform/SingleInstance.h"
 #include "ui/help/PhraseLibrary.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -32,6 +36,9 @@ private slots:
     void leftoverNameIsTakenOverAndALiveOneKept();
     void synthesiserRefusesWhatItCannotPlay();
     void phraseLibraryIsBuiltOnFirstUse();
+    void fileNamesLeadBackToTheirFiles_data();
+    void fileNamesLeadBackToTheirFiles();
+    void systemFailuresAreSaidInChinese();
 };
 
 void ServicesTest::settingsPersistAcrossInstances()
@@ -184,6 +191,76 @@ void ServicesTest::phraseLibraryIsBuiltOnFirstUse()
     QCOMPARE(&env.ctx().phraseLibrary(), &library);
     QCOMPARE(library.sentenceCount(), 900);
     QCOMPARE(library.commentCount(CommentList::General), 669);
+}
+
+void ServicesTest::fileNamesLeadBackToTheirFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<QString>("shown"); // as a person reads it
+    QTest::newRow("Chinese") << QByteArray("2010年09月02日.mmi") << true
+                             << QStringLiteral("2010年09月02日.mmi");
+    QTest::newRow("beyond U+FFFF") << QByteArray("\xF0\x9F\x98\x80 smile") << true
+                                   << QStringLiteral("\U0001F600 smile");
+    QTest::newRow("GBK from an old system")
+        << QByteArray("\xB2\xE2\xCA\xD4-bad.mmi") << false << QStringLiteral("测试-bad.mmi");
+    // D5 BC is also a UTF-8 character: the name is still read as the GBK it is.
+    QTest::newRow("GBK that looks like UTF-8 in part")
+        << QByteArray("\xBE\xC9\xC8\xD5\xBC\xC7.mmi") << false << QStringLiteral("旧日记.mmi");
+    QTest::newRow("Latin-1") << QByteArray("caf\xE9") << false << QStringLiteral("caf\uFFFD");
+    QTest::newRow("overlong slash") << QByteArray("a\xC0\xAF"
+                                                  "b")
+                                    << false << QStringLiteral("a\u8721b");
+    QTest::newRow("encoded surrogate")
+        << QByteArray("\xED\xB2\x80") << false << QStringLiteral("\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("cut short at the end") << QByteArray("x\xE6\x97") << false << QStringLiteral("x\u93C3");
+    QTest::newRow("a real U+FFFD") << QByteArray("\xEF\xBF\xBD") << true << QStringLiteral("\uFFFD");
+}
+
+void ServicesTest::fileNamesLeadBackToTheirFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, utf8);
+    QFETCH(QString, shown);
+    const QString name = decodeFileName(bytes);
+    QCOMPARE(encodeFileName(name), bytes);
+    if (utf8)
+        QCOMPARE(name, QFile::decodeName(bytes));
+    else
+        QVERIFY(!name.contains(QChar::ReplacementCharacter));
+    QCOMPARE(displayFileName(name), shown);
+
+    // The file made under those bytes is found, read and removed by the name read back.
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.path()) + '/' + bytes;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, "body", 4), ssize_t(4));
+    ::close(fd);
+    const QString decodedPath = dir.path() + QLatin1Char('/') + name;
+    QVERIFY(isFile(decodedPath));
+    QFile file;
+    QVERIFY(openForReading(file, decodedPath));
+    QCOMPARE(file.readAll(), QByteArray("body"));
+    file.close();
+    QVERIFY(removeFile(decodedPath));
+    QVERIFY(::access(path.constData(), F_OK) != 0);
+}
+
+void ServicesTest::systemFailuresAreSaidInChinese()
+{
+    QTemporaryDir dir;
+    QFile file;
+    QString error;
+    QVERIFY(!openForReading(file, dir.path() + QStringLiteral("/none"), &error));
+    QCOMPARE(error,
+             QStringLiteral("文件或文件夹不存在（%1）").arg(QString::fromLocal8Bit(std::strerror(ENOENT))));
+    QVERIFY(!openForReading(file, dir.path(), &error));
+    QVERIFY(error.startsWith(QStringLiteral("这是一个文件夹，不是文件（")));
+    QVERIFY(!removeFile(dir.path() + QStringLiteral("/none/x"), &error));
+    QVERIFY(error.startsWith(QStringLiteral("文件或文件夹不存在（")));
+    // A code the program has no words for still says that the system failed.
+    QVERIFY(systemErrorText(EPROTO).startsWith(QStringLiteral("系统报告了错误（")));
 }
 
 QTEST_GUILESS_MAIN(ServicesTest)

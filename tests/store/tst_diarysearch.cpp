@@ -288,6 +288,12 @@ private slots:
                                                                 {0, "2026年05月05日07时00分00秒.mmi"},
                                                                 {2, "会议记录"}})
             writeEntry(categoryFolderIn(tree, category) + QString::fromUtf8(name), QStringLiteral("x"));
+        // A name without a date stands on the day its file was last written.
+        QFile named(categoryFolderIn(tree, 2) + QStringLiteral("会议记录"));
+        QVERIFY(named.open(QIODevice::ReadWrite));
+        QVERIFY(
+            named.setFileTime(QDateTime(QDate(2026, 5, 5), QTime(12, 0)), QFileDevice::FileModificationTime));
+        named.close();
         const QMap<QDate, QList<DayEntry>> days = diaryDays(tree);
         QCOMPARE(days.keys(), (QList<QDate>{QDate(2026, 5, 4), QDate(2026, 5, 5)}));
         QStringList fourth;
@@ -296,6 +302,10 @@ private slots:
         QCOMPARE(fourth, (QStringList{QStringLiteral("9 2026年05月04日 随想"),
                                       QStringLiteral("0 2026年05月04日08时30分00秒.mmi"),
                                       QStringLiteral("4 2026年05月04日21时00分00秒.mmi")}));
+        const QList<DayEntry> fifth = days.value(QDate(2026, 5, 5));
+        QCOMPARE(fifth.size(), 2);
+        QCOMPARE(fifth[1].name, QStringLiteral("会议记录"));
+        QCOMPARE(fifth[1].time, QTime(12, 0));
     }
 };
 

@@ -177,6 +177,29 @@ private slots:
             QVERIFY2(!breaks.contains(c), qPrintable(QString::number(c.unicode(), 16)));
     }
 
+    void scrambledTextsAreTold_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("told"); // its scrambled form is told apart from plain text
+        const QString diary = QStringLiteral("今天下雨，没出门。\r\n读完了《围城》，写了 3 页 notes！");
+        QTest::newRow("a Chinese entry") << diary << int(DefaultScrambleKey) << true;
+        QTest::newRow("an English entry") << QStringLiteral("Rain all day.\r\nRead a book.") << 0x80 << true;
+        QTest::newRow("French letters") << QStringLiteral("Café crème à Paris") << 0x80 << true;
+        QTest::newRow("another key") << diary << 0x5C << true;
+        QTest::newRow("empty") << QString() << 0x80 << false;
+        // Chinese characters alone stay Chinese characters: nothing tells, and nothing is left out.
+        QTest::newRow("characters alone") << QStringLiteral("今天很开心") << 0x80 << false;
+    }
+    void scrambledTextsAreTold()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, key);
+        QFETCH(bool, told);
+        QVERIFY(!looksScrambled(text, quint8(key)));
+        QCOMPARE(looksScrambled(scrambleText(text, quint8(key)), quint8(key)), told);
+    }
+
     void scrambleKeySetting_data()
     {
         QTest::addColumn<QString>("stored");

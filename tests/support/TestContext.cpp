@@ -51,6 +51,19 @@ FileSizeLimit::~FileSizeLimit()
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+TemporaryFolderOverride::TemporaryFolderOverride(const QString& folder) : m_saved(qgetenv("TMPDIR"))
+{
+    qputenv("TMPDIR", QFile::encodeName(folder));
+}
+
+TemporaryFolderOverride::~TemporaryFolderOverride()
+{
+    if (m_saved.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", m_saved);
+}
+
 QByteArray fileBytes(const QString& path)
 {
     QFile f(path);

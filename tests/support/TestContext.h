@@ -48,6 +48,20 @@ private:
     bool m_active = false;
 };
 
+// While it lives, the process's temporary folder (TMPDIR, which QDir::tempPath() and the programs it
+// starts follow) is the folder given; the old one comes back at the end.
+class TemporaryFolderOverride
+{
+public:
+    explicit TemporaryFolderOverride(const QString& folder);
+    ~TemporaryFolderOverride();
+    TemporaryFolderOverride(const TemporaryFolderOverride&) = delete;
+    TemporaryFolderOverride& operator=(const TemporaryFolderOverride&) = delete;
+
+private:
+    QByteArray m_saved;
+};
+
 // Bytes of a file, or an empty array when it cannot be read.
 QByteArray fileBytes(const QString& path);
 // Writes bytes to a file, making its folder; fails the test when it cannot.

@@ -1,10 +1,11 @@
 #include "DiaryExport.h"
 #include "DocConverter.h"
 
+#include "platform/NativeFiles.h"
 #include "platform/richtext/DocumentExport.h"
 #include "platform/richtext/RtfReader.h"
 #include "store/Categories.h"
-#include "store/DateTimeStamp.h"
+#include "store/DiaryDays.h"
 #include "store/DiaryFiles.h"
 #include "store/NamesFile.h"
 
@@ -28,6 +29,7 @@ struct CategoryFolder
 {
     QString path;
     QString name; // empty for a folder exported on its own
+    QString part; // see ExportEntry
 };
 
 // The user's category names: from uib.txt when it holds them, else the defaults.
@@ -39,7 +41,8 @@ QStringList userCategoryNames(const QString& dataRoot)
     return defaultCategoryNames();
 }
 
-QList<CategoryFolder> treeCategories(const QString& treeFolder, const QString& tree, const QString& dataRoot)
+QList<CategoryFolder> treeCategories(const QString& treeFolder, const QString& tree, const QString& dataRoot,
+                                     const QString& part = {})
 {
     QList<CategoryFolder> folders;
     const bool anonymous = tree == AnonymousTree;
@@ -50,13 +53,13 @@ QList<CategoryFolder> treeCategories(const QString& treeFolder, const QString& t
         if (!QFileInfo(path).isDir())
             continue;
         const QString name = names.value(i);
-        folders.append({path, anonymous ? QStringLiteral("匿名日记 · ") + name : name});
+        folders.append({path, anonymous ? AnonymousPart + QStringLiteral(" · ") + name : name, part});
     }
     return folders;
 }
 
 // Which category folders a folder stands for.
-QList<CategoryFolder> categoryFolders(const QString& folder)
+QList<CategoryFolder> categoryFolders(const QString& folder, bool withAnonymous)
 {
     QDir dir(folder);
     QString dataRoot;
@@ -65,9 +68,12 @@ QList<CategoryFolder> categoryFolders(const QString& folder)
     else if (QFileInfo(dir.filePath(UserTree)).isDir() || QFileInfo(dir.filePath(AnonymousTree)).isDir())
         dataRoot = dir.absolutePath();
     if (!dataRoot.isEmpty()) {
-        QList<CategoryFolder> folders;
-        for (const QString& tree : {UserTree, AnonymousTree})
-            folders += treeCategories(dataRoot + QLatin1Char('/') + tree, tree, dataRoot);
+        // The whole diary is the user's; the anonymous mode's entries are no part of it unless asked for.
+        QList<CategoryFolder> folders =
+            treeCategories(dataRoot + QLatin1Char('/') + UserTree, UserTree, dataRoot);
+        if (withAnonymous)
+            folders += treeCategories(dataRoot + QLatin1Char('/') + AnonymousTree, AnonymousTree, dataRoot,
+                                      AnonymousPart);
         return folders;
     }
     // A tree on its own: its parent is the data root with the names file.
@@ -82,22 +88,20 @@ QList<CategoryFolder> categoryFolders(const QString& folder)
 
 QString entryTitle(const QString& fileName)
 {
-    if (fileName.endsWith(StandardExtension, Qt::CaseInsensitive) &&
-        fileName.size() > StandardExtension.size())
-        return fileName.chopped(StandardExtension.size());
-    return fileName;
+    const QString shown = displayFileName(fileName);
+    if (shown.endsWith(StandardExtension, Qt::CaseInsensitive) && shown.size() > StandardExtension.size())
+        return shown.chopped(StandardExtension.size());
+    return shown;
 }
 
 // Reads one entry into doc; false with the reason when it cannot be read at all.
 bool readEntry(const QString& path, QTextDocument* doc, QString* problem)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *problem = file.errorString();
+    QFile file;
+    if (!openForReading(file, path, problem))
         return false;
-    }
     if (file.size() > MaxEntrySize) {
-        *problem = QStringLiteral("file too large");
+        *problem = QStringLiteral("文件太大");
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -112,29 +116,32 @@ bool readEntry(const QString& path, QTextDocument* doc, QString* problem)
         return false;
     }
     if (read.repaired)
-        *problem = QStringLiteral("damaged (%1); exported what could be read").arg(read.repairReason);
+        *problem = QStringLiteral("已损坏（%1），写出了能读的部分").arg(read.repairReason);
     return true;
 }
 
 } // namespace
 
-QList<ExportEntry> diaryEntriesInDateOrder(const QString& folder, QString* error)
+QList<ExportEntry> diaryEntriesInDateOrder(const QString& folder, QString* error, bool withAnonymous)
 {
     if (!QFileInfo(folder).isDir()) {
         if (error)
-            *error = QStringLiteral("no such folder");
+            *error = QStringLiteral("没有这个文件夹");
         return {};
     }
     QList<ExportEntry> entries;
-    for (const CategoryFolder& category : categoryFolders(folder)) {
+    for (const CategoryFolder& category : categoryFolders(folder, withAnonymous)) {
         for (const QString& name : listDiaryFiles(category.path)) {
-            const QString path = category.path + QLatin1Char('/') + name;
-            const std::optional<QDateTime> stamp = stampMoment(name);
-            entries.append(
-                {path, entryTitle(name), category.name, stamp ? *stamp : QFileInfo(path).lastModified()});
+            // The calendar's rule: the date the name begins with, else the file's last write.
+            const EntryMoment place = entryPlace(category.path, name);
+            entries.append({category.path + QLatin1Char('/') + name, entryTitle(name), category.name,
+                            QDateTime(place.date, place.time.isValid() ? place.time : QTime(0, 0)),
+                            category.part});
         }
     }
     std::stable_sort(entries.begin(), entries.end(), [](const ExportEntry& a, const ExportEntry& b) {
+        if (a.part != b.part)
+            return a.part.isEmpty(); // the user's diary first, then the anonymous part
         if (a.moment != b.moment)
             return a.moment < b.moment;
         return a.title < b.title;
@@ -142,16 +149,16 @@ QList<ExportEntry> diaryEntriesInDateOrder(const QString& folder, QString* error
     return entries;
 }
 
-QString exportDiary(const QString& folder, const QString& out, QStringList* warnings)
+QString exportDiary(const QString& folder, const QString& out, QStringList* warnings, bool withAnonymous)
 {
     if (!exportFormatFor(out))
-        return out + QStringLiteral(": unknown output kind (use .html, .odt, .pdf or .txt)");
+        return out + QStringLiteral("：不认识的输出类型（请用 .html、.odt、.pdf 或 .txt）");
     QString why;
-    const QList<ExportEntry> entries = diaryEntriesInDateOrder(folder, &why);
+    const QList<ExportEntry> entries = diaryEntriesInDateOrder(folder, &why, withAnonymous);
     if (!why.isEmpty())
-        return folder + QStringLiteral(": ") + why;
+        return folder + QStringLiteral("：") + why;
     if (entries.isEmpty())
-        return folder + QStringLiteral(": no diary entries to export");
+        return folder + QStringLiteral("：没有可以写出的日记");
 
     QTextDocument document;
     QTextCursor cursor(&document);
@@ -166,15 +173,30 @@ QString exportDiary(const QString& folder, const QString& out, QStringList* warn
     categoryText.setForeground(QColor(90, 90, 90));
     categoryText.setFontPointSize(9);
 
+    QTextBlockFormat partBlock = headingBlock;
+    partBlock.setHeadingLevel(1);
+    partBlock.setTopMargin(28);
+    QTextCharFormat partText = headingText;
+    partText.setFontPointSize(20);
+
     bool first = true;
-    for (const ExportEntry& entry : entries) {
-        if (!first)
-            cursor.insertBlock(headingBlock, headingText);
-        else {
-            cursor.setBlockFormat(headingBlock);
-            cursor.setCharFormat(headingText);
+    QString part;
+    const auto startBlock = [&](const QTextBlockFormat& block, const QTextCharFormat& text) {
+        if (!first) {
+            cursor.insertBlock(block, text);
+        } else {
+            cursor.setBlockFormat(block);
+            cursor.setCharFormat(text);
         }
         first = false;
+    };
+    for (const ExportEntry& entry : entries) {
+        if (entry.part != part) {
+            part = entry.part;
+            startBlock(partBlock, partText);
+            cursor.insertText(part, partText);
+        }
+        startBlock(headingBlock, headingText);
         cursor.insertText(entry.title, headingText);
         if (!entry.category.isEmpty()) {
             cursor.insertBlock(QTextBlockFormat(), categoryText);
@@ -186,18 +208,18 @@ QString exportDiary(const QString& folder, const QString& out, QStringList* warn
         QString problem;
         if (!readEntry(entry.path, &body, &problem)) {
             if (warnings)
-                warnings->append(entry.path + QStringLiteral(": not exported (") + problem +
-                                 QLatin1Char(')'));
+                warnings->append(entry.path + QStringLiteral("：没有写出（") + problem +
+                                 QStringLiteral("）"));
             cursor.insertText(QStringLiteral("（这篇日记无法读取）"));
             continue;
         }
         if (!problem.isEmpty() && warnings)
-            warnings->append(entry.path + QStringLiteral(": ") + problem);
+            warnings->append(entry.path + QStringLiteral("：") + problem);
         cursor.insertFragment(QTextDocumentFragment(&body));
     }
 
     if (!writeExportFile(&document, out, &why))
-        return out + QStringLiteral(": ") + why;
+        return out + QStringLiteral("：") + why;
     return {};
 }
 

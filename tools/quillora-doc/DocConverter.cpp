@@ -1,6 +1,7 @@
 #include "DocConverter.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/NativeFiles.h"
 #include "platform/richtext/DocumentHtml.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
@@ -33,7 +34,7 @@ Kind kindOf(const QString& path)
 
 QString failure(const QString& path, const QString& reason)
 {
-    return path + QStringLiteral(": ") + reason;
+    return path + QStringLiteral("：") + reason;
 }
 
 } // namespace
@@ -52,20 +53,21 @@ QString convertDocument(const QString& in, const QString& out, QString* warning)
 {
     const Kind outKind = kindOf(out);
     if (outKind == Kind::Unknown)
-        return failure(out, QStringLiteral("unknown output kind (use .rtf, .html or .txt)"));
+        return failure(out, QStringLiteral("不认识的输出类型（请用 .rtf、.html 或 .txt）"));
 
-    QFile input(in);
-    if (!input.open(QIODevice::ReadOnly))
-        return failure(in, input.errorString());
+    QFile input;
+    QString unreadable;
+    if (!openForReading(input, in, &unreadable))
+        return failure(in, unreadable);
     if (input.size() > MaxInputSize)
-        return failure(in, QStringLiteral("file too large"));
+        return failure(in, QStringLiteral("文件太大"));
     const QByteArray bytes = input.readAll();
     input.close();
 
     Kind inKind = kindOf(in);
     if (inKind == Kind::Unknown) {
         if (!looksLikeRtf(bytes))
-            return failure(in, QStringLiteral("unknown input kind (use .rtf, .html or .txt)"));
+            return failure(in, QStringLiteral("不认识的输入类型（请用 .rtf、.html 或 .txt）"));
         inKind = Kind::Rtf;
     }
 
@@ -75,10 +77,10 @@ QString convertDocument(const QString& in, const QString& out, QString* warning)
     case Kind::Rtf: {
         const RtfReadResult result = readRtf(bytes, &doc);
         if (!result.ok)
-            return failure(in, QStringLiteral("not a readable RTF document (%1)").arg(result.error));
+            return failure(in, QStringLiteral("无法读取（%1）").arg(result.error));
         if (result.repaired && warning)
-            *warning = failure(
-                in, QStringLiteral("damaged (%1); converted what could be read").arg(result.repairReason));
+            *warning =
+                failure(in, QStringLiteral("文档已损坏（%1），已转换能读的部分").arg(result.repairReason));
         background = result.background;
         break;
     }

@@ -1,11 +1,12 @@
 // quillora-doc: converts diary documents between RTF, HTML and plain text with the program's
 // own codec, and exports a category or the whole diary into one document.
 //   quillora-doc convert IN OUT
-//   quillora-doc export FOLDER OUT
+//   quillora-doc export [--anonymous] FOLDER OUT
 // Exit 0 when OUT was written (a damaged input is taken as far as it goes, with a warning on stderr),
-// 1 when nothing was written, 2 for wrong arguments.
+// 1 when nothing was written, 2 for wrong arguments. What it says is Chinese, as the program is.
 #include "DiaryExport.h"
 #include "DocConverter.h"
+#include "platform/NativeFiles.h"
 
 #include <QGuiApplication>
 
@@ -24,15 +25,15 @@ void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 }
 
 const char* const Usage =
-    "usage: quillora-doc convert IN OUT\n"
-    "         converts one document; .rtf, .html or .txt, by extension\n"
-    "       quillora-doc export FOLDER OUT\n"
-    "         writes every entry of FOLDER into one document OUT (.html, .odt, .pdf or .txt, by\n"
-    "         extension), oldest first, each under its name as a heading, pictures along.\n"
-    "         FOLDER is a category folder (user/userb/c0301a ...), a tree (user/userb), the data\n"
-    "         folder user/ or the program folder: the last two export the whole diary.\n"
-    "         Entries named by date and time are placed by that name; entries with a name of\n"
-    "         their own by the time their file was last written.\n";
+    "用法：quillora-doc convert 输入文件 输出文件\n"
+    "        转换一篇文档：.rtf、.html 或 .txt，按扩展名。\n"
+    "      quillora-doc export [--anonymous] 文件夹 输出文件\n"
+    "        把文件夹里的每篇日记写进一篇文档（.html、.odt、.pdf 或 .txt，按扩展名），\n"
+    "        日期早的在前，每篇以它的名字为标题，图片一并写入。\n"
+    "        文件夹可以是一个类别的文件夹（user/userb/c0301a ……）、一棵日记树（user/userb，\n"
+    "        或只有匿名日记的 user/usera）、数据文件夹 user/ 或程序文件夹：后两者写出用户的全部\n"
+    "        日记；加 --anonymous 时，匿名日记另成一部分，写在后面。\n"
+    "        名字以日期开头的日记按这个日期排列，其他日记按文件最后写入的时间。\n";
 
 } // namespace
 
@@ -43,8 +44,12 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
     const QString command = args.value(1);
+    const bool withAnonymous =
+        command == QLatin1String("export") && args.size() == 5 && args.at(2) == QLatin1String("--anonymous");
+    if (withAnonymous)
+        args.removeAt(2);
     if (args.size() != 4 || (command != QLatin1String("convert") && command != QLatin1String("export"))) {
         std::fputs(Usage, stderr);
         return 2;
@@ -57,13 +62,13 @@ int main(int argc, char** argv)
         if (!warning.isEmpty())
             warnings.append(warning);
     } else {
-        error = quillora::exportDiary(args.at(2), args.at(3), &warnings);
+        error = quillora::exportDiary(args.at(2), args.at(3), &warnings, withAnonymous);
     }
     if (!error.isEmpty()) {
-        std::fprintf(stderr, "quillora-doc: %s\n", qUtf8Printable(error));
+        std::fprintf(stderr, "quillora-doc: %s\n", qUtf8Printable(quillora::displayFileName(error)));
         return 1;
     }
     for (const QString& warning : warnings)
-        std::fprintf(stderr, "quillora-doc: warning: %s\n", qUtf8Printable(warning));
+        std::fprintf(stderr, "quillora-doc: 警告：%s\n", qUtf8Printable(quillora::displayFileName(warning)));
     return 0;
 }

@@ -93,7 +93,7 @@ QByteArray exportDocument(const QTextDocument* doc, ExportFormat format, QString
         QTextDocumentWriter writer(&buffer, "odf");
         if (!writer.write(plain.get())) {
             if (error)
-                *error = QStringLiteral("the office document writer failed");
+                *error = QStringLiteral("写出办公文档时出错");
             return {};
         }
         return buffer.data();
@@ -111,7 +111,7 @@ QByteArray exportDocument(const QTextDocument* doc, ExportFormat format, QString
             plain->print(&writer);
         }
         if (buffer.data().isEmpty() && error)
-            *error = QStringLiteral("the PDF writer failed");
+            *error = QStringLiteral("写出PDF文档时出错");
         return buffer.data();
     }
     }
@@ -123,7 +123,7 @@ bool writeExportFile(const QTextDocument* doc, const QString& path, QString* err
     const std::optional<ExportFormat> format = exportFormatFor(path);
     if (!format) {
         if (error)
-            *error = QStringLiteral("unknown output kind (use .html, .odt, .pdf or .txt)");
+            *error = QStringLiteral("不认识的输出类型（请用 .html、.odt、.pdf 或 .txt）");
         return false;
     }
     const QByteArray bytes = exportDocument(doc, *format, error);

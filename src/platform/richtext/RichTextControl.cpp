@@ -1,5 +1,6 @@
 #include "platform/richtext/RichTextControl.h"
 #include "platform/AtomicFile.h"
+#include "platform/NativeFiles.h"
 
 #include "platform/richtext/DocumentHtml.h"
 #include "platform/richtext/ObjectRenderer.h"
@@ -24,6 +25,10 @@
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
+
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
 
 namespace quillora {
 
@@ -75,6 +80,22 @@ QStringList& openedCopyFolders()
 void removeOpenedCopiesAtExit()
 {
     RichTextControl::removeOpenedObjectCopies();
+}
+
+// An opened copy's folder names the process that made it: "quillora-object-<pid>-XXXXXX".
+const QLatin1String CopyFolderPrefix("quillora-object-");
+
+// Whether the run that made a copy folder may still be using it: its process is still there. (A
+// number taken again by another process keeps a copy until that one ends too; nothing is lost.)
+bool madeByARunningCopy(const QString& folderName)
+{
+    const QStringView rest = QStringView(folderName).mid(CopyFolderPrefix.size());
+    const qsizetype dash = rest.indexOf(QLatin1Char('-'));
+    bool isNumber = false;
+    const qint64 pid = dash > 0 ? rest.left(dash).toLongLong(&isNumber) : 0;
+    if (!isNumber || pid <= 0)
+        return false; // a copy of an older version of the program, which named no process
+    return pid == QCoreApplication::applicationPid() || ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
 void keepOpenedCopyFolder(const QString& folder)
@@ -140,13 +161,15 @@ bool RichTextControl::SaveFile(const QString& path, QString* error) const
 
 bool RichTextControl::LoadFile(const QString& path, QString* error, bool* repaired)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, file.errorString());
+    QFile file;
+    QString why;
+    if (!openForReading(file, path, &why)) {
+        setError(error, why);
         return false;
     }
     if (file.size() > MaxDocumentSize) {
-        setError(error, tr("the file is too large"));
+        setError(error,
+                 QStringLiteral("文件太大（超过 %1 MB），不能打开").arg(MaxDocumentSize / (1024 * 1024)));
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -511,7 +534,8 @@ bool RichTextControl::openObjectAt(int documentPosition)
     if (!isEmbeddedFile(format) ||
         document()->characterAt(documentPosition) != QChar::ObjectReplacementCharacter)
         return false;
-    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/quillora-object-XXXXXX"));
+    QTemporaryDir dir(QDir::tempPath() + QLatin1Char('/') + CopyFolderPrefix +
+                      QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX"));
     if (!dir.isValid())
         return false;
     dir.setAutoRemove(false); // the other application reads it after we return
@@ -530,6 +554,22 @@ int RichTextControl::removeOpenedObjectCopies()
     for (const QString& folder : std::as_const(openedCopyFolders()))
         removed += QDir(folder).removeRecursively() ? 1 : 0;
     openedCopyFolders().clear();
+    return removed;
+}
+
+int RichTextControl::removeStaleObjectCopies()
+{
+    int removed = 0;
+    const QDir temp(QDir::tempPath());
+    const QFileInfoList folders =
+        temp.entryInfoList({CopyFolderPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo& folder : folders) {
+        // Only our own folders (the temporary folder is shared by every user), never through a link.
+        if (folder.isSymLink() || folder.ownerId() != ::getuid() || madeByARunningCopy(folder.fileName()))
+            continue;
+        if (QDir(folder.absoluteFilePath()).removeRecursively())
+            ++removed;
+    }
     return removed;
 }
 

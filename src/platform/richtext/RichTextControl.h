@@ -104,6 +104,9 @@ public:
     // destroyed, or earlier by removeOpenedObjectCopies() (which returns how many it removed).
     bool openObjectAt(int documentPosition);
     static int removeOpenedObjectCopies();
+    // Removes the copies that runs which are gone left behind (a crash, a kill) in the temporary
+    // folder, and returns how many; the copies of running copies of the program stay. Call it at start.
+    static int removeStaleObjectCopies();
 
 signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& position);

@@ -623,7 +623,7 @@ RtfReadResult Reader::run()
         t = m_tokens.next();
     while (brace && t.kind == Kind::Text && t.word.trimmed().isEmpty());
     if (!brace || t.kind != Kind::ControlWord || t.word != "rtf") {
-        result.error = QStringLiteral("not an RTF document");
+        result.error = QStringLiteral("不是RTF文档");
         return result;
     }
     m_stack.push_back(GroupState{});
@@ -653,14 +653,14 @@ RtfReadResult Reader::run()
             flushBytes();
         switch (t.kind) {
         case Kind::Error:
-            fail(QString::fromLatin1(m_tokens.errorText().toByteArray()));
+            fail(QString::fromUtf8(m_tokens.errorText()));
             break;
         case Kind::End:
             closeOpenGroups();
             break;
         case Kind::GroupStart:
             if (m_stack.size() >= MaxGroupDepth) {
-                fail(QStringLiteral("groups nested too deeply"));
+                fail(QStringLiteral("分组嵌套太深"));
                 break;
             }
             m_stack.push_back(m_stack.back());
@@ -721,7 +721,7 @@ RtfReadResult Reader::run()
     result.background = m_background;
     if (m_cutShort) {
         result.repaired = true;
-        result.repairReason = QStringLiteral("the document was cut short");
+        result.repairReason = QStringLiteral("文档不完整，后面一段缺失");
     }
     return result;
 }
@@ -735,7 +735,7 @@ bool Reader::skipRestOfGroup()
         switch (t.kind) {
         case Kind::GroupStart:
             if (m_stack.size() + depth >= MaxGroupDepth)
-                return fail(QStringLiteral("groups nested too deeply"));
+                return fail(QStringLiteral("分组嵌套太深"));
             ++depth;
             break;
         case Kind::GroupEnd:
@@ -744,7 +744,7 @@ bool Reader::skipRestOfGroup()
         case Kind::End:
             return true; // cut short: the main loop sees the end next and closes what is open
         case Kind::Error:
-            return fail(QString::fromLatin1(m_tokens.errorText().toByteArray()));
+            return fail(QString::fromUtf8(m_tokens.errorText()));
         default:
             break;
         }
@@ -821,13 +821,13 @@ void Reader::handleTextBytes(QByteArrayView bytes)
     if (dest == Dest::Picture) {
         PictureBuilder& p = m_pictures[state().picture];
         if (!appendHex(bytes, p.bytes, p.nibble))
-            fail(QStringLiteral("bad picture data"));
+            fail(QStringLiteral("图片数据有误"));
         return;
     }
     if (dest == Dest::ObjectData) {
         ObjectBuilder& o = m_objects[state().object];
         if (!appendHex(bytes, o.data, o.nibble))
-            fail(QStringLiteral("bad object data"));
+            fail(QStringLiteral("嵌入文件的数据有误"));
         return;
     }
     if (dest == Dest::ColorTable) {
@@ -1804,20 +1804,20 @@ RtfReadResult readRtf(QByteArrayView rtf, QTextDocument* into)
     const Start start = findStart(rtf);
     if (!start.rtf) {
         RtfReadResult refused;
-        refused.error = QStringLiteral("not an RTF document");
+        refused.error = QStringLiteral("不是RTF文档");
         return refused;
     }
     Reader reader(rtf.sliced(start.blankBefore), into);
     RtfReadResult result = reader.run();
     QStringList reasons;
     if (start.blankBefore > 0)
-        reasons << QStringLiteral("blank space before the document");
+        reasons << QStringLiteral("文档开头之前有空白");
     if (start.blankInside > 0)
-        reasons << QStringLiteral("blank space inside the document's opening");
+        reasons << QStringLiteral("文档开头的标记中间有空白");
     if (result.ok && !reasons.isEmpty()) {
         if (result.repaired)
             reasons << result.repairReason;
-        result.repairReason = reasons.join(QStringLiteral("; "));
+        result.repairReason = reasons.join(QStringLiteral("；"));
         result.repaired = true;
     }
     return result;

@@ -176,7 +176,7 @@ RtfTokenizer::Token RtfTokenizer::next()
             const int hi = hexValue(data[m_pos]);
             const int lo = hexValue(data[m_pos + 1]);
             if (hi < 0 || lo < 0)
-                return fail("bad hex byte");
+                return fail("十六进制字节有误");
             m_pos += 2;
             t.kind = Kind::HexByte;
             t.symbol = char(hi * 16 + lo);
@@ -191,7 +191,7 @@ RtfTokenizer::Token RtfTokenizer::next()
     const qsizetype start = m_pos;
     while (m_pos < size && isLetter(data[m_pos])) {
         if (m_pos - start >= MaxWordLength)
-            return fail("control word too long");
+            return fail("控制字太长");
         ++m_pos;
     }
     t.kind = Kind::ControlWord;
@@ -206,7 +206,7 @@ RtfTokenizer::Token RtfTokenizer::next()
         int digits = 0;
         while (m_pos < size && isDigit(data[m_pos])) {
             if (++digits > MaxParameterDigits)
-                return fail("control word parameter too long");
+                return fail("控制字的参数太长");
             value = value * 10 + (data[m_pos] - '0');
             ++m_pos;
         }
@@ -228,7 +228,7 @@ RtfTokenizer::Token RtfTokenizer::next()
         // Raw bytes follow; they may contain braces and backslashes.
         const qint64 length = t.hasParameter ? t.parameter : 0;
         if (length < 0)
-            return fail("negative \\bin length");
+            return fail("\\bin 的长度是负数");
         if (length > size - m_pos)
             return endInsideToken();
         t.kind = Kind::Binary;

@@ -2,6 +2,7 @@
 #include "art/Style.h"
 #include "context/AppContext.h"
 #include "platform/Clock.h"
+#include "platform/NativeFiles.h"
 #include "store/DateEntries.h"
 #include "store/DiaryTree.h"
 #include "ui/diary/MonthGrid.h"
@@ -98,8 +99,10 @@ void DiaryCalendarWindow::showDay(const QDate& day)
     for (const DayEntry& e : entries) {
         const QString time =
             e.time.isValid() ? e.time.toString(QStringLiteral("hh:mm")) : QStringLiteral("--:--");
-        auto* item = new QListWidgetItem(
-            QStringLiteral("%1   %2   %3").arg(time, m_categoryNames.value(e.category), e.name), List1);
+        auto* item =
+            new QListWidgetItem(QStringLiteral("%1   %2   %3")
+                                    .arg(time, m_categoryNames.value(e.category), displayFileName(e.name)),
+                                List1);
         item->setData(CategoryRole, e.category);
         item->setData(NameRole, e.name);
         item->setToolTip(QStringLiteral("双击打开这篇日记"));

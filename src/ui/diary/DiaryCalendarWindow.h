@@ -11,9 +11,10 @@ class AppContext;
 class MonthGrid;
 class PictureButton;
 
-// RLfrm: a month calendar of the diary. The days that have entries in any category (from the date-time
-// names) are marked; a click on a day lists that day's entries, a double-click on one opens it in the
-// main window. It opens on today and reads the diary's days again whenever it comes forward.
+// RLfrm: a month calendar of the diary. The days that have entries in any category are marked (an
+// entry stands on the date its name begins with, else on the day its file was last written); a click on a day
+// lists that day's entries, a double-click on one opens it in the main window. It opens on today and reads
+// the diary's days again whenever it comes forward.
 class DiaryCalendarWindow : public SkinnedWindow
 {
     Q_OBJECT

@@ -1,9 +1,11 @@
 #include "ui/diary/DiarySearchWindow.h"
 #include "art/Style.h"
 #include "context/AppContext.h"
+#include "platform/NativeFiles.h"
 #include "platform/richtext/RichTextControl.h"
 #include "store/DiaryIndex.h"
 #include "store/DiaryTree.h"
+#include "store/TextScramble.h"
 #include "ui/main/Form1.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
@@ -75,8 +77,8 @@ public:
         p->setPen(NameInk);
         const QRect nameRect(tag.right() + 8, tag.top(), r.right() - tag.right() - 14, tag.height());
         p->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
-                    QFontMetrics(bold).elidedText(index.data(NameRole).toString(), Qt::ElideMiddle,
-                                                  nameRect.width()));
+                    QFontMetrics(bold).elidedText(displayFileName(index.data(NameRole).toString()),
+                                                  Qt::ElideMiddle, nameRect.width()));
 
         // the stretch of text, the hits on a warm ground
         QTextLayout layout(index.data(Qt::DisplayRole).toString(), art::uiFont(10));
@@ -153,11 +155,10 @@ DiarySearchWindow::~DiarySearchWindow() = default;
 DiaryIndex& DiarySearchWindow::index()
 {
     // The main window lists the tree of the sign-in; a new sign-in may name another.
-    const QString tree = diaryTreeName(m_ctx.state().signInMode);
     const QString folder = diaryTreeFolder(m_ctx.layout(), m_ctx.state().signInMode);
     if (!m_index || m_index->treeFolder() != folder)
-        m_index = std::make_unique<DiaryIndex>(folder,
-                                               DiaryIndex::indexFileBeside(m_ctx.layout().dataRoot(), tree));
+        m_index =
+            std::make_unique<DiaryIndex>(folder, diaryIndexFile(m_ctx.layout(), m_ctx.state().signInMode));
     return *m_index;
 }
 
@@ -168,6 +169,8 @@ void DiarySearchWindow::refresh()
         Label1->setText(QStringLiteral("正在整理日记索引……"));
         Label1->repaint();
     }
+    index().setScrambleKey(scrambleKeyFromSetting(
+        m_ctx.settings().read(QStringLiteral("qlora"), QStringLiteral("sjsj"), ScrambleKeySetting)));
     const IndexRefresh r = index().refresh();
     m_indexNote = r.saved ? QString() : QStringLiteral("（索引文件未能保存：%1）").arg(r.error);
     m_categoryNames = categoryDisplayNames(m_ctx.layout());
@@ -193,7 +196,8 @@ void DiarySearchWindow::search()
             marks << QPoint(m.position, m.length);
         item->setData(MarksRole, marks);
         item->setData(LineRole, QVariantList{f.category, f.name, f.line.position, f.line.length});
-        item->setToolTip(QStringLiteral("%1 · %2").arg(m_categoryNames.value(f.category), f.name));
+        item->setToolTip(
+            QStringLiteral("%1 · %2").arg(m_categoryNames.value(f.category), displayFileName(f.name)));
     }
     QString say;
     if (found.terms.isEmpty())
@@ -203,6 +207,11 @@ void DiarySearchWindow::search()
     else
         say = QStringLiteral("找到 %1 篇日记，共 %2 处").arg(found.entries).arg(found.hits) +
               (found.cut ? QStringLiteral("，只列出前 %1 行。").arg(MaxLines) : QStringLiteral("。"));
+    // Their words cannot be found: the user is told that they were not looked at.
+    if (const int scrambled = m_index->scrambledCount(); scrambled > 0)
+        say += (found.terms.isEmpty() ? QStringLiteral("其中 %1 篇是乱码，不能查找。")
+                                      : QStringLiteral("另有 %1 篇乱码日记未查找。"))
+                   .arg(scrambled);
     Label1->setText(say + m_indexNote);
 }
 

@@ -21,6 +21,7 @@
 #include "ui/window/Lamp.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/RichTextBody.h"
+#include "ui/window/StatusLine.h"
 #include "ui/window/Twips.h"
 
 #include <QCloseEvent>
@@ -92,7 +93,7 @@ void Form1::buildTitleAndStatus()
         kit.clickLabel({QStringLiteral("Label7"), {}, {4275, 360, 3015, 255}, {}, [this] { openClock(); }},
                        {StatusGreen, Qt::AlignCenter}, QStringLiteral("0000年00月00日00时00分00秒"));
     Label61 = kit.label(QStringLiteral("Label61"), {7600, 360, 1000, 255}, {StatusGreen});
-    Label2 = kit.label(QStringLiteral("Label2"), {240, 760, 8415, 255}, {StatusGreen, Qt::AlignCenter});
+    Label2 = kit.statusLine(QStringLiteral("Label2"), {240, 760, 8415, 255}, {StatusGreen, Qt::AlignCenter});
 }
 
 void Form1::buildColumn()

@@ -284,6 +284,9 @@ private:
     void appendPlainToBody(const QString& text);
     void appendBodyToSpareBox3();
     void scramble();
+    // After a save of scrambled text: the search index beside the diary takes the saved text in place
+    // of the plain words it held.
+    void updateSearchIndex();
     void setCurrentFileName(const QString& name);
     void statusAfterOpen();
     void status(const QString& text);
@@ -294,6 +297,7 @@ private:
     std::unique_ptr<RichTextBody> m_body;
     std::unique_ptr<DiaryEntry> m_entry;
     bool m_lastReadRepaired = false;
+    bool m_scrambledSinceSave = false;   // the scramble ran since the last save
     CrashRecovery* m_recovery = nullptr; // made at the load, after the single-copy check
 
     AppContext& m_ctx;

@@ -6,7 +6,7 @@
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
 
-#include <QFileInfo>
+#include "platform/NativeFiles.h"
 #include <QLabel>
 #include <QShortcut>
 
@@ -38,8 +38,7 @@ bool Form1::openEntry(int category, const QString& name, int selStart, int selLe
         return false;
     }
     // An entry deleted since it was found leaves the window as it is.
-    if (!isPlainFileName(name) ||
-        !QFileInfo(m_ctx.layout().absolute(categoryFolder(category)) + name).isFile()) {
+    if (!isPlainFileName(name) || !isFile(m_ctx.layout().absolute(categoryFolder(category)) + name)) {
         status(QStringLiteral("“%1”已不在这一类日记中。").arg(name));
         return false;
     }

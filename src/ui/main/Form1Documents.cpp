@@ -4,6 +4,8 @@
 #include "platform/richtext/RichTextControl.h"
 #include "store/DiaryEntry.h"
 #include "store/DiaryFiles.h"
+#include "store/DiaryIndex.h"
+#include "store/DiaryTree.h"
 #include "store/TextScramble.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
@@ -11,6 +13,7 @@
 #include "ui/window/CrashRecovery.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -70,7 +73,22 @@ bool Form1::Cunpan(const QString& folder)
     if (standard)
         Text6->setText(saved.name);
     lbPIC->refresh();
+    if (m_scrambledSinceSave)
+        updateSearchIndex();
     return true;
+}
+
+void Form1::updateSearchIndex()
+{
+    m_scrambledSinceSave = false;
+    const QString file = diaryIndexFile(m_ctx.layout(), m_ctx.state().signInMode);
+    if (!QFileInfo::exists(file))
+        return; // no copy of the diary's words was made yet
+    DiaryIndex index(diaryTreeFolder(m_ctx.layout(), m_ctx.state().signInMode), file);
+    // An index that cannot take the scrambled text must not keep the plain one: the search builds it
+    // again when it next opens.
+    if (!index.refresh().saved)
+        QFile::remove(file);
 }
 
 bool Form1::Duqu(const QString& folder)
@@ -229,6 +247,7 @@ void Form1::scramble()
     // The scramble keeps the length and is no edit of its own: the silent saves must not store garbled
     // text over the entry. The user saves it with the save button, or takes it back with Ctrl+Z.
     m_entry->runUncountedStep([&] { Rich1->replaceText(scrambleText(Rich1->Text(), key)); });
+    m_scrambledSinceSave = true;
     status(scrambleDoneMessage());
 }
 

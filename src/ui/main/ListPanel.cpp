@@ -1,4 +1,5 @@
 #include "ui/main/ListPanel.h"
+#include "platform/NativeFiles.h"
 #include "store/DiaryListing.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/HandCursor.h"
@@ -108,7 +109,7 @@ void ListPanel::clearSelectionLabels()
 
 void ListPanel::entryClicked()
 {
-    Label42->setText(selectedName());
+    Label42->setText(displayFileName(selectedName()));
     Label41->setText(selectedIndex() < 0 ? QString() : QString::number(selectedIndex()));
 }
 

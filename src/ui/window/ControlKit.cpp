@@ -4,6 +4,7 @@
 #include "ui/window/Lamp.h"
 #include "ui/window/PictureStore.h"
 #include "ui/window/PressDropButton.h"
+#include "ui/window/StatusLine.h"
 #include "ui/window/Twips.h"
 
 #include <QLineEdit>
@@ -108,6 +109,15 @@ QLabel* ControlKit::label(const QString& name, PlaceTw at, const TextLook& look,
     if (!text.isEmpty())
         label->setText(text);
     return label;
+}
+
+StatusLine* ControlKit::statusLine(const QString& name, PlaceTw at, const TextLook& look) const
+{
+    auto* line = new StatusLine(m_parent);
+    line->setObjectName(name);
+    applyTextLook(line, look);
+    place(line, at);
+    return line;
 }
 
 Lamp* ControlKit::lamp(const QString& name, PlaceTw at, const QColor& fill, const QColor& outline) const

@@ -14,6 +14,7 @@ class Lamp;
 class PictureButton;
 class PictureStore;
 class PressDropButton;
+class StatusLine;
 
 // Where a control sits in its parent, in twips. A width and height of 0 take the size of the control's
 // picture.
@@ -93,6 +94,8 @@ public:
     PictureButton* clickLabel(const ButtonRow& row, const TextLook& look, const QString& text = {}) const;
     // A label that only shows its text.
     QLabel* label(const QString& name, PlaceTw at, const TextLook& look, const QString& text = {}) const;
+    // A window's status line: a label that shows a message too long for it from its start (StatusLine).
+    StatusLine* statusLine(const QString& name, PlaceTw at, const TextLook& look) const;
     // A lamp of the size given (its outline a darker shade of the fill unless given).
     Lamp* lamp(const QString& name, PlaceTw at, const QColor& fill, const QColor& outline = {}) const;
     // An ordinary framed input box in the interface font.

@@ -1,11 +1,25 @@
 #include "ui/window/ListingRows.h"
+#include "platform/NativeFiles.h"
 #include "store/DiaryListing.h"
 
 #include <QListWidget>
+#include <QStyledItemDelegate>
 
 namespace quillora {
 
 namespace {
+
+// Rows keep an entry's real name, which opens it; a name that is no UTF-8 is painted as it reads.
+class FileNameDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        return displayFileName(QStyledItemDelegate::displayText(value, locale));
+    }
+};
+
 qsizetype changeInCount(const QList<DiaryListing::Change>& changes)
 {
     qsizetype n = 0;
@@ -22,6 +36,8 @@ bool ListingRows::show(QListWidget* list, const std::shared_ptr<DiaryListing>& l
         list->clear();
         return true;
     }
+    if (!dynamic_cast<FileNameDelegate*>(list->itemDelegate()))
+        list->setItemDelegate(new FileNameDelegate(list));
     // A long listing is laid out a batch of rows at a time between other events, so showing it never
     // holds up the window (typing, clicks) for long.
     if (list->layoutMode() != QListView::Batched)

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace quillora;
 using namespace quillora::test;
 
@@ -20,10 +23,11 @@ struct ToolRun
     QString errors;
 };
 
-ToolRun exportDiary(const QString& folder, const QString& out)
+ToolRun exportDiary(const QString& folder, const QString& out, const QStringList& options = {})
 {
     QProcess p;
-    p.start(QStringLiteral(QUILLORA_DOC_TOOL), {QStringLiteral("export"), folder, out});
+    p.start(QStringLiteral(QUILLORA_DOC_TOOL),
+            QStringList{QStringLiteral("export")} + options + QStringList{folder, out});
     if (!p.waitForFinished(60000))
         return {-1, QStringLiteral("did not finish")};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
@@ -78,6 +82,9 @@ struct DiaryFixture
         // Named by the user: placed by its file time, the 3rd; "A" would sort first by name.
         write(dir.filePath(QStringLiteral("user/userb/c0303a/A游记.mmi")),
               entryRtf(QStringLiteral("三月三日，游记")), QDateTime(QDate(2026, 3, 3), QTime(10, 0)));
+        // A name of its own that begins with a date: placed by that date, whenever it was written.
+        write(dir.filePath(QStringLiteral("user/userb/c0303a/2026年03月02日 游园")),
+              entryRtf(QStringLiteral("三月二日，游园")), QDateTime(QDate(2026, 3, 9), QTime(10, 0)));
         write(dir.filePath(QStringLiteral("user/usera/c0301a/2026年03月04日20时00分00秒")),
               entryRtf(QStringLiteral("三月四日，匿名")));
         // The leftover of an interrupted save is no entry.
@@ -113,6 +120,7 @@ private slots:
     void wholeDiaryComesOutInDateOrder();
     void oneCategoryHasNoCategoryLines();
     void picturesComeAlong();
+    void aNameFromAnOldSystemIsReadAsItsHeading();
     void unreadableEntryIsReportedAndTheRestExported();
     void failuresWriteNothing_data();
     void failuresWriteNothing();
@@ -121,26 +129,50 @@ private slots:
 void DiaryExportTest::wholeDiaryComesOutInDateOrder_data()
 {
     QTest::addColumn<QString>("from"); // relative to the program folder
-    QTest::newRow("program folder") << "";
-    QTest::newRow("data folder") << "user";
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("inOrder");
+    QTest::addColumn<QStringList>("absent");
+    const QStringList diary{QStringLiteral("2026年03月01日08时00分00秒"),
+                            QStringLiteral("三月一日，下雨"),
+                            QStringLiteral("2026年03月02日 游园"),
+                            QStringLiteral("家庭相关"),
+                            QStringLiteral("三月二日，游园"),
+                            QStringLiteral("A游记"),
+                            QStringLiteral("三月三日，游记"),
+                            QStringLiteral("三月五日，公园")};
+    const QStringList anonymous{QStringLiteral("匿名日记 · 正常日记"), QStringLiteral("三月四日，匿名")};
+    // The user's diary only: the anonymous mode's entries are not theirs to mix in.
+    QTest::newRow("program folder") << "" << QStringList() << diary << anonymous;
+    QTest::newRow("data folder") << "user" << QStringList() << diary << anonymous;
+    // Asked for, they come after it, in a part of their own.
+    QTest::newRow("program folder with the anonymous part")
+        << "" << QStringList{QStringLiteral("--anonymous")} << diary + anonymous << QStringList();
+    QTest::newRow("the anonymous tree on its own")
+        << "user/usera" << QStringList() << anonymous << QStringList{QStringLiteral("三月一日，下雨")};
 }
 
 void DiaryExportTest::wholeDiaryComesOutInDateOrder()
 {
     QFETCH(QString, from);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, inOrder);
+    QFETCH(QStringList, absent);
     DiaryFixture diary;
     const QString out = diary.dir.filePath(QStringLiteral("diary.txt"));
-    const ToolRun run = exportDiary(QDir(diary.root()).filePath(from), out);
+    const ToolRun run = exportDiary(QDir(diary.root()).filePath(from), out, options);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.errors, QString());
     const QString text = QString::fromUtf8(read(out));
-    QVERIFY2(ascending(positions(text, {QStringLiteral("2026年03月01日08时00分00秒"),
-                                        QStringLiteral("三月一日，下雨"), QStringLiteral("A游记"),
-                                        QStringLiteral("家庭相关"), QStringLiteral("三月三日，游记"),
-                                        QStringLiteral("匿名日记 · 正常日记"),
-                                        QStringLiteral("三月四日，匿名"), QStringLiteral("三月五日，公园")})),
-             qPrintable(text));
-    QVERIFY(!text.contains(QStringLiteral("半截")));
+    QVERIFY2(ascending(positions(text, inOrder)), qPrintable(text));
+    for (const QString& missing : absent + QStringList{QStringLiteral("半截")})
+        QVERIFY2(!text.contains(missing), qPrintable(missing));
+    // The anonymous part has a heading of its own, after the whole diary of the user.
+    if (!options.isEmpty()) {
+        const qsizetype part = text.indexOf(
+            QRegularExpression(QStringLiteral("^匿名日记\\r?$"), QRegularExpression::MultilineOption));
+        QVERIFY(part > text.indexOf(QStringLiteral("三月五日，公园")) &&
+                part < text.indexOf(QStringLiteral("三月四日，匿名")));
+    }
     // The headings are the names without the diary's extension.
     QVERIFY(!text.contains(QStringLiteral(".mmi")));
 }
@@ -177,6 +209,27 @@ void DiaryExportTest::picturesComeAlong()
     QCOMPARE(page.count("/Subtype /Image"), 1);
 }
 
+void DiaryExportTest::aNameFromAnOldSystemIsReadAsItsHeading()
+{
+    // Copied from an old Chinese system: the name is GBK bytes, no UTF-8.
+    DiaryFixture diary;
+    const QByteArray rtf = entryRtf(QStringLiteral("旧系统的日记"));
+    const QByteArray path = QFile::encodeName(diary.normal()) + "/\xBE\xC9\xC8\xD5\xBC\xC7.mmi";
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, rtf.constData(), size_t(rtf.size())), ssize_t(rtf.size()));
+    ::close(fd);
+    const QString out = diary.dir.filePath(QStringLiteral("d.txt"));
+    const ToolRun run = exportDiary(diary.normal(), out);
+    ::unlink(path.constData()); // the temporary folder's own clean-up cannot name it
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.errors, QString());
+    const QString text = QString::fromUtf8(read(out));
+    QVERIFY2(text.contains(QStringLiteral("旧日记\n旧系统的日记")) ||
+                 text.contains(QStringLiteral("旧日记\r\n旧系统的日记")),
+             qPrintable(text));
+}
+
 void DiaryExportTest::unreadableEntryIsReportedAndTheRestExported()
 {
     DiaryFixture diary;
@@ -185,7 +238,7 @@ void DiaryExportTest::unreadableEntryIsReportedAndTheRestExported()
     const QString out = diary.dir.filePath(QStringLiteral("d.txt"));
     const ToolRun run = exportDiary(diary.normal(), out);
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.errors.contains(QLatin1String("warning")) && run.errors.contains(broken),
+    QVERIFY2(run.errors.contains(QStringLiteral("警告")) && run.errors.contains(broken),
              qPrintable(run.errors));
     const QString text = QString::fromUtf8(read(out));
     QVERIFY(ascending(

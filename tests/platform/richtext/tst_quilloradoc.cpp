@@ -154,8 +154,7 @@ void QuilloraDocTest::damagedRtfIsConvertedWithAWarning()
     const ToolRun run = convert(in, out);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
-    QVERIFY2(run.errors.contains(QLatin1String("warning")) && run.errors.contains(in),
-             qPrintable(run.errors));
+    QVERIFY2(run.errors.contains(QStringLiteral("警告")) && run.errors.contains(in), qPrintable(run.errors));
     QTextDocument doc;
     const RtfReadResult result = readRtf(read(out), &doc);
     QVERIFY(result.ok && !result.repaired);

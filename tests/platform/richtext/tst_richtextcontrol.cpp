@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 
 using namespace quillora;
@@ -81,9 +83,11 @@ QString sampleAttachment(const QTemporaryDir& dir, const QByteArray& bytes)
 }
 
 const char OpenObjectAndQuit[] = "--open-object-and-quit";
+const char OpenObjectAndDie[] = "--open-object-and-die";   // killed as by kill -9
+const char OpenObjectAndWait[] = "--open-object-and-wait"; // runs until its input ends
 
 // As the program: loads an entry, opens its embedded file (printing the copy's path and
-// whether it is there), then runs until asked to quit.
+// whether it is there), then ends as asked.
 int openObjectAndQuit(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -96,6 +100,14 @@ int openObjectAndQuit(int argc, char** argv)
     });
     if (!rich.openObjectAt(int(rich.document()->toRawText().indexOf(QChar::ObjectReplacementCharacter))))
         return 4;
+    std::fflush(stdout);
+    if (qstrcmp(argv[1], OpenObjectAndDie) == 0)
+        std::raise(SIGKILL);
+    if (qstrcmp(argv[1], OpenObjectAndWait) == 0) {
+        char buffer[16];
+        while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) {
+        }
+    }
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }
@@ -127,6 +139,7 @@ private slots:
     void ordinaryPaste();
     void embeddedFileOpensATemporaryCopy();
     void embeddedFileThatCannotBeRead();
+    void copiesOfRunsThatAreGoneAreRemoved();
     void reopenedEmbeddedFileHasItsSizeAndOpens();
     void openedCopiesGoWhenTheProgramEnds();
     void dragPictureBetweenControls();
@@ -686,6 +699,63 @@ void RichTextControlTest::embeddedFileOpensATemporaryCopy()
     QVERIFY(!QFileInfo::exists(QFileInfo(opened).absolutePath()));
 }
 
+void RichTextControlTest::copiesOfRunsThatAreGoneAreRemoved()
+{
+    // A temporary folder of the test's own, for this process and the runs it starts.
+    QTemporaryDir temp;
+    const TemporaryFolderOverride tempFolder(temp.path());
+    const auto removeCopies = qScopeGuard([] { RichTextControl::removeOpenedObjectCopies(); });
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("entry.mmi"));
+    {
+        RichTextControl writer;
+        writer.setText(QStringLiteral("附件："));
+        writer.setSelStart(3);
+        QVERIFY(writer.addObject(sampleAttachment(dir, QByteArray("diary content"))));
+        QVERIFY(writer.SaveFile(path));
+    }
+    const auto copyFolderOf = [&](QProcess& program, const char* mode) {
+        program.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode), path});
+        if (!program.waitForReadyRead(60000))
+            return QString();
+        return QFileInfo(QString::fromLocal8Bit(program.readLine()).trimmed()).absolutePath();
+    };
+
+    QProcess killed;
+    const QString leftBehind = copyFolderOf(killed, OpenObjectAndDie);
+    QVERIFY(killed.waitForFinished(60000));
+    QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+    QVERIFY(QFileInfo(leftBehind).isDir());
+
+    QProcess running;
+    const QString ofARunningCopy = copyFolderOf(running, OpenObjectAndWait);
+    QVERIFY(QFileInfo(ofARunningCopy).isDir());
+
+    RichTextControl rich;
+    QVERIFY(rich.LoadFile(path));
+    QString opened;
+    rich.setOpenFileHandler([&opened](const QString& file) {
+        opened = file;
+        return true;
+    });
+    QVERIFY(rich.openObjectAt(int(rich.document()->toRawText().indexOf(QChar::ObjectReplacementCharacter))));
+    const QString ofThisRun = QFileInfo(opened).absolutePath();
+    const QString olderVersion = temp.filePath(QStringLiteral("quillora-object-Ab12Cd"));
+    const QString someoneElses = temp.filePath(QStringLiteral("quillora-notes"));
+    QVERIFY(QDir().mkpath(olderVersion) && QDir().mkpath(someoneElses));
+
+    QCOMPARE(RichTextControl::removeStaleObjectCopies(), 2);
+    QVERIFY(!QFileInfo::exists(leftBehind));
+    QVERIFY(!QFileInfo::exists(olderVersion));
+    QVERIFY(QFileInfo(ofARunningCopy).isDir());
+    QVERIFY(QFileInfo(ofThisRun).isDir());
+    QVERIFY(QFileInfo(someoneElses).isDir());
+
+    running.closeWriteChannel();
+    QVERIFY(running.waitForFinished(60000));
+    QVERIFY(!QFileInfo::exists(ofARunningCopy)); // its own end removed it
+}
+
 void RichTextControlTest::embeddedFileThatCannotBeRead()
 {
     QTemporaryDir dir;
@@ -863,7 +933,8 @@ void RichTextControlTest::textTypedAfterAFootnoteNumberIsText()
 // openedCopiesGoWhenTheProgramEnds).
 int main(int argc, char** argv)
 {
-    if (argc == 3 && qstrcmp(argv[1], OpenObjectAndQuit) == 0)
+    if (argc == 3 && (qstrcmp(argv[1], OpenObjectAndQuit) == 0 || qstrcmp(argv[1], OpenObjectAndDie) == 0 ||
+                      qstrcmp(argv[1], OpenObjectAndWait) == 0))
         return openObjectAndQuit(argc, argv);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);

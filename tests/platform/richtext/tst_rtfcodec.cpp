@@ -639,8 +639,8 @@ void RtfCodecTest::damagedDocumentsAreMended_data()
     c.insertText(QString(QChar::ObjectReplacementCharacter),
                  embeddedFileFormat(c.charFormat(), QStringLiteral("plan.xls"), fileBytes));
     const QByteArray withFile = writeRtf(&diary);
-    const QString cut = QStringLiteral("cut short");
-    const QString blank = QStringLiteral("blank space");
+    const QString cut = QStringLiteral("不完整");
+    const QString blank = QStringLiteral("空白");
 
     QTest::newRow("last brace missing")
         << withPicture.chopped(1) << QStringLiteral("一篇日记\r\n第二段\uFFFC") << 1 << cut;
@@ -665,7 +665,7 @@ void RtfCodecTest::damagedDocumentsAreMended_data()
         << QByteArray("\xEF\xBB\xBF{\\rtf1 x}") << QStringLiteral("x") << 0 << blank;
     QTest::newRow("both") << QByteArray("\xEF\xBB\xBF\n{\\rtf1 x") << QStringLiteral("x") << 0 << cut;
     QTest::newRow("line break inside the start")
-        << QByteArray("{\n    \\rtf1 x}") << QStringLiteral("x") << 0 << QStringLiteral("opening");
+        << QByteArray("{\n    \\rtf1 x}") << QStringLiteral("x") << 0 << QStringLiteral("开头的标记");
 }
 
 void RtfCodecTest::damagedDocumentsAreMended()

@@ -5,6 +5,7 @@
 #include "TestContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "store/DiaryFiles.h"
+#include "store/TextScramble.h"
 #include "ui/diary/DiaryCalendarWindow.h"
 #include "ui/diary/DiarySearchWindow.h"
 #include "ui/diary/MonthGrid.h"
@@ -247,6 +248,45 @@ private slots:
         QVERIFY(search->Label1->text().contains(QStringLiteral("没有打开")));
     }
 
+    void aScrambledEntryLeavesTheIndexAndIsNotSearched()
+    {
+        writeEntry(env->path(Normal + QStringLiteral("计划")), QStringLiteral("秘密计划：周末去海边。"));
+        writeEntry(env->path(Work + QStringLiteral("b")), QStringLiteral("海边的会议室"));
+        loadMainWindow();
+        DiarySearchWindow* search = pressCtrlF();
+        QVERIFY(search);
+        type(search->Text1, QStringLiteral("周末去海边"));
+        QCOMPARE(search->List1->count(), 1);
+        clickEntry(search->List1, 0);
+        QCOMPARE(w->CurrentFileName(), QStringLiteral("计划"));
+
+        // Scrambled and saved: the copy of the words beside the diary no longer holds them.
+        click(w->Image26);
+        click(w->Picture3);
+        QCOMPARE(w->Label2->text(), QStringLiteral("文件已存盘"));
+        const QString plain = QStringLiteral("周末去海边");
+        QByteArray plainInIndex; // as the index file keeps text: UTF-16, high byte first
+        for (QChar c : plain)
+            plainInIndex.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+        QVERIFY(!fileBytes(env->path(QStringLiteral("user/search-userb.idx"))).contains(plainInIndex));
+
+        // The search says how many entries it could not look into, and finds nothing in them, not even
+        // the garbled words themselves.
+        search->hide();
+        search = pressCtrlF();
+        QVERIFY(search);
+        search->Text1->selectAll();
+        type(search->Text1, QStringLiteral("海边"));
+        QCOMPARE(rowTexts(search->List1), QStringList{QStringLiteral("海边的会议室")});
+        QCOMPARE(search->Label1->text(), QStringLiteral("找到 1 篇日记，共 1 处。另有 1 篇乱码日记未查找。"));
+        search->Text1->selectAll();
+        type(search->Text1, scrambleText(QStringLiteral("海边"), DefaultScrambleKey));
+        QCOMPARE(search->List1->count(), 0);
+        search->Text1->clear();
+        QCOMPARE(search->Label1->text(),
+                 QStringLiteral("日记共 2 篇。输入字词即可查找。其中 1 篇是乱码，不能查找。"));
+    }
+
     // An entry opened from the search or the calendar takes the window to its category: the status
     // area's category name, the list and the folder of the next new entry all follow it.
     void anEntryOpenedFromElsewhereTakesTheWindowToItsCategory_data()
@@ -292,17 +332,23 @@ private slots:
         writeEntry(env->path(Work + QStringLiteral("2026年05月04日17时40分10秒.mmi")),
                    QStringLiteral("开会"));
         writeEntry(env->path(Tech + QStringLiteral("2026年04月28日 装机")), QStringLiteral("装机"));
-        writeEntry(env->path(Tech + QStringLiteral("没有日期")), QStringLiteral("x"));
+        // A name of its own stands on the day its file was last written, as in the export.
+        writeEntry(env->path(Tech + QStringLiteral("旅行计划")), QStringLiteral("x"));
+        QFile named(env->path(Tech + QStringLiteral("旅行计划")));
+        QVERIFY(named.open(QIODevice::ReadWrite));
+        QVERIFY(named.setFileTime(QDateTime(Now.date(), QTime(10, 5)), QFileDevice::FileModificationTime));
+        named.close();
         loadMainWindow();
         DiaryCalendarWindow* calendar = pressCtrlD();
         QVERIFY(calendar);
         QCOMPARE(calendar->Label1->text(), QStringLiteral("2026年05月"));
         QCOMPARE(calendar->Grid1->chosen(), Now.date());
-        QCOMPARE(calendar->Grid1->entryCount(Now.date()), 2);
+        QCOMPARE(calendar->Grid1->entryCount(Now.date()), 3);
         QCOMPARE(calendar->Grid1->entryCount(QDate(2026, 4, 28)), 1);
-        QCOMPARE(calendar->Label2->text(), QStringLiteral("2026年05月04日 星期一：2 篇日记"));
+        QCOMPARE(calendar->Label2->text(), QStringLiteral("2026年05月04日 星期一：3 篇日记"));
         QCOMPARE(rowTexts(calendar->List1),
                  (QStringList{QStringLiteral("08:12   正常日记   2026年05月04日08时12分40秒.mmi"),
+                              QStringLiteral("10:05   技术相关   旅行计划"),
                               QStringLiteral("17:40   工作相关   2026年05月04日17时40分10秒.mmi")}));
 
         // A click on the 28th of April (shown at the head of May) lists it; the other days are empty.
@@ -326,7 +372,7 @@ private slots:
         click(calendar->Picture3);
         QCOMPARE(calendar->Grid1->chosen(), Now.date());
 
-        doubleClickEntry(calendar->List1, 1);
+        doubleClickEntry(calendar->List1, 2);
         QCOMPARE(w->CurrentFileName(), QStringLiteral("2026年05月04日17时40分10秒.mmi"));
         QCOMPARE(w->CategoryPath, QStringLiteral("/user/userb/c0304a/"));
         QCOMPARE(w->Rich1->Text(), QStringLiteral("开会"));

@@ -2,7 +2,9 @@
 // category panel and the naming area, then checking the window and the diary folders.
 #include "Drive.h"
 #include "TestContext.h"
+#include "platform/NativeFiles.h"
 #include "platform/richtext/RichTextControl.h"
+#include "store/DiaryFiles.h"
 #include "store/TextFile.h"
 #include "store/TextUtil.h"
 #include "ui/help/HelpWindow.h"
@@ -20,7 +22,13 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace quillora;
 using namespace quillora::test;
@@ -657,6 +665,101 @@ private slots:
         click(w->Picture8);
         QCOMPARE(test::fileBytes(path),
                  QByteArray("\r\n  {\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 The beginning of a long da"));
+    }
+
+    void failuresAreSaidInChinese_data()
+    {
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<QString>("expected");
+        const auto system = [](int code) { return QString::fromLocal8Bit(std::strerror(code)); };
+        QTest::newRow("category folder replaced by a file")
+            << "notFolder"
+            << QStringLiteral("日记未能存盘：路径中有一项不是文件夹（%1）").arg(system(ENOTDIR));
+        QTest::newRow("name too long")
+            << "longName" << QStringLiteral("日记未能存盘：文件名太长（%1）").arg(system(ENAMETOOLONG));
+        QTest::newRow("plain text, no RTF")
+            << "plainText" << QStringLiteral("无法打开“note.txt”：不是RTF文档");
+        QTest::newRow("entry too large")
+            << "huge" << QStringLiteral("无法打开“huge”：文件太大（超过 512 MB），不能打开");
+        if (::geteuid() != 0) // root reads every file
+            QTest::newRow("no permission")
+                << "locked" << QStringLiteral("无法打开“locked”：没有权限（%1）").arg(system(EACCES));
+    }
+    void failuresAreSaidInChinese()
+    {
+        QFETCH(QString, stage);
+        QFETCH(QString, expected);
+        load();
+        if (stage == QLatin1String("notFolder") || stage == QLatin1String("longName")) {
+            type(QStringLiteral("Keep me."));
+            if (stage == QLatin1String("notFolder")) {
+                QVERIFY(QDir(env->path(Folder0)).removeRecursively());
+                test::writeBytes(env->path(QStringLiteral("user/userb/c0301a")), "a file");
+            } else {
+                click(w->Option2);
+                w->Text6->setText(QString(300, QLatin1Char('a')));
+            }
+            click(w->Picture3);
+        } else {
+            const QString name = stage == QLatin1String("plainText") ? QStringLiteral("note.txt") : stage;
+            QFile file(env->path(Folder0 + name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (stage == QLatin1String("huge"))
+                QVERIFY(file.resize(600LL * 1024 * 1024)); // sparse: no disk is used
+            else
+                file.write("just words");
+            file.close();
+            if (stage == QLatin1String("locked"))
+                QVERIFY(file.setPermissions({}));
+            click(w->Picture4);
+            doubleClickEntry(name);
+        }
+        QCOMPARE(w->Label2->text(), expected);
+    }
+
+    void anEntryWhoseNameIsNoUtf8OpensSavesAndDeletesUnderItsRealName()
+    {
+        // Copied from an old Chinese system: the name is GBK bytes, no UTF-8.
+        const QByteArray nameBytes("\xB2\xE2\xCA\xD4-old.mmi");
+        const QByteArray path = QFile::encodeName(env->path(Folder0)) + nameBytes;
+        const auto bytesOnDisk = [&] {
+            QFile file;
+            return openForReading(file, decodeFileName(path)) ? file.readAll() : QByteArray("<none>");
+        };
+        {
+            const QByteArray rtf("{\\rtf1\\ansi old words}");
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, rtf.constData(), size_t(rtf.size())), ssize_t(rtf.size()));
+            ::close(fd);
+        }
+        load();
+        click(w->Picture4);
+        QCOMPARE(w->lbPIC->File1->count(), 1);
+        const QString name = decodeFileName(nameBytes);
+        QCOMPARE(w->lbPIC->File1->item(0)->text(), name);
+        // Listed as the name reads (GBK for 测试), the real name behind the row.
+        const auto* rows = qobject_cast<QStyledItemDelegate*>(w->lbPIC->File1->itemDelegate());
+        QVERIFY(rows);
+        QCOMPARE(rows->displayText(name, QLocale()), QStringLiteral("测试-old.mmi"));
+        test::clickEntry(w->lbPIC->File1, 0);
+        QCOMPARE(w->lbPIC->Label42->text(), QStringLiteral("测试-old.mmi"));
+        test::doubleClickEntry(w->lbPIC->File1, 0);
+        QCOMPARE(w->Rich1->Text(), QStringLiteral("old words"));
+        QCOMPARE(w->CurrentFileName(), name);
+
+        // Saved again, the same file takes the text; no second file appears beside it.
+        type(QStringLiteral(" and new"));
+        click(w->Picture3);
+        QCOMPARE(w->Label2->text(), QStringLiteral("文件已存盘"));
+        QCOMPARE(listDiaryFiles(env->path(Folder0)), QStringList{name}); // Qt's own listing skips it
+        QVERIFY(bytesOnDisk().contains("and new"));
+
+        click(w->Picture4);
+        test::clickEntry(w->lbPIC->File1, 0);
+        click(w->lbPIC->Picture15);
+        QVERIFY(::access(path.constData(), F_OK) != 0);
+        QCOMPARE(w->lbPIC->File1->count(), 0);
     }
 
     void categoryNameIsAppendedAsPlainText()

@@ -17,6 +17,7 @@
 #include "ui/window/PictureButton.h"
 #include "ui/window/PressDropButton.h"
 #include "ui/window/Stacking.h"
+#include "ui/window/StatusLine.h"
 #include "ui/window/Twips.h"
 
 #include <QClipboard>
@@ -299,13 +300,18 @@ private slots:
         const QByteArray unreadable("e1\r\n\x81\x20\r\n\r\n");
         test::writeBytes(env->path(ToolFile), unreadable);
         load();
-        QVERIFY2(w->Label2->text().contains(QStringLiteral("tool.txt")), qPrintable(w->Label2->text()));
+        // Each message stands whole on the status line, not cut at either end.
+        auto* statusLine = qobject_cast<StatusLine*>(w->Label2);
+        QVERIFY(statusLine);
+        QCOMPARE(w->Label2->text(), QStringLiteral("词汇箱文件 tool.txt 无法读取：不是能读的中文文本文件"));
+        QCOMPARE(statusLine->shownText(), w->Label2->text());
         click(w->toolbar[4]);
         w->zychPIC->Text1->setText(QStringLiteral("new"));
         pressAndRelease(w->zychPIC->Label90);
         pressAndRelease(w->zychPIC->Label91);
         QCOMPARE(test::fileBytes(env->path(ToolFile)), unreadable);
         QVERIFY2(w->Label2->text().contains(QStringLiteral("未保存")), qPrintable(w->Label2->text()));
+        QCOMPARE(statusLine->shownText(), w->Label2->text());
         pressAndRelease(w->zychPIC->Label91);
         QCOMPARE(test::fileBytes(env->path(ToolFile)), QByteArray("new\r\n\r\n"));
     }

@@ -10,6 +10,7 @@
 #include "ui/window/PictureStore.h"
 #include "ui/window/PressDropButton.h"
 #include "ui/window/SkinnedWindow.h"
+#include "ui/window/StatusLine.h"
 #include "ui/window/Twips.h"
 
 #include <QLineEdit>
@@ -146,6 +147,23 @@ private slots:
         Lamp* lamp = kit().lamp(QStringLiteral("Shape1"), {4440, 3660, 135, 135}, QColor(128, 255, 128));
         QCOMPARE(lamp->geometry(), rectTw(4440, 3660, 135, 135));
         QVERIFY(lamp->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
+    void aStatusLineShowsALongMessageFromItsStart()
+    {
+        StatusLine* line = kit().statusLine(QStringLiteral("Label2"), {240, 760, 3000, 255},
+                                            {QColor(0, 255, 0), Qt::AlignCenter});
+        show();
+        line->setText(QStringLiteral("文件已存盘"));
+        QCOMPARE(line->shownText(), line->text());
+        // Centred, a long message would lose its start, which says what happened.
+        const QString message = QStringLiteral("日记未能存盘：") + QString(60, QChar(u'长'));
+        line->setText(message);
+        QCOMPARE(line->text(), message);
+        const QString shown = line->shownText();
+        QVERIFY(shown.startsWith(QStringLiteral("日记未能存盘：")));
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(line->fontMetrics().horizontalAdvance(shown) <= line->contentsRect().width());
     }
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+#include <QLabel>
+
+namespace quillora {
+
+// A window's status line: one line of text in a label of fixed width. A message wider than the line
+// is shown from its start, cut at the end with "…", and whole in the tooltip; a centred QLabel would
+// cut it at both ends, losing the start that says what happened. text() is always the whole message.
+class StatusLine : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit StatusLine(QWidget* parent = nullptr);
+
+    // What the line shows now: the message, or its start and "…" when it does not fit.
+    QString shownText() const;
+    bool isCut() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+};
+
+} // namespace quillora
