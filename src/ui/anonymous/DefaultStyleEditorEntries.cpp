@@ -169,11 +169,20 @@ void DefaultStyleEditor::deleteSelected()
     const QString name = selectedName();
     if (name.isEmpty())
         return;
-    // The body and the name box stay, so a later save writes the entry again.
-    if (m_entry->remove(name))
-        status(QStringLiteral("已删除“%1”").arg(name));
-    else
-        status(QStringLiteral("无法删除“%1”").arg(name));
+    const bool shown = name == m_entry->currentFileName();
+    const Removal removal = m_entry->remove(name);
+    status(removalMessage(name, removal));
+    if (removal.done() && (shown || Text1->text() == name)) {
+        // The editor keeps no name of a deleted file, so no save (the timed one least of all) brings
+        // it back: the body stays as a new entry that waits for the next edit, and a save then names it
+        // by its moment.
+        if (shown) {
+            m_entry->markSaved();
+            m_recovery->discard();
+        }
+        Text1->clear();
+        setDateTimeMode();
+    }
     refreshList();
     Picture10->hide();
 }

@@ -290,6 +290,8 @@ void AntiqueStyleEditor::buildNamingRow()
              Cunpan();
              Rich1->setFocus();
          }});
+    // Between the toolbar's place below the body and the naming row.
+    Label7 = kit.label(QStringLiteral("Label7"), {600, 9330, 9405, 255}, {Ink});
 }
 
 void AntiqueStyleEditor::buildGraphicsPanel()

@@ -91,6 +91,7 @@ public:
     PictureButton* Label6;   // its label "自定义："
     QLineEdit* Text2;        // the name box
     PictureButton* Picture4; // save
+    QLabel* Label7;          // status line under the body: where a deleted entry went
     GraphicsPanel* Picture5; // the graphics panel
     QTimer* Timer1;          // the clock
     EditCommandSet* editCommands;
@@ -116,6 +117,7 @@ private:
     bool mayLeaveEntry();
     void showGraphicsPanel();
     void refused(const QString& text);
+    void status(const QString& text);
 
     AppContext& m_ctx;
     std::unique_ptr<RichTextBody> m_body;

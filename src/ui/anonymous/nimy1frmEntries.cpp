@@ -79,6 +79,12 @@ void AntiqueStyleEditor::refused(const QString& text)
     dialogs().message(text, WindowTitle, MessageIcon::Warning);
 }
 
+void AntiqueStyleEditor::status(const QString& text)
+{
+    Label7->setText(text);
+    Label7->setToolTip(text);
+}
+
 bool AntiqueStyleEditor::Cunpan()
 {
     // The date-time naming takes the title's moment as the name and turns into the custom naming, so
@@ -194,9 +200,21 @@ void AntiqueStyleEditor::deleteSelected()
     const QString name = selectedName();
     if (name.isEmpty())
         return;
-    // The body and the name box stay, so a later save writes the entry again.
-    if (!m_entry->remove(name))
-        refused(QStringLiteral("无法删除“%1”。").arg(name));
+    const bool shown = name == m_entry->currentFileName();
+    const Removal removal = m_entry->remove(name);
+    status(removalMessage(name, removal));
+    if (!removal.done())
+        refused(removalMessage(name, removal)); // as every failure of this window
+    else if (shown || Text2->text() == name) {
+        // No name of a deleted file stays behind for a save to write it back: the body stays as a new
+        // entry under the moment's naming.
+        if (shown) {
+            m_entry->markSaved();
+            m_recovery->discard();
+        }
+        Text2->clear();
+        setDateTimeMode();
+    }
     refreshList();
 }
 
