@@ -124,9 +124,9 @@ private:
     std::unique_ptr<DiaryEntry> m_entry;
     ListingRows m_rows; // File1 following the folder's listing
     std::array<std::function<void()>, CommandCount> m_commands;
-    bool m_pointerChoosing = false; // a mouse press is choosing a command: it runs on the click
     bool m_leaving = false;
     CrashRecovery* m_recovery = nullptr;
+    quint64 m_searchScope = 0; // the search's scope (SearchWalk) of the entry in the body
 };
 
 } // namespace quillora

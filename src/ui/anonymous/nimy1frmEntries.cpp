@@ -28,6 +28,7 @@ const QString WindowTitle = QStringLiteral("匿名日记");
 void AntiqueStyleEditor::openCategory(const QString& caption, const QString& folder)
 {
     Label1->setText(caption);
+    m_searchScope = m_ctx.state().search.newScope();
     // The category folders belong to the installed data; one that has gone missing is made again, so
     // the list and the saves have a place.
     if (!folder.isEmpty())
@@ -187,6 +188,7 @@ void AntiqueStyleEditor::openSelected()
         return;
     }
     m_recovery->discard();
+    m_searchScope = m_ctx.state().search.newScope();
     Timer1->stop();
     Label2->setText(name);
     Text2->setText(name);
@@ -221,8 +223,7 @@ void AntiqueStyleEditor::deleteSelected()
 void AntiqueStyleEditor::search()
 {
     const QString text = Text1->text();
-    int& position = m_ctx.state().searchPosition;
-    position = findNextHit(Rich1->Text(), text, position);
+    const int position = m_ctx.state().search.next(m_searchScope, Rich1->Text(), text);
     if (position > 0) {
         Rich1->setSelStart(position - 1);
         Rich1->setSelLength(int(text.size()));
@@ -267,6 +268,7 @@ void AntiqueStyleEditor::newEntry()
     m_entry->setCurrentFileName(QString());
     m_entry->markSaved();
     m_recovery->discard();
+    m_searchScope = m_ctx.state().search.newScope();
     setDateTimeMode();
     Rich1->setFocus();
 }

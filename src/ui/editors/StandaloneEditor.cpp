@@ -60,6 +60,7 @@ void StandaloneEditor::takeMainText()
 {
     Form1* main = m_ctx.windows().get<Form1>();
     Rich1->setText(main ? plainTextOf(main->Rich1) : QString());
+    m_searchScope = m_ctx.state().search.newScope();
     m_ctx.setDiaryBody(Rich1);
 }
 
@@ -86,6 +87,7 @@ void StandaloneEditor::newEntry()
     if (Form1* main = m_ctx.windows().get<Form1>())
         main->startNewEntry();
     Rich1->setText(QString());
+    m_searchScope = m_ctx.state().search.newScope();
     Rich1->setFocus();
 }
 

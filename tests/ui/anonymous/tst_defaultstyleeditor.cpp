@@ -307,7 +307,7 @@ private slots:
         QTest::keyClicks(w->Text2, search);
         for (int hit : hits) {
             click(w->Picture12);
-            QCOMPARE(env->ctx().state().searchPosition, hit);
+            QCOMPARE(env->ctx().state().search.position(), hit);
             QCOMPARE(w->Label3->text(), hit ? QStringLiteral("已找到") : QStringLiteral("未找到"));
             if (hit) {
                 QCOMPARE(w->Rich1->SelStart(), hit - 1);
@@ -323,11 +323,11 @@ private slots:
         w->Rich1->setText(QString(40000, QLatin1Char('.')) + QStringLiteral("needle.Needle"));
         QTest::keyClicks(w->Text2, QStringLiteral("needle"));
         click(w->Picture12);
-        QCOMPARE(env->ctx().state().searchPosition, 40001);
+        QCOMPARE(env->ctx().state().search.position(), 40001);
         QCOMPARE(w->Rich1->SelStart(), 40000);
         QCOMPARE(w->Rich1->SelText(), QStringLiteral("needle"));
         click(w->Picture12);
-        QCOMPARE(env->ctx().state().searchPosition, 40008);
+        QCOMPARE(env->ctx().state().search.position(), 40008);
         QCOMPARE(w->Rich1->SelText(), QStringLiteral("Needle"));
 
         w->Text2->clear();
