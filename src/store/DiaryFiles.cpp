@@ -139,10 +139,10 @@ QString removalMessage(const QString& name, const Removal& removal)
         const QString home = QDir::homePath();
         if (home != QLatin1String("/") && where.startsWith(home + QLatin1Char('/')))
             where = QLatin1Char('~') + where.mid(home.size());
-        return QStringLiteral("已将“%1”移到回收站（%2）").arg(name, where);
+        return QStringLiteral("已移到回收站（%2）：“%1”").arg(name, where);
     }
     case Removal::Way::Deleted:
-        return QStringLiteral("“%1”已彻底删除：没有可用的回收站。").arg(name);
+        return QStringLiteral("没有可用的回收站，已彻底删除：“%1”").arg(name);
     case Removal::Way::Failed:
         break;
     }

@@ -278,10 +278,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("the home trash, made on first use")
             << QStringLiteral(".local/share") << QStringLiteral("旅行 日记") << int(Removal::Way::Trashed)
-            << QStringLiteral("已将“旅行 日记”移到回收站（~/.local/share/Trash/files）");
+            << QStringLiteral("已移到回收站（~/.local/share/Trash/files）：“旅行 日记”");
         QTest::newRow("no data folder can be made: deleted for good")
             << QStringLiteral("file/share") << QStringLiteral("x") << int(Removal::Way::Deleted)
-            << QStringLiteral("“x”已彻底删除：没有可用的回收站。");
+            << QStringLiteral("没有可用的回收站，已彻底删除：“x”");
         QTest::newRow("a file that is not there")
             << QStringLiteral(".local/share") << QStringLiteral("gone") << int(Removal::Way::Failed)
             << QStringLiteral("无法删除“gone”（No such file or directory）");

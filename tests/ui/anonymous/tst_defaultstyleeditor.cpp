@@ -334,7 +334,7 @@ private slots:
         QVERIFY(files().isEmpty());
         QVERIFY(QFileInfo::exists(env->home().trashFiles() + QLatin1Char('/') + StampName));
         QCOMPARE(w->Label6->text(),
-                 QStringLiteral("已将“%1”移到回收站（~/.local/share/Trash/files）").arg(StampName));
+                 QStringLiteral("已移到回收站（~/.local/share/Trash/files）：“%1”").arg(StampName));
         // No name of the deleted entry is left to write it back under.
         QCOMPARE(w->Text1->text(), QString());
         QCOMPARE(w->SaveNameMode, int(DefaultStyleEditor::DateTime));

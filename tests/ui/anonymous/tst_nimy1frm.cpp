@@ -381,7 +381,7 @@ private slots:
         QCOMPARE(files(), QStringList{QStringLiteral("甲")});
         // It went to the trash, and the status line says where.
         QVERIFY(QFileInfo::exists(env->home().trashFiles() + QStringLiteral("/乙")));
-        QCOMPARE(w->Label7->text(), QStringLiteral("已将“乙”移到回收站（~/.local/share/Trash/files）"));
+        QCOMPARE(w->Label7->text(), QStringLiteral("已移到回收站（~/.local/share/Trash/files）：“乙”"));
         QVERIFY(env->dialogs().messages.isEmpty());
         // The editor holds no name of the deleted entry: its text stays, and a save makes a new entry.
         QCOMPARE(w->Text2->text(), QString());

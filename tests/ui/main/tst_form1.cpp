@@ -355,7 +355,7 @@ private slots:
         QCOMPARE(w->Rich1->Text(), QStringLiteral("A"));
         // It went to the trash, and the status line says where.
         QVERIFY(QFileInfo::exists(env->home().trashFiles() + QStringLiteral("/a")));
-        QCOMPARE(w->Label2->text(), QStringLiteral("已将“a”移到回收站（~/.local/share/Trash/files）"));
+        QCOMPARE(w->Label2->text(), QStringLiteral("已移到回收站（~/.local/share/Trash/files）：“a”"));
 
         // Where no trash can be had (a file stands where the data folder would be), the entry is
         // deleted for good, and the status line says so.
@@ -365,7 +365,7 @@ private slots:
         click(w->lbPIC->Picture15);
         QVERIFY(filesIn(Folder0).isEmpty());
         QVERIFY(!QFileInfo::exists(env->home().trashFiles() + QStringLiteral("/b")));
-        QCOMPARE(w->Label2->text(), QStringLiteral("“b”已彻底删除：没有可用的回收站。"));
+        QCOMPARE(w->Label2->text(), QStringLiteral("没有可用的回收站，已彻底删除：“b”"));
     }
 
     void theListFollowsSavesDeletesAndOutsideChanges()
