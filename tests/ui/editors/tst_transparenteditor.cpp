@@ -215,6 +215,16 @@ private slots:
         command(QStringLiteral("缩小字体"));
         command(QStringLiteral("缩小字体"));
         QCOMPARE(e->Rich1->SelFontSize(), std::optional<double>(size - 1));
+        // Two quick clicks, the second arriving as a double-click, run the command twice.
+        QListWidgetItem* larger = e->List1->findItems(QStringLiteral("放大字体"), Qt::MatchExactly).first();
+        QTest::mouseDClick(e->windowHandle(), Qt::LeftButton, {},
+                           e->List1->viewport()->mapTo(e, e->List1->visualItemRect(larger).center()));
+        QCOMPARE(e->Rich1->SelFontSize(), std::optional<double>(size + 1));
+        // The arrow keys only move the choice; Enter runs it.
+        QTest::keyClick(e->List1, Qt::Key_Down);
+        QCOMPARE(e->Rich1->SelFontSize(), std::optional<double>(size + 1));
+        QTest::keyClick(e->List1, Qt::Key_Return);
+        QCOMPARE(e->Rich1->SelFontSize(), std::optional<double>(size));
         command(QStringLiteral("文字居中"));
         QCOMPARE(e->Rich1->SelAlignment(), std::optional<int>(2));
         command(QStringLiteral("文字右对齐"));
