@@ -35,7 +35,8 @@ Services Services::fakes(const QString& settingsDirectory)
 
 AppContext::AppContext(QString programFolder, Services services)
     : m_layout(std::move(programFolder)), m_services(std::move(services)),
-      m_music(*m_services.midi, *m_services.dialogs, m_layout.programFolder()), m_windows(*this)
+      m_music(*m_services.midi, *m_services.dialogs, m_layout.programFolder()),
+      m_recoveryFiles(m_layout.dataRoot()), m_windows(*this)
 {
 }
 

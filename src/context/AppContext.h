@@ -9,6 +9,7 @@
 #include "platform/ShellOpen.h"
 #include "platform/SingleInstance.h"
 #include "store/DataLayout.h"
+#include "store/RecoveryFiles.h"
 #include "store/TextSearch.h"
 #include "ui/window/PictureStore.h"
 
@@ -71,6 +72,8 @@ public:
     SingleInstance& singleInstance() { return *m_services.singleInstance; }
 
     MusicPlayer& music() { return m_music; }
+    // The copies of unsaved text that the writing windows keep, this run's and those ended runs left.
+    RecoveryFiles& recoveryFiles() { return m_recoveryFiles; }
     ProgramState& state() { return m_state; }
 
     // Ends the program: the music stops, the event loop ends.
@@ -93,6 +96,7 @@ private:
     Services m_services;
     ProgramState m_state;
     MusicPlayer m_music;
+    RecoveryFiles m_recoveryFiles; // before the windows, which write their last copies as they go
     PictureStore m_pictures;
     QPointer<RichTextControl> m_diaryBody;
     std::unique_ptr<PhraseLibrary> m_phrases;

@@ -16,12 +16,6 @@ public:
     QString namesFile() const { return dataRoot() + QStringLiteral("uib.txt"); }
     QString vocabularyFile() const { return dataRoot() + QStringLiteral("tool.txt"); }
     QString musicFile(int number) const;
-    // Where a writing window keeps its unsaved text while the user writes, so a crash loses nothing
-    // (see CrashRecovery): in the data root, outside every category folder, so no list shows it.
-    QString recoveryFile(const QString& windowName) const
-    {
-        return dataRoot() + QStringLiteral(".~quillora-recovery-") + windowName;
-    }
     // "/user/<tree>/<code>/" relative to the program folder, as the windows show it.
     static QString relativeDiaryFolder(const QString& tree, const QString& code);
     QString absolute(const QString& relative) const { return m_programFolder + relative; }

@@ -33,14 +33,22 @@ bool DiaryEntry::isChanged() const
         return true;
     if (!m_body.isModified())
         return false;
-    // The document's own flag also counts an undone scramble as an edit; the digest knows better.
-    return m_uncountedStates.isEmpty() || !m_uncountedStates.contains(m_body.fingerprint());
+    // The document's own flag counts every edit, also one taken back (a letter typed and erased, an
+    // undone scramble); the digest knows better.
+    const QByteArray state = m_body.fingerprint();
+    return state != m_savedState && !m_uncountedStates.contains(state);
+}
+
+bool DiaryEntry::hasUnsavedText() const
+{
+    return isChanged() && !(m_currentFileName.isEmpty() && m_body.length() == 0);
 }
 
 void DiaryEntry::markSaved()
 {
     m_savedLength = m_body.length();
     m_body.setModified(false);
+    m_savedState = m_body.fingerprint();
     m_uncountedStates.clear();
 }
 
@@ -76,7 +84,7 @@ DiaryEntry::Outcome DiaryEntry::save()
 
 DiaryEntry::Outcome DiaryEntry::saveIfChanged()
 {
-    if (!isChanged())
+    if (!hasUnsavedText())
         return {true, m_currentFileName, {}, false};
     return save();
 }

@@ -71,9 +71,14 @@ public:
     QString currentFileName() const { return m_currentFileName; }
     void setCurrentFileName(const QString& name) { m_currentFileName = name; }
 
-    // Changed since the last save or read: any edit, or a plain-text length other than the saved one
-    // (so a window that sets the body without marking it can never skip a silent save).
+    // Changed since the last save or read: a plain-text length other than the saved one (so a window
+    // that sets the body without marking it can never skip a silent save), or an edit that left other
+    // content than the saved one. A letter typed and erased again, or a text handed back as it was, is
+    // no change: the content decides, not the document's own flag.
     bool isChanged() const;
+    // Changed, and holding something to keep: a new entry (no current file) that is empty again holds
+    // nothing, so no silent save writes it.
+    bool hasUnsavedText() const;
     int savedLength() const { return m_savedLength; }
     void setSavedLength(int length) { m_savedLength = length; }
     // Takes the body as it is now as saved.
@@ -86,7 +91,7 @@ public:
     // Writes the body under nameForSave(). A name that is not a plain file name is refused; on success
     // the name becomes the current file. The change state is the caller's (see markSaved).
     Outcome save();
-    // save() when changed; ok without writing when not.
+    // save() when there is unsaved text (hasUnsavedText()); ok without writing when not.
     Outcome saveIfChanged();
     // Reads a file of the folder into the body. On success it becomes the current file and the body
     // counts as saved; on failure body and current file stay as they were.
@@ -113,6 +118,7 @@ private:
     QString m_customName;
     QString m_currentFileName;
     int m_savedLength = 0;
+    QByteArray m_savedState; // the digest of the body at the last save or read; empty before either
     // Digests of the states that uncounted steps reached from the saved body; empty when none ran.
     QSet<QByteArray> m_uncountedStates;
 };

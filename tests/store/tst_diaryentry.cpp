@@ -249,8 +249,89 @@ private slots:
         entry.markSaved();
         QVERIFY(!entry.isChanged());
         c.insertText(QStringLiteral("!"));
+        QVERIFY(entry.isChanged());
         c.deletePreviousChar();
-        QVERIFY(entry.isChanged()); // same text, but an edit since the save, as before any scramble
+        QVERIFY(!entry.isChanged()); // back to the saved text, as before any scramble
+    }
+
+    // The content decides, not the document's flag: a body back to exactly what was saved is no change,
+    // also when its formats were made afresh; any other content is one.
+    void contentBackToTheSavedIsNoChange_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("a letter typed and erased") << "type-erase" << false;
+        QTest::newRow("a letter typed and undone") << "type-undo" << false;
+        QTest::newRow("the same text set again") << "same-text" << false;
+        QTest::newRow("another letter of the same length") << "replace" << true;
+        QTest::newRow("the bold word set again as plain text") << "plain-again" << true;
+    }
+    void contentBackToTheSavedIsNoChange()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, changed);
+        DocumentBody body;
+        DiaryEntry entry(body, clock, QStringLiteral(".mmi"));
+        QTextCursor c(&body.doc);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        c.insertText(QStringLiteral("Rain"), bold);
+        c.insertText(QStringLiteral(" today."), QTextCharFormat());
+        entry.markSaved();
+        c.movePosition(QTextCursor::End);
+        if (edit == QLatin1String("type-erase")) {
+            c.insertText(QStringLiteral("!"));
+            c.deletePreviousChar();
+        } else if (edit == QLatin1String("type-undo")) {
+            c.insertText(QStringLiteral("!"));
+            body.doc.undo();
+        } else if (edit == QLatin1String("same-text") || edit == QLatin1String("plain-again")) {
+            // Setting the whole text numbers the document's formats afresh.
+            body.doc.setPlainText(QStringLiteral("Rain today."));
+            if (edit == QLatin1String("same-text")) {
+                QTextCursor word(&body.doc);
+                word.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, 4);
+                word.setCharFormat(bold);
+            }
+            body.doc.setModified(true);
+        } else {
+            c.deletePreviousChar();
+            c.insertText(QStringLiteral("?"));
+        }
+        QCOMPARE(entry.isChanged(), changed);
+        QCOMPARE(entry.hasUnsavedText(), changed);
+    }
+
+    // A new entry emptied again holds nothing: no silent save writes it. An entry that has a file is
+    // written emptied, as the user left it.
+    void anEmptiedNewEntryIsNotWritten()
+    {
+        QTemporaryDir folder;
+        DocumentBody body;
+        DiaryEntry entry(body, clock, QStringLiteral(".mmi"));
+        entry.setFolder(folder.path());
+        body.type(QStringLiteral("x"));
+        QVERIFY(entry.hasUnsavedText());
+        QTextCursor c(&body.doc);
+        c.select(QTextCursor::Document);
+        c.removeSelectedText();
+        QVERIFY(!entry.hasUnsavedText());
+        QVERIFY(entry.saveIfChanged().ok);
+        QCOMPARE(entry.list(), QStringList());
+
+        body.type(QStringLiteral("kept"));
+        QVERIFY(entry.saveIfChanged().ok);
+        entry.markSaved();
+        c.select(QTextCursor::Document);
+        c.removeSelectedText();
+        QVERIFY(entry.hasUnsavedText());
+        QVERIFY(entry.saveIfChanged().ok);
+        QCOMPARE(entry.list(), QStringList{StampName + QStringLiteral(".mmi")});
+        QFile saved(folder.filePath(entry.currentFileName()));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QTextDocument read;
+        QVERIFY(readRtf(saved.readAll(), &read).ok);
+        QCOMPARE(read.toPlainText(), QString());
     }
 
     void deletingTheCurrentFileForgetsOnlyItsName()

@@ -47,6 +47,13 @@ PrivateHome::~PrivateHome()
     restore("XDG_DATA_HOME", m_hadDataHome, m_oldDataHome);
 }
 
+void TestContext::restart()
+{
+    m_ctx.reset();
+    m_ctx = std::make_unique<AppContext>(m_dir.path(), Services::fakes(m_dir.path()));
+    prepareProgram(*m_ctx);
+}
+
 FileSizeLimit::FileSizeLimit(qint64 bytes)
 {
     std::signal(SIGXFSZ, SIG_IGN); // a failed write, not a killed process

@@ -38,6 +38,8 @@ public:
     ~TestContext();
 
     AppContext& ctx() { return *m_ctx; }
+    // The program ends in order (its windows unloaded) and starts again on the same folder: a new run.
+    void restart();
     QString programFolder() const { return m_dir.path(); }
     QString path(const QString& relative) const { return m_dir.path() + QLatin1Char('/') + relative; }
     const PrivateHome& home() const { return *m_home; }

@@ -1,6 +1,8 @@
 #include "platform/richtext/DocumentFingerprint.h"
 
 #include <QCryptographicHash>
+#include <QDataStream>
+#include <QHash>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -8,20 +10,34 @@ namespace quillora {
 
 QByteArray documentFingerprint(const QTextDocument& doc)
 {
-    // Format indices name formats within one document, and equal formats share an index, so they
-    // stand for the formats themselves.
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    const auto addNumber = [&hash](int n) {
+    const auto addNumber = [&hash](qsizetype n) {
         hash.addData(QByteArrayView(reinterpret_cast<const char*>(&n), sizeof n));
+    };
+    // A format goes in by what it holds, not by its index: clearing a document (as setting its whole
+    // text does) numbers its formats afresh, so an index may name another format than before. Each
+    // format is written once per digest.
+    const QList<QTextFormat> all = doc.allFormats();
+    QHash<int, QByteArray> formats;
+    const auto addFormat = [&](int index) {
+        auto found = formats.constFind(index);
+        if (found == formats.cend()) {
+            QByteArray bytes;
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << all.value(index);
+            found = formats.insert(index, bytes);
+        }
+        addNumber(found->size());
+        hash.addData(*found);
     };
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         addNumber(-1);
-        addNumber(block.blockFormatIndex());
+        addFormat(block.blockFormatIndex());
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            addNumber(fragment.charFormatIndex());
+            addFormat(fragment.charFormatIndex());
             const QString text = fragment.text();
-            addNumber(int(text.size()));
+            addNumber(text.size());
             hash.addData(QByteArrayView(reinterpret_cast<const char*>(text.constData()), text.size() * 2));
         }
     }

@@ -95,8 +95,8 @@ DefaultStyleEditor::DefaultStyleEditor(AppContext& ctx)
     installEditorKeys(this, Rich1,
                       {[this] { saveCommand(); }, [this] { newEntry(); }, [this] { closePanels(); }});
     m_recovery = new CrashRecovery(
-        Rich1, ctx.layout().recoveryFile(QString::fromLatin1(DesignerName)),
-        [this] { return !m_entry->folder().isEmpty() && m_entry->isChanged(); }, this);
+        Rich1, ctx.recoveryFiles(), QString::fromLatin1(DesignerName),
+        [this] { return !m_entry->folder().isEmpty() && m_entry->hasUnsavedText(); }, this);
     m_recovery->setPlace([this] { return RecoveryPlace{m_entry->folder(), m_entry->currentFileName()}; });
 }
 

@@ -85,7 +85,7 @@ bool DefaultStyleEditor::autoSaveDue() const
 {
     if (m_entry->folder().isEmpty())
         return false;
-    if (m_entry->isChanged())
+    if (m_entry->hasUnsavedText())
         return true;
     // An unchanged entry is written again only under a name it does not have on disk yet.
     return SaveNameMode == Custom && !Text1->text().isEmpty() && Text1->text() != m_entry->currentFileName();
@@ -152,10 +152,8 @@ void DefaultStyleEditor::listHover()
 
 bool DefaultStyleEditor::mayLeaveEntry()
 {
-    if (!m_entry->isChanged())
-        return true;
     // A body emptied again before it was ever saved holds nothing to lose.
-    if (Rich1->Text().isEmpty() && m_entry->currentFileName().isEmpty())
+    if (!m_entry->hasUnsavedText())
         return true;
     switch (dialogs().askSaveChanges(QStringLiteral("当前日记已经更改，还没有存盘。要先存盘吗？"),
                                      QStringLiteral("匿名日记"))) {

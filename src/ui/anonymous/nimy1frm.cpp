@@ -124,8 +124,8 @@ AntiqueStyleEditor::AntiqueStyleEditor(AppContext& ctx)
         [this] { Picture1->hide(); },
     };
     m_recovery = new CrashRecovery(
-        Rich1, ctx.layout().recoveryFile(QString::fromLatin1(DesignerName)),
-        [this] { return !m_entry->folder().isEmpty() && m_entry->isChanged(); }, this);
+        Rich1, ctx.recoveryFiles(), QString::fromLatin1(DesignerName),
+        [this] { return !m_entry->folder().isEmpty() && m_entry->hasUnsavedText(); }, this);
     m_recovery->setPlace([this] { return RecoveryPlace{m_entry->folder(), m_entry->currentFileName()}; });
     installEditorKeys(this, Rich1,
                       {[this] { Cunpan(); }, [this] { newEntry(); },

@@ -159,10 +159,8 @@ void AntiqueStyleEditor::listHover()
 
 bool AntiqueStyleEditor::mayLeaveEntry()
 {
-    if (!m_entry->isChanged())
-        return true;
     // A body emptied again before it was ever saved holds nothing to lose.
-    if (Rich1->Text().isEmpty() && m_entry->currentFileName().isEmpty())
+    if (!m_entry->hasUnsavedText())
         return true;
     switch (
         dialogs().askSaveChanges(QStringLiteral("当前日记已经更改，还没有存盘。要先存盘吗？"), WindowTitle)) {

@@ -24,14 +24,21 @@ StandaloneEditor::StandaloneEditor(const char* designerName, AppContext& ctx, Ed
     editCommands =
         new EditCommandSet(this, Rich1, {layout, QStringLiteral("Picture81"), ctx.programFolder()});
     installEditorKeys(this, Rich1, {[this] { saveThroughMain(); }, [this] { newEntry(); }});
-    // The text typed here is the main window's entry: a crash leaves it for the main window to offer.
+    // The text here is the main window's entry: a crash leaves it for the main window to offer. Unsaved
+    // text that came from the main window counts too, so the copy carries it on from there.
     m_recovery = new CrashRecovery(
-        Rich1, ctx.layout().recoveryFile(QString::fromLatin1(designerName)),
-        [this] { return Rich1->document()->isModified(); }, this);
+        Rich1, ctx.recoveryFiles(), QString::fromLatin1(designerName),
+        [this] { return m_mainTextUnsaved || Rich1->document()->isModified(); }, this);
     m_recovery->setPlace([this]() -> RecoveryPlace {
         if (Form1* main = m_ctx.windows().get<Form1>())
             return {main->CategoryPath, main->CurrentFileName()};
         return {};
+    });
+    // Once this window's copy holds the text, the main window's older one would only offer stale text.
+    connect(m_recovery, &CrashRecovery::written, this, [this] {
+        Form1* main = m_ctx.windows().get<Form1>();
+        if (main && main->recovery())
+            main->recovery()->discard();
     });
 }
 
@@ -60,8 +67,10 @@ void StandaloneEditor::takeMainText()
 {
     Form1* main = m_ctx.windows().get<Form1>();
     Rich1->setText(main ? plainTextOf(main->Rich1) : QString());
+    m_mainTextUnsaved = main && main->hasUnsavedText();
     m_searchScope = m_ctx.state().search.newScope();
     m_ctx.setDiaryBody(Rich1);
+    m_recovery->update();
 }
 
 bool StandaloneEditor::saveThroughMain()
@@ -76,6 +85,7 @@ bool StandaloneEditor::saveThroughMain()
         return false;
     }
     Rich1->document()->setModified(false);
+    m_mainTextUnsaved = false;
     m_recovery->discard();
     return true;
 }
@@ -84,9 +94,13 @@ void StandaloneEditor::newEntry()
 {
     if (Rich1->document()->isModified() && !saveThroughMain())
         return;
-    if (Form1* main = m_ctx.windows().get<Form1>())
+    if (Form1* main = m_ctx.windows().get<Form1>()) {
         main->startNewEntry();
+        if (main->hasUnsavedText())
+            return; // its silent save failed (its status line says why): the text stays here too
+    }
     Rich1->setText(QString());
+    m_mainTextUnsaved = false;
     m_searchScope = m_ctx.state().search.newScope();
     Rich1->setFocus();
 }
@@ -96,7 +110,8 @@ void StandaloneEditor::returnToMain()
     if (m_returned)
         return;
     m_returned = true;
-    // From here on the main window keeps the text and its copy.
+    // From here on the main window keeps the text and its copy; this window's goes for good, also when
+    // the window is unloaded with the body still marked as edited.
     m_recovery->discard();
     if (Form1* main = m_ctx.windows().get<Form1>()) {
         main->takeTextBack(plainTextOf(Rich1));

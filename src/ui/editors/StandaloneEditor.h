@@ -44,6 +44,7 @@ protected:
 
 private:
     bool m_returned = false;
+    bool m_mainTextUnsaved = false; // the text came in with changes the main window had not saved
     CrashRecovery* m_recovery = nullptr;
 };
 

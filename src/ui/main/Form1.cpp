@@ -399,8 +399,9 @@ void Form1::load()
     zipic->resetMix();
     // The weekday is the day of the load: it is not refreshed after midnight.
     Label61->setText(weekdayText(m_ctx.clock().now().date()));
-    // Nothing is saved yet; then the category names of the names file (or its upgrade).
-    m_entry->setSavedLength(0);
+    // Nothing is saved yet: the empty body is the state the changes are measured from. Then the category
+    // names of the names file (or its upgrade).
+    m_entry->markSaved();
     applyNames();
     Rich1->show();
     centreOn(m_ctx.screen().size());

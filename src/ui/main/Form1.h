@@ -89,8 +89,12 @@ public:
     // The one-second timer.
     void Timer1Tick();
 
-    // The current document was changed since it was last saved or read: any edit counts.
+    // The current document was changed since it was last saved or read: any edit that leaves other
+    // content than the saved one counts.
     bool isChanged() const;
+    // Changed, and holding something to keep: a new entry that is empty again holds nothing, so no
+    // silent save writes it and no recovery copy keeps it.
+    bool hasUnsavedText() const;
     // A stand-alone editor gives the text back: the body becomes that plain text, with a fresh undo
     // history, and counts as changed, so the silent saves store it.
     void takeTextBack(const QString& plainText);
@@ -259,6 +263,9 @@ private:
     void applyButtonScheme();
     QString categoryFolder(int index) const;
     void selectCategory(int index);
+    // The category of an entry opened from the search, the calendar or a recovery copy: the list, the
+    // folder of the next save and the status area's category name follow it.
+    void switchToCategoryOfEntry(int index);
     void renameCategory();
 
     // Documents

@@ -90,6 +90,14 @@ void Form1::selectCategory(int index)
     rjlbPIC->Label46->setText(QString::number(index));
 }
 
+void Form1::switchToCategoryOfEntry(int index)
+{
+    selectCategory(index);
+    // Opened from elsewhere, the entry takes the window to its category: the status area's name says
+    // so, since the next new entry goes there too.
+    Label34->setText(rjlbPIC->Label43->text());
+}
+
 void Form1::renameCategory()
 {
     const QString name = rjlbPIC->Text7->text();

@@ -43,7 +43,7 @@ bool Form1::openEntry(int category, const QString& name, int selStart, int selLe
         status(QStringLiteral("“%1”已不在这一类日记中。").arg(name));
         return false;
     }
-    selectCategory(category);
+    switchToCategoryOfEntry(category);
     lbPIC->select(name);
     openByDoubleClick();
     if (CurrentFileName() != name || !Rich1->isVisible())

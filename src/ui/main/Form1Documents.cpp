@@ -30,6 +30,11 @@ bool Form1::isChanged() const
     return m_entry->isChanged();
 }
 
+bool Form1::hasUnsavedText() const
+{
+    return m_entry->hasUnsavedText();
+}
+
 void Form1::takeTextBack(const QString& plainText)
 {
     Rich1->setText(plainText);
@@ -112,7 +117,7 @@ bool Form1::save()
 
 bool Form1::saveIfChanged()
 {
-    if (!isChanged())
+    if (!hasUnsavedText())
         return true;
     if (!Cunpan(CategoryPath))
         return false;
@@ -143,7 +148,7 @@ void Form1::openByDoubleClick()
 void Form1::openByButton()
 {
     const QString name = lbPIC->selectedName();
-    if (isChanged()) {
+    if (hasUnsavedText()) {
         if (!saveIfChanged()) {
             status(Label2->text() + QStringLiteral("（所选日记没有打开）"));
             return;

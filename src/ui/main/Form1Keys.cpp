@@ -18,8 +18,6 @@
 #include <QRadioButton>
 #include <QTextDocument>
 
-#include <algorithm>
-
 namespace quillora {
 
 void Form1::installKeys()
@@ -101,31 +99,19 @@ QStringList Form1::recoveryWindows()
 void Form1::setUpRecovery()
 {
     m_recovery = new CrashRecovery(
-        Rich1, m_ctx.layout().recoveryFile(QString::fromLatin1(DesignerName)), [this] { return isChanged(); },
+        Rich1, m_ctx.recoveryFiles(), QString::fromLatin1(DesignerName), [this] { return hasUnsavedText(); },
         this);
     m_recovery->setPlace([this] { return RecoveryPlace{CategoryPath, CurrentFileName()}; });
-
-    // What a crash left, oldest first, so that the newest text the user takes back is the one kept.
-    QStringList files;
-    for (const QString& window : recoveryWindows())
-        files.append(m_ctx.layout().recoveryFile(window));
-    std::stable_sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
-        return QFileInfo(a).lastModified() < QFileInfo(b).lastModified();
-    });
-    for (const QString& file : files) {
-        CrashRecovery::offer(file, dialogs(), Rich1,
-                             [this](const RecoveryPlace& place) { restoredTo(place); });
-        // The editors' copies now live on in this window's own.
-        if (file != m_recovery->file())
-            QFile::remove(file);
-    }
+    // What a crash left is offered back, of any category, the newest first.
+    m_recovery->offerLeft(recoveryWindows(), QString(), dialogs(),
+                          [this](const RecoveryPlace& place) { restoredTo(place); });
 }
 
 void Form1::restoredTo(const RecoveryPlace& place)
 {
     for (int i = 0; i < CategoryCount; ++i) {
         if (categoryFolder(i) == place.folder && i != CategoryIndex) {
-            selectCategory(i);
+            switchToCategoryOfEntry(i);
             break;
         }
     }

@@ -4,8 +4,8 @@
 #include "platform/richtext/RichTextControl.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
+#include "store/RecoveryFiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -31,10 +31,10 @@ QByteArray encode(const RecoveredText& text)
 
 } // namespace
 
-CrashRecovery::CrashRecovery(RichTextControl* body, QString file, std::function<bool()> unsaved,
-                             QObject* parent)
-    : QObject(parent), m_body(body), m_file(std::move(file)), m_unsaved(std::move(unsaved)),
-      m_timer(new QTimer(this))
+CrashRecovery::CrashRecovery(RichTextControl* body, RecoveryFiles& files, QString window,
+                             std::function<bool()> unsaved, QObject* parent)
+    : QObject(parent), m_body(body), m_files(files), m_window(std::move(window)),
+      m_unsaved(std::move(unsaved)), m_timer(new QTimer(this))
 {
     m_timer->setInterval(IntervalMs);
     connect(m_timer, &QTimer::timeout, this, &CrashRecovery::update);
@@ -43,10 +43,15 @@ CrashRecovery::CrashRecovery(RichTextControl* body, QString file, std::function<
 
 CrashRecovery::~CrashRecovery()
 {
-    // An orderly end with everything saved leaves nothing behind; unsaved text stays for the next start.
-    // (Without its body there is nothing to ask: the file stays as the last save or copy left it.)
+    // An orderly end with everything saved or discarded leaves nothing behind; unsaved text stays for the
+    // next start. (Without its body there is nothing to ask: the file stays as the last copy left it.)
     if (m_body)
         update();
+}
+
+std::pair<const QTextDocument*, int> CrashRecovery::bodyState() const
+{
+    return {m_body->document(), m_body->document()->revision()};
 }
 
 bool CrashRecovery::update()
@@ -57,29 +62,34 @@ bool CrashRecovery::update()
         discard();
         return true;
     }
-    const int revision = m_body->document()->revision();
-    if (revision == m_writtenRevision)
+    const auto state = bodyState();
+    if (state == m_settled)
         return true;
     RecoveredText text;
     if (m_place)
         text.place = m_place();
     text.written = QDateTime::currentDateTime();
     text.rtf = writeRtf(m_body->document(), {0, -1, m_body->BackColor()});
-    if (!writeFileAtomically(m_file, encode(text)))
+    const QString file = m_files.ownFile(m_window, text.place.folder);
+    if (file.isEmpty() || !writeFileAtomically(file, encode(text)))
         return false; // tried again at the next step
-    m_writtenRevision = revision;
-    m_owned = true;
+    // The text moved to another category: its copy moves with it.
+    if (!m_file.isEmpty() && m_file != file)
+        QFile::remove(m_file);
+    m_file = file;
+    m_settled = state;
+    emit written();
     return true;
 }
 
 void CrashRecovery::discard()
 {
-    // A copy this object never wrote belongs to text still waiting to be offered (another folder's).
-    if (!m_owned)
+    if (m_body)
+        m_settled = bodyState();
+    if (m_file.isEmpty())
         return;
-    m_owned = false;
-    m_writtenRevision = -1;
     QFile::remove(m_file);
+    m_file.clear();
 }
 
 std::optional<RecoveredText> CrashRecovery::read(const QString& file)
@@ -131,19 +141,36 @@ bool CrashRecovery::offer(const QString& file, Dialogs& dialogs, RichTextControl
     return true;
 }
 
+bool CrashRecovery::offerLeft(const QStringList& windows, const QString& folder, Dialogs& dialogs,
+                              const std::function<void(const RecoveryPlace&)>& restored)
+{
+    if (!m_body)
+        return false;
+    bool taken = false;
+    for (const QString& file : m_files.leftBehind(windows)) {
+        const std::optional<RecoveredText> text = read(file);
+        if (text && !folder.isEmpty() && !RecoveryFiles::sameDiaryFolder(text->place.folder, folder))
+            continue; // it waits for its own category
+        if (!offer(file, dialogs, m_body, restored))
+            continue;
+        // The restored text is this window's from now on; the file it came from goes once its own copy
+        // holds it.
+        if (update())
+            QFile::remove(file);
+        taken = true;
+        break;
+    }
+    m_files.release();
+    return taken;
+}
+
 bool CrashRecovery::offerFor(const QString& folder, Dialogs& dialogs,
                              const std::function<void(const RecoveryPlace&)>& restored)
 {
-    if (m_offered || !m_body)
-        return false;
-    const std::optional<RecoveredText> text = read(m_file);
-    if (text && QDir(text->place.folder) != QDir(folder))
+    if (m_offered)
         return false;
     m_offered = true;
-    if (!offer(m_file, dialogs, m_body, restored))
-        return false;
-    update(); // the restored text is this window's copy from now on
-    return true;
+    return offerLeft({m_window}, folder, dialogs, restored);
 }
 
 } // namespace quillora

@@ -4,15 +4,19 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
+class QTextDocument;
 class QTimer;
 
 namespace quillora {
 
 class Dialogs;
+class RecoveryFiles;
 class RichTextControl;
 
 // Where the unsaved text of a window belongs: the entry's folder and file (empty for an entry never
@@ -34,54 +38,75 @@ struct RecoveredText
 // Keeps a copy of a writing window's unsaved body in a recovery file beside the diary, so a crash or a
 // power cut loses at most the last few seconds of writing. Every few seconds, while the window has
 // unsaved changes and the body changed since the last copy, the copy is rewritten (through the checked
-// atomic rewrite, so the file is always whole); once nothing is unsaved, the file goes. The window calls
-// discard() after a save and when the user leaves the entry on purpose. When the object goes with
-// unsaved changes still in the body (the session ended under the program), the file stays for the next
-// start. A window deletes it in its own destructor, while the body and what unsaved asks still exist.
+// atomic rewrite, so the file is always whole); once nothing is unsaved, the file goes. The copy is the
+// window's own for the diary folder its text belongs to, in this run of the program (RecoveryFiles): no
+// other window, category or copy of the program writes over it. The window calls discard() after a save
+// and when the user leaves the entry on purpose, or the text goes on in another window. When the object
+// goes with unsaved changes that were never discarded (the session ended under the program), the file
+// stays for the next start. A window deletes it in its own destructor, while the body and what unsaved
+// asks still exist.
 class CrashRecovery : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int IntervalMs = 3000;
 
-    // unsaved: whether the window has changes that are not on disk.
-    CrashRecovery(RichTextControl* body, QString file, std::function<bool()> unsaved, QObject* parent);
+    // window: the window's designer name; unsaved: whether the window has changes that are not on disk.
+    CrashRecovery(RichTextControl* body, RecoveryFiles& files, QString window, std::function<bool()> unsaved,
+                  QObject* parent);
     ~CrashRecovery() override;
 
-    // Tells where the text belongs, asked at every copy.
+    // Tells where the text belongs, asked at every copy: its folder chooses the file.
     void setPlace(std::function<RecoveryPlace()> place) { m_place = std::move(place); }
+    // The file the copy is in; empty while there is none.
     const QString& file() const { return m_file; }
 
     // The periodic step, at once: writes the copy when it is due, removes the file when nothing is
     // unsaved. False when a copy was due and could not be written.
     bool update();
-    // Removes the file this object wrote (after a save, or when the user chose to leave the entry
-    // unsaved). A file it did not write is left alone: it waits to be offered.
+    // Removes the copy: the body as it is now needs none (it was saved, the user chose to leave it
+    // unsaved, or another window carries the text on). Only a later change of the body makes a new one.
     void discard();
 
     // Reads a recovery file; empty when there is none or it is not whole.
     static std::optional<RecoveredText> read(const QString& file);
     // Offers the text a crash left in file: asks through dialogs whether to put it into body. Yes
     // replaces the body's content by it (one step Ctrl+Z takes back), the body counts as edited and
-    // restored() is told where the text belongs; the file stays until the text is saved. No removes the
-    // file. Returns whether the text was restored.
+    // restored() is told where the text belongs; the file stays. No removes the file. Returns whether
+    // the text was restored.
     static bool offer(const QString& file, Dialogs& dialogs, RichTextControl* body,
                       const std::function<void(const RecoveryPlace&)>& restored);
 
-    // The offer for a window that edits one folder at a time: made once for this object, and only
-    // when its own file holds text of that folder (another folder's text waits for that folder).
+    // Offers, newest first, the copies that ended runs of the program left of these windows, of the
+    // folder (of every folder when it is empty), until the user takes one back: its text becomes this
+    // window's unsaved text, with this window's own copy, and the file it came from goes. The others
+    // wait for a later start, so no text the user took back is replaced by another. Returns whether
+    // one was taken back.
+    bool offerLeft(const QStringList& windows, const QString& folder, Dialogs& dialogs,
+                   const std::function<void(const RecoveryPlace&)>& restored);
+    // offerLeft() of this window's own copies, once for this object, for a window that edits one
+    // folder at a time (another folder's text waits for that folder).
     bool offerFor(const QString& folder, Dialogs& dialogs,
                   const std::function<void(const RecoveryPlace&)>& restored);
 
+signals:
+    // A copy was written.
+    void written();
+
 private:
+    // The body's state: its document (a load replaces it) and that document's revision.
+    std::pair<const QTextDocument*, int> bodyState() const;
+
     bool m_offered = false;
     QPointer<RichTextControl> m_body;
+    RecoveryFiles& m_files;
+    QString m_window;
     QString m_file;
     std::function<bool()> m_unsaved;
     std::function<RecoveryPlace()> m_place;
     QTimer* m_timer;
-    int m_writtenRevision = -1; // the body's revision the file holds; -1 for none
-    bool m_owned = false;       // the file is this object's copy (not one left for another folder)
+    // The state the copy holds, or the state discard() found needing none; a null document for neither.
+    std::pair<const QTextDocument*, int> m_settled{nullptr, -1};
 };
 
 } // namespace quillora

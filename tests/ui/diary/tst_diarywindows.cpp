@@ -8,7 +8,9 @@
 #include "ui/diary/DiaryCalendarWindow.h"
 #include "ui/diary/DiarySearchWindow.h"
 #include "ui/diary/MonthGrid.h"
+#include "ui/main/CategoryPanel.h"
 #include "ui/main/Form1.h"
+#include "ui/main/ListPanel.h"
 #include "ui/window/PictureButton.h"
 
 #include <QApplication>
@@ -243,6 +245,44 @@ private slots:
         QCOMPARE(w->Rich1->Text(), QStringLiteral("不能丢的字"));
         QVERIFY(w->isChanged());
         QVERIFY(search->Label1->text().contains(QStringLiteral("没有打开")));
+    }
+
+    // An entry opened from the search or the calendar takes the window to its category: the status
+    // area's category name, the list and the folder of the next new entry all follow it.
+    void anEntryOpenedFromElsewhereTakesTheWindowToItsCategory_data()
+    {
+        QTest::addColumn<bool>("fromCalendar");
+        QTest::newRow("search") << false;
+        QTest::newRow("calendar") << true;
+    }
+    void anEntryOpenedFromElsewhereTakesTheWindowToItsCategory()
+    {
+        QFETCH(bool, fromCalendar);
+        const QString name = QStringLiteral("2026年05月04日17时40分10秒.mmi");
+        writeEntry(env->path(Work + name), QStringLiteral("开会"));
+        loadMainWindow();
+        if (fromCalendar) {
+            DiaryCalendarWindow* calendar = pressCtrlD();
+            QVERIFY(calendar);
+            doubleClickEntry(calendar->List1, 0);
+        } else {
+            DiarySearchWindow* search = pressCtrlF();
+            QVERIFY(search);
+            type(search->Text1, QStringLiteral("开会"));
+            clickEntry(search->List1, 0);
+        }
+        QCOMPARE(w->CurrentFileName(), name);
+        QCOMPARE(w->CategoryPath, QStringLiteral("/user/userb/c0304a/"));
+        QCOMPARE(w->Label34->text(), QStringLiteral("工作相关"));
+        QCOMPARE(w->rjlbPIC->Label43->text(), QStringLiteral("工作相关"));
+        QCOMPARE(rowTexts(w->lbPIC->File1), QStringList{name});
+
+        bringMainWindowForward();
+        QTest::keyClick(w->Rich1, Qt::Key_N, Qt::ControlModifier);
+        typeIntoBody(QStringLiteral("新的一篇"));
+        QTest::keyClick(w->Rich1, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(QDir(env->path(Work)).entryList(QDir::Files).size(), 2);
+        QVERIFY(QDir(env->path(Normal)).isEmpty());
     }
 
     void calendarMarksTheDaysAndOpensAnEntry()

@@ -1,16 +1,22 @@
 // Unsaved text survives a crash: a program killed with SIGKILL in the middle of typing offers the text
-// back at the next start; a save or an answer of no removes the copy; the copy goes back to its entry.
+// back at the next start; a save, an answer of no or a way out of a window removes the copy; the copy
+// goes back to its entry and its category, and belongs to its window, its category and its run.
 #include "EditorFixture.h"
 #include "app/Startup.h"
 #include "platform/richtext/RtfReader.h"
+#include "store/RecoveryFiles.h"
 #include "ui/anonymous/AnonymousChooser.h"
 #include "ui/anonymous/DefaultStyleEditor.h"
+#include "ui/anonymous/nimy1frm.h"
 #include "ui/editors/FontBarEditor.h"
+#include "ui/editors/TransparentEditor.h"
+#include "ui/main/CategoryPanel.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
 #include "ui/window/CrashRecovery.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -38,6 +44,21 @@ QString recoveredText(const QString& file)
         return {};
     QTextDocument doc;
     return readRtf(text->rtf, &doc).ok ? doc.toPlainText() : QString();
+}
+
+// Every recovery copy below the program folder, of every run (the runs' lock files aside), the single
+// copies of earlier versions included.
+QStringList copiesIn(const QString& programFolder)
+{
+    QStringList found;
+    QDirIterator it(programFolder + QStringLiteral("/user"), QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.contains(QLatin1String(".~quillora-recovery")) && !path.endsWith(QLatin1String(".lock")))
+            found << path;
+    }
+    return found;
 }
 
 QString entryText(const QString& path)
@@ -71,17 +92,26 @@ class CrashRecoveryTest : public QObject
 
 private:
     EditorFixture f;
-    QString recoveryOf(const char* window) const
+    QStringList copies() const { return copiesIn(f.env->programFolder()); }
+    // The main window as the next start makes it after a user sign-in, the recovery questions answered
+    // in turn.
+    Form1* startAgain(std::initializer_list<bool> answers = {})
     {
-        return f.env->ctx().layout().recoveryFile(QString::fromLatin1(window));
-    }
-    // The main window as the next sign-in makes it.
-    Form1* signInAgain()
-    {
-        f.ctx().windows().unload<Form1>();
+        f.env->restart();
+        f.env->dialogs().yesNoAnswers.assign(answers.begin(), answers.end());
+        f.ctx().state().signInMode = QStringLiteral("userb");
         f.main = f.ctx().windows().get<Form1>();
         f.main->show();
         return f.main;
+    }
+    // The anonymous editor of a style on a category, opened from the chooser as a person does.
+    template <typename Editor> static Editor* openAnonymous(AppContext& ctx, int category)
+    {
+        auto* chooser = ctx.windows().get<AnonymousChooser>();
+        chooser->show();
+        click(std::is_same_v<Editor, AntiqueStyleEditor> ? chooser->Image2 : chooser->Image1);
+        click(chooser->Label1[size_t(category)]);
+        return ctx.windows().get<Editor>();
     }
 
 private slots:
@@ -100,12 +130,15 @@ private slots:
         QVERIFY(child.waitForStarted());
 
         // Killed once the copy holds a few words, with the keys still coming.
-        const QString file = folder.path() + QStringLiteral("/user/.~quillora-recovery-Form1");
-        QTRY_VERIFY_WITH_TIMEOUT(recoveredText(file).size() >= 8, 30000);
+        const auto copyText = [&] {
+            const QStringList found = copiesIn(folder.path());
+            return found.size() == 1 ? recoveredText(found.first()) : QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(copyText().size() >= 8, 30000);
         ::kill(pid_t(child.processId()), SIGKILL);
         QVERIFY(child.waitForFinished());
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        const QString saved = recoveredText(file);
+        const QString saved = copyText();
         QVERIFY(!saved.isEmpty());
         // What was typed up to a moment before the kill, key by key.
         QString typed;
@@ -125,20 +158,21 @@ private slots:
         QVERIFY(dialogs.questions[0].contains(QStringLiteral("没来得及存盘")));
         QCOMPARE(main->Rich1->Text(), saved);
         QVERIFY(main->isChanged());
-        // The copy is no entry; the save writes the text and removes the copy.
+        // The copy is no entry; the save writes the text and removes every copy.
         QCOMPARE(main->lbPIC->count(), 0);
         click(main->Picture3);
         QCOMPARE(QDir(folder.path() + QStringLiteral("/user/userb/c0301a")).entryList(QDir::Files).size(), 1);
-        QVERIFY(!QFile::exists(file));
+        QCOMPARE(copiesIn(folder.path()), QStringList());
     }
 
     void copyFollowsTheBodyAndGoesWithTheSave()
     {
-        const QString file = recoveryOf(Form1::DesignerName);
         QVERIFY(f.main->recovery()->update());
-        QVERIFY(!QFile::exists(file)); // nothing unsaved, nothing kept
+        QCOMPARE(copies(), QStringList()); // nothing unsaved, nothing kept
         type(f.main->Rich1, QStringLiteral("一"));
         QVERIFY(f.main->recovery()->update());
+        const QString file = f.main->recovery()->file();
+        QCOMPARE(copies(), QStringList{file});
         QCOMPARE(recoveredText(file), QStringLiteral("一"));
         type(f.main->Rich1, QStringLiteral("二"));
         QVERIFY(f.main->recovery()->update());
@@ -148,51 +182,86 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(recoveredText(file), QStringLiteral("一二三"),
                                   CrashRecovery::IntervalMs * 3);
         click(f.main->Picture3);
-        QVERIFY(!QFile::exists(file));
+        QCOMPARE(copies(), QStringList());
+        // A letter typed and erased again leaves the entry as saved: no copy.
+        type(f.main->Rich1, QStringLiteral("四"));
+        QVERIFY(f.main->recovery()->update());
+        QCOMPARE(copies().size(), 1);
+        QTest::keyClick(f.main->Rich1, Qt::Key_Backspace);
+        QVERIFY(f.main->recovery()->update());
+        QCOMPARE(copies(), QStringList());
         // Nor does an orderly end with everything saved leave one.
-        signInAgain();
-        QVERIFY(!QFile::exists(file));
+        startAgain();
+        QCOMPARE(copies(), QStringList());
         QCOMPARE(f.env->dialogs().questions.size(), 0);
     }
 
-    void restoredTextGoesBackToItsEntry()
+    void restoredTextGoesBackToItsEntryAndCategory()
     {
+        click(f.main->toolbar[6]); // 进行18种类型日记的选择与输入。
+        click(f.main->rjlbPIC->LZBXa[3]);
+        click(f.main->Picture2); // 输入日记
         type(f.main->Rich1, QStringLiteral("早上"));
         click(f.main->Picture3);
         QCOMPARE(f.main->CurrentFileName(), StampName);
         type(f.main->Rich1, QStringLiteral("，下午"));
         QVERIFY(f.main->recovery()->update());
 
-        f.env->dialogs().yesNoAnswers.push_back(true);
         f.env->clock().set(QDateTime(QDate(2010, 9, 3), QTime(8, 0)));
-        Form1* main = signInAgain();
+        Form1* main = startAgain({true});
         QCOMPARE(main->Rich1->Text(), QStringLiteral("早上，下午"));
         QCOMPARE(main->CurrentFileName(), StampName);
         QVERIFY(main->Option2->isChecked());
-        // Saved into the same entry, not a new one of the new day.
+        // The window is in the entry's category, and says so.
+        QCOMPARE(main->CategoryPath, QStringLiteral("/user/userb/c0302a/"));
+        QCOMPARE(main->Label34->text(), QStringLiteral("感情心理"));
+        QCOMPARE(main->rjlbPIC->Label43->text(), QStringLiteral("感情心理"));
+        // Saved into the same entry, not a new one of the new day or of category 0.
         click(main->Picture3);
-        QCOMPARE(QDir(f.env->path(Folder0)).entryList(QDir::Files), QStringList{StampName});
-        QCOMPARE(entryText(f.env->path(Folder0 + StampName)), QStringLiteral("早上，下午"));
+        const QString folder = QStringLiteral("user/userb/c0302a/");
+        QCOMPARE(QDir(f.env->path(folder)).entryList(QDir::Files), QStringList{StampName});
+        QCOMPARE(entryText(f.env->path(folder + StampName)), QStringLiteral("早上，下午"));
+        QVERIFY(QDir(f.env->path(Folder0)).isEmpty());
     }
 
     void answerNoRemovesTheCopy()
     {
         type(f.main->Rich1, QStringLiteral("不要了"));
         QVERIFY(f.main->recovery()->update());
-        Form1* main = signInAgain(); // the queue is empty: no
+        Form1* main = startAgain({false});
         QCOMPARE(f.env->dialogs().questions.size(), 1);
         QCOMPARE(main->Rich1->Text(), QString());
-        QVERIFY(!QFile::exists(recoveryOf(Form1::DesignerName)));
-        signInAgain();
-        QCOMPARE(f.env->dialogs().questions.size(), 1);
+        QCOMPARE(copies(), QStringList());
+        startAgain();
+        QCOMPARE(f.env->dialogs().questions.size(), 0);
     }
 
-    void damagedCopyIsNotOffered()
+    // The single copies that earlier versions kept beside the diary are offered too; a damaged one is
+    // removed without a question.
+    void copiesOfEarlierVersions()
     {
-        writeBytes(recoveryOf(Form1::DesignerName), "{\"rtf\": \"not rtf\"");
-        Form1* main = signInAgain();
-        QCOMPARE(f.env->dialogs().questions.size(), 0);
-        QCOMPARE(main->Rich1->Text(), QString());
+        type(f.main->Rich1, QStringLiteral("旧版本留下的"));
+        QVERIFY(f.main->recovery()->update());
+        const QByteArray whole = fileBytes(f.main->recovery()->file());
+        f.env->restart();
+        for (const QString& file : copies())
+            QVERIFY(QFile::remove(file));
+        const QString oldCopy = f.env->path(QStringLiteral("user/.~quillora-recovery-Form1"));
+        const QString damaged = f.env->path(QStringLiteral("user/.~quillora-recovery-teAfrm1"));
+        writeBytes(oldCopy, whole);
+        writeBytes(damaged, "{\"rtf\": \"not rtf\"");
+        QFile older(oldCopy);
+        QVERIFY(older.open(QIODevice::ReadWrite));
+        QVERIFY(older.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                  QFileDevice::FileModificationTime));
+        older.close();
+
+        Form1* main = startAgain({true});
+        QCOMPARE(f.env->dialogs().questions.size(), 1);
+        QCOMPARE(main->Rich1->Text(), QStringLiteral("旧版本留下的"));
+        QVERIFY(!QFile::exists(damaged));
+        QVERIFY(!QFile::exists(oldCopy));
+        QCOMPARE(copies(), QStringList{main->recovery()->file()});
     }
 
     void editorCopyIsOfferedToTheMainWindow()
@@ -202,44 +271,178 @@ private slots:
         type(editor->Rich1, QStringLiteral("精简界面里写的"));
         QVERIFY(editor->recovery()->update());
         // The session ends under the editor: its copy stays.
-        f.ctx().windows().unload<FontBarEditor>();
-        QVERIFY(QFile::exists(recoveryOf(FontBarEditor::DesignerName)));
+        f.env->restart();
+        QCOMPARE(copies().size(), 1);
+        QVERIFY(copies().first().contains(QLatin1String("/teAfrm1@")));
 
         f.env->dialogs().yesNoAnswers.push_back(true);
-        Form1* main = signInAgain();
+        f.ctx().state().signInMode = QStringLiteral("userb");
+        Form1* main = f.ctx().windows().get<Form1>();
         QCOMPARE(f.env->dialogs().questions.size(), 1);
         QCOMPARE(main->Rich1->Text(), QStringLiteral("精简界面里写的"));
-        QVERIFY(!QFile::exists(recoveryOf(FontBarEditor::DesignerName)));
-        // From now on it is the main window's unsaved text.
-        QVERIFY(main->recovery()->update());
-        QCOMPARE(recoveredText(recoveryOf(Form1::DesignerName)), QStringLiteral("精简界面里写的"));
+        // From now on it is the main window's unsaved text, and the only copy.
+        QCOMPARE(copies(), QStringList{main->recovery()->file()});
+        QCOMPARE(recoveredText(main->recovery()->file()), QStringLiteral("精简界面里写的"));
+    }
+
+    // Through a stand-alone editor and back, saved and left: nothing is left to offer, one entry.
+    void handBackSaveAndExitLeaveNoCopy_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::newRow("进入精简界面") << "teAfrm1";
+        QTest::newRow("进入透明界面") << "FormNEW1";
+    }
+    void handBackSaveAndExitLeaveNoCopy()
+    {
+        QFETCH(QString, editor);
+        type(f.main->Rich1, QStringLiteral("first line"));
+        QVERIFY(f.main->recovery()->update());
+        StandaloneEditor* e = editor == QLatin1String("teAfrm1")
+                                  ? static_cast<StandaloneEditor*>(f.open<FontBarEditor>(&Form1::Picture75))
+                                  : f.open<TransparentEditor>(&Form1::Picture78);
+        QVERIFY(e);
+        // The unsaved text went over with its copy: one copy, the editor's.
+        QCOMPARE(copies(), QStringList{e->recovery()->file()});
+        e->Rich1->setSelStart(int(e->Rich1->Text().size()));
+        type(e->Rich1, QStringLiteral(" edited"));
+        QVERIFY(e->recovery()->update());
+        QCOMPARE(recoveredText(e->recovery()->file()), QStringLiteral("first line edited"));
+        click(e->findChild<PictureButton*>(QStringLiteral("Picture1"))); // 返回主界面
+        QTRY_VERIFY(!f.ctx().windows().isLoaded(editor));
+        QCOMPARE(copies(), QStringList{f.main->recovery()->file()});
+        click(f.main->Picture3); // 保存日记
+        QCOMPARE(copies(), QStringList());
+        click(f.main->Picture8); // 退出日记
+        QCOMPARE(copies(), QStringList());
+
+        startAgain();
+        QCOMPARE(f.env->dialogs().questions.size(), 0);
+        const QStringList entries = QDir(f.env->path(Folder0)).entryList(QDir::Files);
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entryText(f.env->path(Folder0 + entries.first())), QStringLiteral("first line edited"));
+    }
+
+    // Left unsaved on purpose, an anonymous editor keeps no copy either.
+    void anonymousEditorLeftUnsavedKeepsNoCopy_data()
+    {
+        QTest::addColumn<bool>("antique");
+        QTest::newRow("nimyFRM1") << false;
+        QTest::newRow("nimy1frm") << true;
+    }
+    void anonymousEditorLeftUnsavedKeepsNoCopy()
+    {
+        QFETCH(bool, antique);
+        f.main->hide();
+        QWidget* editor = nullptr;
+        RichTextControl* body = nullptr;
+        CrashRecovery* recovery = nullptr;
+        if (antique) {
+            auto* e = openAnonymous<AntiqueStyleEditor>(f.ctx(), 2);
+            editor = e, body = e->Rich1, recovery = e->recovery();
+        } else {
+            auto* e = openAnonymous<DefaultStyleEditor>(f.ctx(), 2);
+            editor = e, body = e->Rich1, recovery = e->recovery();
+        }
+        type(body, QStringLiteral("不存了"));
+        QVERIFY(recovery->update());
+        QCOMPARE(copies().size(), 1);
+        f.env->dialogs().saveAnswers.push_back(SaveAnswer::Discard);
+        const QString name = editor->objectName();
+        editor->close();
+        QTRY_VERIFY(!f.ctx().windows().isLoaded(name));
+        QCOMPARE(copies(), QStringList());
     }
 
     void anonymousCopyWaitsForItsCategory()
     {
         f.main->hide();
-        auto* chooser = f.ctx().windows().get<AnonymousChooser>();
-        chooser->show();
-        click(chooser->Label1[2]);
-        auto* editor = f.ctx().windows().get<DefaultStyleEditor>();
+        auto* editor = openAnonymous<DefaultStyleEditor>(f.ctx(), 2);
         type(editor->Rich1, QStringLiteral("匿名的话"));
         QVERIFY(editor->recovery()->update());
-        f.ctx().windows().unload<DefaultStyleEditor>();
 
-        // Another category: not asked, the copy waits.
-        chooser->show();
-        click(chooser->Label1[5]);
+        // The next start, another category: not asked, the copy waits.
+        f.env->restart();
+        editor = openAnonymous<DefaultStyleEditor>(f.ctx(), 5);
         QCOMPARE(f.env->dialogs().questions.size(), 0);
         f.ctx().windows().unload<DefaultStyleEditor>();
-        QVERIFY(QFile::exists(recoveryOf(DefaultStyleEditor::DesignerName)));
+        QCOMPARE(copies().size(), 1);
 
         f.env->dialogs().yesNoAnswers.push_back(true);
-        chooser->show();
-        click(chooser->Label1[2]);
-        editor = f.ctx().windows().get<DefaultStyleEditor>();
+        editor = openAnonymous<DefaultStyleEditor>(f.ctx(), 2);
         QCOMPARE(f.env->dialogs().questions.size(), 1);
         QCOMPARE(editor->Rich1->Text(), QStringLiteral("匿名的话"));
         QVERIFY(editor->isChanged());
+    }
+
+    // A copy belongs to its window, its category and its run: another category's text, another window
+    // and a second copy of the program running at the same time each write their own.
+    void eachCopyIsItsWindowsCategorysAndRunsOwn()
+    {
+        f.main->hide();
+        auto* first = openAnonymous<AntiqueStyleEditor>(f.ctx(), 0); // 正常日记
+        type(first->Rich1, QStringLiteral("正常日记里没存的"));
+        QVERIFY(first->recovery()->update());
+        const QString firstCopy = first->recovery()->file();
+
+        f.env->restart();                                             // the run ends under the editor
+        auto* second = openAnonymous<AntiqueStyleEditor>(f.ctx(), 1); // 家庭相关
+        QCOMPARE(f.env->dialogs().questions.size(), 0);
+        type(second->Rich1, QStringLiteral("家庭的"));
+        QVERIFY(second->recovery()->update());
+        auto* other = openAnonymous<DefaultStyleEditor>(f.ctx(), 0);
+        QCOMPARE(f.env->dialogs().questions.size(), 0); // the copy is another window's
+        type(other->Rich1, QStringLiteral("默认界面的"));
+        QVERIFY(other->recovery()->update());
+
+        // A second copy of the program, in the same window and category as this run.
+        AppContext copy(f.env->programFolder(), Services::fakes(f.env->programFolder()));
+        prepareProgram(copy);
+        auto* beside = openAnonymous<AntiqueStyleEditor>(copy, 1);
+        QCOMPARE(static_cast<FakeDialogs&>(copy.dialogs()).questions.size(), 0); // a running copy's
+        type(beside->Rich1, QStringLiteral("另一个程序的"));
+        QVERIFY(beside->recovery()->update());
+
+        QCOMPARE(copies().size(), 4);
+        QCOMPARE(recoveredText(firstCopy), QStringLiteral("正常日记里没存的"));
+        QCOMPARE(recoveredText(second->recovery()->file()), QStringLiteral("家庭的"));
+        QCOMPARE(recoveredText(other->recovery()->file()), QStringLiteral("默认界面的"));
+        QCOMPARE(recoveredText(beside->recovery()->file()), QStringLiteral("另一个程序的"));
+
+        // The next start offers 正常日记's text in its window and category.
+        f.env->restart();
+        f.env->dialogs().yesNoAnswers.push_back(true);
+        auto* again = openAnonymous<AntiqueStyleEditor>(f.ctx(), 0);
+        QCOMPARE(f.env->dialogs().questions.size(), 1);
+        QCOMPARE(again->Rich1->Text(), QStringLiteral("正常日记里没存的"));
+    }
+
+    // Only runs that have ended leave copies to offer, and one that offers them holds them meanwhile.
+    void onlyEndedRunsLeaveCopies()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path() + QLatin1Char('/');
+        auto first = std::make_unique<RecoveryFiles>(root);
+        RecoveryFiles second(root);
+        RecoveryFiles third(root);
+        const QString window = QStringLiteral("nimy1frm");
+        const QString copy = first->ownFile(window, root + QStringLiteral("user/usera/c0301a/"));
+        QCOMPARE(first->ownFile(window, QStringLiteral("/user/usera/c0301a")), copy);
+        for (const QString& another :
+             {first->ownFile(window, QStringLiteral("/user/usera/c0302a/")),
+              first->ownFile(QStringLiteral("nimyFRM1"), QStringLiteral("/user/usera/c0301a/")),
+              second.ownFile(window, QStringLiteral("/user/usera/c0301a/"))})
+            QVERIFY(another != copy);
+        writeBytes(copy, "text");
+        QCOMPARE(second.leftBehind({window}), QStringList()); // the first still runs
+
+        first.reset(); // ends with its copy still there
+        QCOMPARE(second.leftBehind({QStringLiteral("nimyFRM1")}), QStringList());
+        QCOMPARE(second.leftBehind({window}), QStringList{copy});
+        QCOMPARE(third.leftBehind({window}), QStringList()); // held while the second offers it
+        QVERIFY(QFile::remove(copy));
+        second.release();
+        QVERIFY(!QFileInfo::exists(QFileInfo(copy).path())); // gone with its last copy
+        QCOMPARE(third.leftBehind({window}), QStringList());
     }
 };
 

@@ -121,16 +121,36 @@ private slots:
         QCOMPARE(entryText(env->path(Folder0 + SavedName)), plain + typed);
     }
 
-    void plainTextOfTheSameLengthStillCounts()
+    // Text that comes back as it went is no change: the exit writes nothing, and an empty new entry
+    // never becomes a file.
+    void textBackAsItWentIsNoChange_data()
     {
-        // Nothing about the text changes on the way: only the hand-back itself makes it a change.
-        type(main->Rich1, QStringLiteral("一样的字"));
-        click(main->Picture3);
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("font-bar, a saved entry") << "teAfrm1" << QStringLiteral("一样的字");
+        QTest::newRow("transparent, a saved entry") << "FormNEW1" << QStringLiteral("一样的字");
+        QTest::newRow("font-bar, a new entry") << "teAfrm1" << QString();
+        QTest::newRow("transparent, a new entry") << "FormNEW1" << QString();
+    }
+    void textBackAsItWentIsNoChange()
+    {
+        QFETCH(QString, editor);
+        QFETCH(QString, text);
+        if (!text.isEmpty()) {
+            type(main->Rich1, text);
+            click(main->Picture3);
+        }
+        const QDir folder(env->path(Folder0));
+        const QStringList before = folder.entryList(QDir::Files);
+        const QByteArray bytes =
+            before.isEmpty() ? QByteArray() : test::fileBytes(folder.filePath(before.first()));
+        leave(openEditor(editor));
+        QCOMPARE(main->Rich1->Text(), text);
         QVERIFY(!main->isChanged());
-        leave(openEditor(QStringLiteral("teAfrm1")));
-        QCOMPARE(main->Rich1->Text(), QStringLiteral("一样的字"));
-        QCOMPARE(main->SavedLength(), 4);
-        QVERIFY(main->isChanged());
+        click(main->Picture8); // 退出日记
+        QCOMPARE(folder.entryList(QDir::Files), before);
+        if (!before.isEmpty())
+            QCOMPARE(test::fileBytes(folder.filePath(before.first())), bytes);
     }
 
     void toolWindowsWriteIntoTheEditorWhileItHoldsTheText_data()

@@ -174,6 +174,52 @@ private slots:
         QVERIFY(f.main->Rich1->isVisible());
     }
 
+    // A new entry typed and emptied again is no entry: the silent save of whatever way leads out of it
+    // writes nothing, and nothing says it changed.
+    void anEmptiedNewEntryIsNeverWritten_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("Ctrl+N") << "ctrl-n";
+        QTest::newRow("退出日记") << "exit";
+        QTest::newRow("opening another entry") << "open";
+    }
+    void anEmptiedNewEntryIsNeverWritten()
+    {
+        QFETCH(QString, leave);
+        RichTextControl writer;
+        writer.setText(QStringLiteral("另一篇"));
+        QVERIFY(writer.SaveFile(f.env->path(Folder0 + QStringLiteral("other"))));
+        RichTextControl* body = f.main->Rich1;
+        type(body, QStringLiteral("第一篇"));
+        press(f.main, Qt::Key_S);
+        press(f.main, Qt::Key_N);
+        type(body, QStringLiteral("x"));
+        QTest::keyClick(body, Qt::Key_Backspace);
+        press(f.main, Qt::Key_B); // a format chosen for text never typed
+        type(body, QStringLiteral("y"));
+        QTest::keyClick(body, Qt::Key_Backspace);
+        QCOMPARE(body->Text(), QString());
+        QVERIFY(!f.main->hasUnsavedText());
+
+        if (leave == QLatin1String("ctrl-n")) {
+            press(f.main, Qt::Key_N);
+            QCOMPARE(f.main->Label2->text(), QStringLiteral("新日记"));
+        } else if (leave == QLatin1String("exit")) {
+            click(f.main->Picture8);
+            QVERIFY(!f.main->isVisible());
+        } else {
+            click(f.main->Picture4);
+            QListWidget* list = f.main->lbPIC->File1;
+            const QList<QListWidgetItem*> other = list->findItems(QStringLiteral("other"), Qt::MatchExactly);
+            QCOMPARE(other.size(), 1);
+            const QPoint at = list->visualItemRect(other.first()).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            QCOMPARE(f.main->CurrentFileName(), QStringLiteral("other"));
+        }
+        QCOMPARE(files(Folder0).size(), 2);
+    }
+
     void failedSilentSaveKeepsTheText()
     {
         type(f.main->Rich1, QStringLiteral("存不下"));
