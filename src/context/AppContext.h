@@ -10,6 +10,7 @@
 #include "platform/SingleInstance.h"
 #include "store/DataLayout.h"
 #include "store/RecoveryFiles.h"
+#include "store/TextSearch.h"
 #include "ui/window/PictureStore.h"
 
 #include <QPointer>
@@ -43,8 +44,8 @@ struct ProgramState
     QString signInMode; // "" after the sign-in window loads, "userb" after a user sign-in,
                         // the chosen category's folder in anonymous mode
     QString userName;
-    QString userPassword;   // the stored password hash, never the password itself
-    int searchPosition = 0; // 1-based position of the last search hit, 0 for none; any position of a body
+    QString userPassword; // the stored password hash, never the password itself
+    SearchWalk search;    // SearchPosition with the text and the entry it belongs to
     int hideMode = 0;
     int characterIndex = 0;
 };

@@ -105,11 +105,24 @@ DiaryEntry::Outcome DiaryEntry::open(const QString& name)
     return out;
 }
 
-bool DiaryEntry::remove(const QString& name)
+Removal DiaryEntry::remove(const QString& name)
+{
+    Removal removal;
+    const auto erase = [&] {
+        removal = removeDiaryFile(m_folder, name);
+        return removal.done();
+    };
+    m_listing ? m_listing->ownChange(name, erase) : erase();
+    if (removal.done() && name == m_currentFileName)
+        m_currentFileName.clear();
+    return removal;
+}
+
+bool DiaryEntry::discard(const QString& name)
 {
     const auto erase = [&] { return deleteDiaryFile(m_folder, name); };
     const bool removed = m_listing ? m_listing->ownChange(name, erase) : erase();
-    if (name == m_currentFileName)
+    if (removed && name == m_currentFileName)
         m_currentFileName.clear();
     return removed;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "store/DiaryFiles.h"
+
 #include <QByteArray>
 #include <QSet>
 #include <QString>
@@ -94,9 +96,12 @@ public:
     // Reads a file of the folder into the body. On success it becomes the current file and the body
     // counts as saved; on failure body and current file stay as they were.
     Outcome open(const QString& name);
-    // Deletes a file of the folder; deleting the current file forgets the current name only, so the
-    // body can still be saved again.
-    bool remove(const QString& name);
+    // The user's delete of a file of the folder: to the desktop's trash, or for good where there is
+    // none (see removeDiaryFile). Deleting the current file forgets the current name only.
+    Removal remove(const QString& name);
+    // Deletes a file of the folder for good, without a trash: for a file this program wrote on its
+    // own and the user never asked for.
+    bool discard(const QString& name);
     // Every entry of the folder in name order: the folder's shared listing, read from disk only when
     // the folder changed otherwise than by the saves and deletes made here.
     QStringList list() const;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -87,6 +88,66 @@ bool deleteDiaryFile(const QString& folder, const QString& name)
     if (!isPlainFileName(name))
         return false;
     return removeFile(QDir(folder).filePath(name));
+}
+
+namespace {
+
+// The user's own trash ($XDG_DATA_HOME/Trash), made when missing. Qt's trash, when it cannot make this
+// folder (the data folder missing, or a file in its place), puts the file into a "files" folder of
+// the working folder instead: without this folder there is no trash to offer.
+bool homeTrashStands()
+{
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (dataHome.isEmpty() || !QDir().mkpath(dataHome))
+        return false;
+    const QString trash = QDir(dataHome).filePath(QStringLiteral("Trash"));
+    if (!QFileInfo::exists(trash))
+        QDir(dataHome).mkdir(QStringLiteral("Trash"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return QFileInfo(trash).isDir();
+}
+
+} // namespace
+
+Removal removeDiaryFile(const QString& folder, const QString& name)
+{
+    Removal out;
+    if (!isPlainFileName(name)) {
+        out.error = QStringLiteral("不是本文件夹中的日记");
+        return out;
+    }
+    QFile file(QDir(folder).filePath(name));
+    // A trash on another disk than the entry cannot take it either (a move there would be a copy).
+    if (homeTrashStands() && file.moveToTrash()) {
+        out.way = Removal::Way::Trashed;
+        out.whereTo = file.fileName(); // the file's place in the trash now
+        return out;
+    }
+    if (file.remove())
+        out.way = Removal::Way::Deleted;
+    else
+        out.error = file.errorString();
+    return out;
+}
+
+QString removalMessage(const QString& name, const Removal& removal)
+{
+    switch (removal.way) {
+    case Removal::Way::Trashed: {
+        // The trash's folder, or the file itself where the trash had to give it another name; below the
+        // home folder the short way the user knows it by.
+        const QFileInfo trashed(removal.whereTo);
+        QString where = trashed.fileName() == name ? trashed.absolutePath() : trashed.absoluteFilePath();
+        const QString home = QDir::homePath();
+        if (home != QLatin1String("/") && where.startsWith(home + QLatin1Char('/')))
+            where = QLatin1Char('~') + where.mid(home.size());
+        return QStringLiteral("已移到回收站（%2）：“%1”").arg(name, where);
+    }
+    case Removal::Way::Deleted:
+        return QStringLiteral("没有可用的回收站，已彻底删除：“%1”").arg(name);
+    case Removal::Way::Failed:
+        break;
+    }
+    return QStringLiteral("无法删除“%1”（%2）").arg(name, removal.error);
 }
 
 } // namespace quillora

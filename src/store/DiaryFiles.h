@@ -31,7 +31,29 @@ QStringList listDiaryFiles(const QString& folder);
 // sorts by name ignoring case; names that differ in case only, in a fixed order.
 bool comesBeforeInList(const QString& a, const QString& b);
 
-// Deletes folder + name; a name that is not a plain file name is refused.
+// Deletes folder + name for good; a name that is not a plain file name is refused.
 bool deleteDiaryFile(const QString& folder, const QString& name);
+
+// Where an entry the user deleted went.
+struct Removal
+{
+    enum class Way {
+        Failed,  // the file is still there (or never was): error says why
+        Trashed, // in the desktop's trash, at whereTo
+        Deleted  // no trash could take it: deleted for good
+    };
+    Way way = Way::Failed;
+    QString whereTo;
+    QString error;
+    bool done() const { return way != Way::Failed; }
+};
+
+// The user's delete: folder + name goes to the desktop's trash (the freedesktop trash of the user, or
+// of the disk it lies on), so a slip can be undone from the file manager. Where no trash can take it,
+// it is deleted for good, as before there was a trash. A name that is not a plain file name is refused.
+Removal removeDiaryFile(const QString& folder, const QString& name);
+
+// The status line's words for that removal of the entry called name.
+QString removalMessage(const QString& name, const Removal& removal);
 
 } // namespace quillora

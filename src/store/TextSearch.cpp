@@ -14,4 +14,22 @@ int findNextHit(const QString& text, const QString& searchText, int searchPositi
     return at < 0 ? 0 : int(at + 1);
 }
 
+int findNextExactHit(const QString& text, const QString& searchText, int searchPosition)
+{
+    if (searchText.isEmpty() || searchPosition < 0 || searchPosition > text.size())
+        return 0;
+    return int(text.indexOf(searchText, searchPosition)) + 1;
+}
+
+int SearchWalk::next(quint64 scope, const QString& text, const QString& searchText, Finder find)
+{
+    if (scope != m_scope || searchText != m_searchText) {
+        m_scope = scope;
+        m_searchText = searchText;
+        m_position = 0;
+    }
+    m_position = find(text, searchText, m_position);
+    return m_position;
+}
+
 } // namespace quillora

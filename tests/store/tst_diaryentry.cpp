@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 
 using namespace quillora;
 
@@ -90,6 +91,7 @@ class DiaryEntryTest : public QObject
     Q_OBJECT
 
     QTemporaryDir dir;
+    test::PrivateHome home{dir.path()}; // deletes go to a trash of the test's own
     FakeClock clock{Moment};
 
 private slots:
@@ -341,12 +343,73 @@ private slots:
         body.type(QStringLiteral("Entry."));
         QVERIFY(entry.save().ok);
         entry.markSaved();
-        QVERIFY(entry.remove(StampName + QStringLiteral(".mmi")));
+        QVERIFY(entry.remove(StampName + QStringLiteral(".mmi")).done());
         QCOMPARE(entry.currentFileName(), QString());
         QVERIFY(entry.list().isEmpty());
         QCOMPARE(body.doc.toPlainText(), QStringLiteral("Entry."));
-        QVERIFY(!entry.remove(QStringLiteral("../") + QFileInfo(folder.path()).fileName()));
+        QVERIFY(!entry.remove(QStringLiteral("../") + QFileInfo(folder.path()).fileName()).done());
         QVERIFY(QDir(folder.path()).exists());
+    }
+
+    void aDeletedEntryGoesToTheTrashOrTheMessageSaysItIsGone_data()
+    {
+        QTest::addColumn<QString>("dataHome"); // relative to the private home; "file" names a plain file
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the home trash, made on first use")
+            << QStringLiteral(".local/share") << QStringLiteral("旅行 日记") << int(Removal::Way::Trashed)
+            << QStringLiteral("已移到回收站（~/.local/share/Trash/files）：“旅行 日记”");
+        QTest::newRow("no data folder can be made: deleted for good")
+            << QStringLiteral("file/share") << QStringLiteral("x") << int(Removal::Way::Deleted)
+            << QStringLiteral("没有可用的回收站，已彻底删除：“x”");
+        QTest::newRow("a file that is not there")
+            << QStringLiteral(".local/share") << QStringLiteral("gone") << int(Removal::Way::Failed)
+            << QStringLiteral("无法删除“gone”（No such file or directory）");
+    }
+    void aDeletedEntryGoesToTheTrashOrTheMessageSaysItIsGone()
+    {
+        QFETCH(QString, dataHome);
+        QFETCH(QString, name);
+        QFETCH(int, way);
+        QFETCH(QString, message);
+        QTemporaryDir scratch;
+        test::PrivateHome ownHome(scratch.path());
+        touch(ownHome.path() + QStringLiteral("/file"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(ownHome.path() + QLatin1Char('/') + dataHome));
+        const QString folder = scratch.path() + QStringLiteral("/c0301a");
+        QVERIFY(QDir().mkpath(folder));
+        if (way != int(Removal::Way::Failed))
+            touch(folder + QLatin1Char('/') + name);
+        // Qt's trash falls back on the working folder; nothing may land there.
+        const QString working = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(scratch.path()));
+
+        const Removal removal = removeDiaryFile(folder, name);
+        QVERIFY(QDir::setCurrent(working));
+        QCOMPARE(int(removal.way), way);
+        QCOMPARE(removalMessage(name, removal), message);
+        QVERIFY(!QFileInfo::exists(folder + QLatin1Char('/') + name));
+        QVERIFY(!QFileInfo::exists(scratch.path() + QStringLiteral("/files")));
+        const QString trashed = ownHome.trashFiles() + QLatin1Char('/') + name;
+        QCOMPARE(QFileInfo::exists(trashed), way == int(Removal::Way::Trashed));
+        if (way == int(Removal::Way::Trashed)) {
+            QCOMPARE(removal.whereTo, trashed);
+            // The trash knows where it came from, so the file manager can put it back.
+            const QByteArray info =
+                test::fileBytes(ownHome.path() + QStringLiteral("/.local/share/Trash/info/") + name +
+                                QStringLiteral(".trashinfo"));
+            const QString from = folder + QLatin1Char('/') + name;
+            QVERIFY2(info.contains("Path=" + from.toUtf8()) ||
+                         info.contains("Path=" + QUrl::toPercentEncoding(from, "/")),
+                     info.constData());
+            // A second entry of the same name gets a name of its own in the trash, which the message shows.
+            touch(folder + QLatin1Char('/') + name);
+            const Removal again = removeDiaryFile(folder, name);
+            QCOMPARE(int(again.way), way);
+            QVERIFY(again.whereTo != trashed && QFileInfo::exists(again.whereTo));
+            QVERIFY(removalMessage(name, again).contains(QFileInfo(again.whereTo).fileName()));
+        }
     }
 
     void theListingIsInQtsNameOrderOfFilesOnly()
@@ -394,8 +457,8 @@ private slots:
             entry.setCustomName(QString::fromLatin1(name));
             QVERIFY(entry.save().ok);
         }
-        QVERIFY(entry.remove(QStringLiteral("D")));
-        QVERIFY(!entry.remove(QStringLiteral("missing")));
+        QVERIFY(entry.remove(QStringLiteral("D")).done());
+        QVERIFY(!entry.remove(QStringLiteral("missing")).done());
         QCOMPARE(entry.list(), (QStringList{"a", "b", "c", "E", "f", "g"}));
         QCOMPARE(entry.list(), listDiaryFiles(folder.path()));
 

@@ -15,6 +15,7 @@ namespace quillora::test {
 TestContext::TestContext(bool registerWindows)
 {
     failOnCriticalMessages();
+    m_home = std::make_unique<PrivateHome>(m_dir.path());
     m_ctx = std::make_unique<AppContext>(m_dir.path(), Services::fakes(m_dir.path()));
     if (registerWindows)
         prepareProgram(*m_ctx);
@@ -22,7 +23,29 @@ TestContext::TestContext(bool registerWindows)
         m_ctx->layout().ensure();
 }
 
-TestContext::~TestContext() = default;
+TestContext::~TestContext() = default; // the program goes first, then the private home
+
+PrivateHome::PrivateHome(const QString& inFolder)
+    : m_home(inFolder + QStringLiteral("/home")), m_oldHome(qgetenv("HOME")),
+      m_oldDataHome(qgetenv("XDG_DATA_HOME")), m_hadHome(qEnvironmentVariableIsSet("HOME")),
+      m_hadDataHome(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+{
+    QDir().mkpath(m_home);
+    qputenv("HOME", QFile::encodeName(m_home));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home + QStringLiteral("/.local/share")));
+}
+
+PrivateHome::~PrivateHome()
+{
+    const auto restore = [](const char* name, bool had, const QByteArray& value) {
+        if (had)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    };
+    restore("HOME", m_hadHome, m_oldHome);
+    restore("XDG_DATA_HOME", m_hadDataHome, m_oldDataHome);
+}
 
 void TestContext::restart()
 {

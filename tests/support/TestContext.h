@@ -6,8 +6,31 @@
 
 namespace quillora::test {
 
+// While it lives, the home folder and the desktop's data folder (where the trash lies) are folders of
+// its own below a temporary folder, so nothing a test deletes lands in the real trash. The old values
+// come back at the end.
+class PrivateHome
+{
+public:
+    explicit PrivateHome(const QString& inFolder);
+    ~PrivateHome();
+    PrivateHome(const PrivateHome&) = delete;
+    PrivateHome& operator=(const PrivateHome&) = delete;
+    QString path() const { return m_home; }
+    // The freedesktop trash's folder of trashed files.
+    QString trashFiles() const { return m_home + QStringLiteral("/.local/share/Trash/files"); }
+
+private:
+    QString m_home;
+    QByteArray m_oldHome;
+    QByteArray m_oldDataHome;
+    bool m_hadHome = false;
+    bool m_hadDataHome = false;
+};
+
 // A whole program on a temporary program folder with fake services, its data layout made.
 // The fakes are reachable typed, so a test scripts dialogs, sets the clock and reads the shell's log.
+// The home folder is a private one below the program folder meanwhile (see PrivateHome).
 class TestContext
 {
 public:
@@ -19,6 +42,7 @@ public:
     void restart();
     QString programFolder() const { return m_dir.path(); }
     QString path(const QString& relative) const { return m_dir.path() + QLatin1Char('/') + relative; }
+    const PrivateHome& home() const { return *m_home; }
 
     FakeClock& clock() { return static_cast<FakeClock&>(m_ctx->clock()); }
     FakeScreen& screen() { return static_cast<FakeScreen&>(m_ctx->screen()); }
@@ -29,6 +53,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<PrivateHome> m_home;
     std::unique_ptr<AppContext> m_ctx;
 };
 

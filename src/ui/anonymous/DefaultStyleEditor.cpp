@@ -90,6 +90,7 @@ DefaultStyleEditor::DefaultStyleEditor(AppContext& ctx)
     load();
     // Any change of the name box, typed or set, is a switch to the custom name.
     connect(Text1, &QLineEdit::textChanged, this, [this] { setCustomMode(); });
+    connect(Text1, &QLineEdit::textEdited, this, [this] { m_nameTypedAt = m_ctx.clock().now(); });
 
     installEditorKeys(this, Rich1,
                       {[this] { saveCommand(); }, [this] { newEntry(); }, [this] { closePanels(); }});
@@ -252,6 +253,7 @@ void DefaultStyleEditor::buildRightSide()
 
 void DefaultStyleEditor::load()
 {
+    m_searchScope = m_ctx.state().search.newScope();
     transparency().setAtLoad(10);
     centreOn(m_ctx.screen().size());
     // The chooser has written the category's folder into SignInMode before the first reference.
@@ -276,6 +278,8 @@ void DefaultStyleEditor::load()
 void DefaultStyleEditor::openCategory(const QString& caption, const QString& folder)
 {
     Label2->setText(caption);
+    m_searchScope = m_ctx.state().search.newScope();
+    forgetNameHistory();
     m_entry->setFolder(folder);
     refreshList();
     m_ctx.setDiaryBody(Rich1);

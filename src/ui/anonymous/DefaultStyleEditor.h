@@ -3,6 +3,7 @@
 #include "ui/window/ListingRows.h"
 #include "ui/window/SkinnedWindow.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <array>
 #include <memory>
@@ -38,6 +39,8 @@ public:
     enum SaveName { DateTime = 1, Custom = 2 };
     static constexpr int ColourSchemeCount = 10;
     static constexpr int SpareBoxCount = 9;
+    // Seconds the name box rests after a keystroke before the timed save takes its name.
+    static constexpr int NameSettleSeconds = 3;
 
     explicit DefaultStyleEditor(AppContext& ctx);
     ~DefaultStyleEditor() override;
@@ -128,9 +131,16 @@ private:
     void setCustomMode();
     void saveCommand();
     // Saves under the naming of the moment; true when the entry reached the disk (the status line
-    // says how it went either way).
-    bool Cunpan();
+    // says how it went either way). timed: the timed save's own write.
+    bool Cunpan(bool timed = false);
     bool autoSaveDue() const;
+    // The name box was typed in and still has the focus, or was typed in a moment ago.
+    bool nameBeingTyped() const;
+    // After a save under written: a file the timed save made on its own under a name typed over
+    // since (half a name) goes; written is such a file itself when the timed save made it.
+    void settleName(const QString& written, bool madeByTimedSave);
+    // The entry in the body changed (opened, new, deleted): no earlier name is half-typed any more.
+    void forgetNameHistory();
     void openSelected();
     void deleteSelected();
     void refreshList();
@@ -161,6 +171,9 @@ private:
     ListingRows m_rows; // File1 following the folder's listing
     QPointer<QWidget> m_reader;
     CrashRecovery* m_recovery = nullptr;
+    quint64 m_searchScope = 0; // the search's scope (SearchWalk) of the entry in the body
+    QDateTime m_nameTypedAt;   // the name box's last keystroke, until the name is written or dropped
+    QString m_madeByTimedSave; // the file the timed save made on its own and nobody has asked for yet
     bool m_closing = false;
 };
 

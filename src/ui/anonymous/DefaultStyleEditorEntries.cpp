@@ -11,6 +11,8 @@
 #include "ui/window/CrashRecovery.h"
 #include "ui/window/PictureButton.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +22,7 @@ namespace quillora {
 
 void DefaultStyleEditor::setDateTimeMode()
 {
+    m_madeByTimedSave.clear(); // a file the timed save made is kept when the naming turns to the moment
     switchPair(Image13, Image12, true);
     Label1->setText(DateTimeStamp(m_ctx.clock().now()));
     SaveNameMode = DateTime;
@@ -41,7 +44,7 @@ void DefaultStyleEditor::saveCommand()
     Rich1->setFocus();
 }
 
-bool DefaultStyleEditor::Cunpan()
+bool DefaultStyleEditor::Cunpan(bool timed)
 {
     // The date-time naming takes the moment as the name and turns into the custom naming, so the
     // next save overwrites the same file.
@@ -60,11 +63,13 @@ bool DefaultStyleEditor::Cunpan()
         } else {
             m_entry->setNaming(DiaryEntry::Naming::Custom);
             m_entry->setCustomName(name);
+            const bool fresh = !QFileInfo::exists(QDir(m_entry->folder()).filePath(name));
             const DiaryEntry::Outcome outcome = m_entry->save();
             if (outcome.ok) {
                 Label1->setText(name);
                 m_entry->markSaved();
                 m_recovery->discard();
+                settleName(name, timed && fresh);
                 status(QStringLiteral("文件已存盘：%1").arg(name));
                 saved = true;
             } else {
@@ -86,11 +91,32 @@ bool DefaultStyleEditor::autoSaveDue() const
     return SaveNameMode == Custom && !Text1->text().isEmpty() && Text1->text() != m_entry->currentFileName();
 }
 
+bool DefaultStyleEditor::nameBeingTyped() const
+{
+    return m_nameTypedAt.isValid() &&
+           (Text1->hasFocus() || m_nameTypedAt.secsTo(m_ctx.clock().now()) < NameSettleSeconds);
+}
+
+void DefaultStyleEditor::settleName(const QString& written, bool madeByTimedSave)
+{
+    if (!m_madeByTimedSave.isEmpty() && m_madeByTimedSave != written)
+        m_entry->discard(m_madeByTimedSave);
+    m_madeByTimedSave = madeByTimedSave ? written : QString();
+    m_nameTypedAt = {};
+}
+
+void DefaultStyleEditor::forgetNameHistory()
+{
+    m_madeByTimedSave.clear();
+    m_nameTypedAt = {};
+}
+
 void DefaultStyleEditor::Timer2Tick()
 {
-    // The timed save leaves the keyboard focus where the user is typing.
-    if (autoSaveDue())
-        Cunpan();
+    // The timed save leaves the keyboard focus where the user is typing, and waits while a name is
+    // being typed: it would leave an entry under every half of it.
+    if (autoSaveDue() && !nameBeingTyped())
+        Cunpan(true);
 }
 
 QString DefaultStyleEditor::selectedName() const
@@ -153,6 +179,8 @@ void DefaultStyleEditor::openSelected()
         return;
     }
     m_recovery->discard();
+    m_searchScope = m_ctx.state().search.newScope();
+    forgetNameHistory();
     Timer1->stop();
     fitTextToGround(); // the entry may bring its own background
     Label1->setText(name);
@@ -167,11 +195,21 @@ void DefaultStyleEditor::deleteSelected()
     const QString name = selectedName();
     if (name.isEmpty())
         return;
-    // The body and the name box stay, so a later save writes the entry again.
-    if (m_entry->remove(name))
-        status(QStringLiteral("已删除“%1”").arg(name));
-    else
-        status(QStringLiteral("无法删除“%1”").arg(name));
+    const bool shown = name == m_entry->currentFileName();
+    const Removal removal = m_entry->remove(name);
+    status(removalMessage(name, removal));
+    if (removal.done() && (shown || Text1->text() == name)) {
+        // The editor keeps no name of a deleted file, so no save (the timed one least of all) brings
+        // it back: the body stays as a new entry that waits for the next edit, and a save then names it
+        // by its moment.
+        if (shown) {
+            m_entry->markSaved();
+            m_recovery->discard();
+        }
+        Text1->clear();
+        forgetNameHistory();
+        setDateTimeMode();
+    }
     refreshList();
     Picture10->hide();
 }
@@ -179,8 +217,7 @@ void DefaultStyleEditor::deleteSelected()
 void DefaultStyleEditor::search()
 {
     const QString text = Text2->text();
-    int& position = m_ctx.state().searchPosition;
-    position = findNextHit(Rich1->Text(), text, position);
+    const int position = m_ctx.state().search.next(m_searchScope, Rich1->Text(), text);
     if (position > 0) {
         Rich1->setSelStart(position - 1);
         Rich1->setSelLength(int(text.size()));
@@ -214,6 +251,8 @@ void DefaultStyleEditor::newEntry()
     m_entry->setCurrentFileName(QString());
     m_entry->markSaved();
     m_recovery->discard();
+    m_searchScope = m_ctx.state().search.newScope();
+    forgetNameHistory();
     setDateTimeMode();
     status(QStringLiteral("新日记"));
     Rich1->setFocus();

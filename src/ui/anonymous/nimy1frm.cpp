@@ -5,6 +5,7 @@
 #include "platform/richtext/RichTextControl.h"
 #include "store/DiaryEntry.h"
 #include "ui/anonymous/GraphicsPanel.h"
+#include "ui/window/CommandList.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/CrashRecovery.h"
 #include "ui/window/EditCommandSet.h"
@@ -15,7 +16,7 @@
 #include "ui/window/Stacking.h"
 #include "ui/window/Twips.h"
 
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -233,16 +234,9 @@ void AntiqueStyleEditor::buildRightColumn()
         list->setFrameShape(QFrame::NoFrame);
         HandCursor(list->viewport(), pictures());
     }
-    // A command runs when an item is chosen: by a click, by an arrow key that moves the selection onto
-    // it, or by Enter on the chosen item.
-    List1->viewport()->installEventFilter(this);
-    List1->installEventFilter(this);
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!m_pointerChoosing && row >= 0)
-            runCommand(List1->item(row)->text());
-    });
-    connect(List1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { runCommand(item->text()); });
+    // A command runs on each click, or on Enter; the arrow keys only move the choice (a command such
+    // as 清除全部内容 must never run because the selection passed over it).
+    runCommandsOnChoice(List1, [this](QListWidgetItem* item) { runCommand(item->text()); });
 
     File1->viewport()->setMouseTracking(true); // the hover needs moves without a button held
     File1->viewport()->installEventFilter(this);
@@ -290,6 +284,8 @@ void AntiqueStyleEditor::buildNamingRow()
              Cunpan();
              Rich1->setFocus();
          }});
+    // Between the toolbar's place below the body and the naming row.
+    Label7 = kit.label(QStringLiteral("Label7"), {600, 9330, 9405, 255}, {Ink});
 }
 
 void AntiqueStyleEditor::buildGraphicsPanel()
@@ -373,20 +369,8 @@ void AntiqueStyleEditor::minimise()
 
 bool AntiqueStyleEditor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == List1->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress)
-            m_pointerChoosing = true;
-        else if (event->type() == QEvent::MouseButtonRelease)
-            m_pointerChoosing = false;
-    } else if (watched == List1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && List1->currentItem()) {
-            runCommand(List1->currentItem()->text());
-            return true;
-        }
-    } else if (watched == File1->viewport() && event->type() == QEvent::MouseMove) {
+    if (watched == File1->viewport() && event->type() == QEvent::MouseMove)
         listHover();
-    }
     return SkinnedWindow::eventFilter(watched, event);
 }
 

@@ -91,6 +91,7 @@ public:
     PictureButton* Label6;   // its label "自定义："
     QLineEdit* Text2;        // the name box
     PictureButton* Picture4; // save
+    QLabel* Label7;          // status line under the body: where a deleted entry went
     GraphicsPanel* Picture5; // the graphics panel
     QTimer* Timer1;          // the clock
     EditCommandSet* editCommands;
@@ -116,15 +117,16 @@ private:
     bool mayLeaveEntry();
     void showGraphicsPanel();
     void refused(const QString& text);
+    void status(const QString& text);
 
     AppContext& m_ctx;
     std::unique_ptr<RichTextBody> m_body;
     std::unique_ptr<DiaryEntry> m_entry;
     ListingRows m_rows; // File1 following the folder's listing
     std::array<std::function<void()>, CommandCount> m_commands;
-    bool m_pointerChoosing = false; // a mouse press is choosing a command: it runs on the click
     bool m_leaving = false;
     CrashRecovery* m_recovery = nullptr;
+    quint64 m_searchScope = 0; // the search's scope (SearchWalk) of the entry in the body
 };
 
 } // namespace quillora

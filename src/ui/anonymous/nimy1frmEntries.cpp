@@ -28,6 +28,7 @@ const QString WindowTitle = QStringLiteral("匿名日记");
 void AntiqueStyleEditor::openCategory(const QString& caption, const QString& folder)
 {
     Label1->setText(caption);
+    m_searchScope = m_ctx.state().search.newScope();
     // The category folders belong to the installed data; one that has gone missing is made again, so
     // the list and the saves have a place.
     if (!folder.isEmpty())
@@ -77,6 +78,12 @@ void AntiqueStyleEditor::setCustomMode()
 void AntiqueStyleEditor::refused(const QString& text)
 {
     dialogs().message(text, WindowTitle, MessageIcon::Warning);
+}
+
+void AntiqueStyleEditor::status(const QString& text)
+{
+    Label7->setText(text);
+    Label7->setToolTip(text);
 }
 
 bool AntiqueStyleEditor::Cunpan()
@@ -179,6 +186,7 @@ void AntiqueStyleEditor::openSelected()
         return;
     }
     m_recovery->discard();
+    m_searchScope = m_ctx.state().search.newScope();
     Timer1->stop();
     Label2->setText(name);
     Text2->setText(name);
@@ -192,17 +200,28 @@ void AntiqueStyleEditor::deleteSelected()
     const QString name = selectedName();
     if (name.isEmpty())
         return;
-    // The body and the name box stay, so a later save writes the entry again.
-    if (!m_entry->remove(name))
-        refused(QStringLiteral("无法删除“%1”。").arg(name));
+    const bool shown = name == m_entry->currentFileName();
+    const Removal removal = m_entry->remove(name);
+    status(removalMessage(name, removal));
+    if (!removal.done())
+        refused(removalMessage(name, removal)); // as every failure of this window
+    else if (shown || Text2->text() == name) {
+        // No name of a deleted file stays behind for a save to write it back: the body stays as a new
+        // entry under the moment's naming.
+        if (shown) {
+            m_entry->markSaved();
+            m_recovery->discard();
+        }
+        Text2->clear();
+        setDateTimeMode();
+    }
     refreshList();
 }
 
 void AntiqueStyleEditor::search()
 {
     const QString text = Text1->text();
-    int& position = m_ctx.state().searchPosition;
-    position = findNextHit(Rich1->Text(), text, position);
+    const int position = m_ctx.state().search.next(m_searchScope, Rich1->Text(), text);
     if (position > 0) {
         Rich1->setSelStart(position - 1);
         Rich1->setSelLength(int(text.size()));
@@ -247,6 +266,7 @@ void AntiqueStyleEditor::newEntry()
     m_entry->setCurrentFileName(QString());
     m_entry->markSaved();
     m_recovery->discard();
+    m_searchScope = m_ctx.state().search.newScope();
     setDateTimeMode();
     Rich1->setFocus();
 }

@@ -68,6 +68,7 @@ void StandaloneEditor::takeMainText()
     Form1* main = m_ctx.windows().get<Form1>();
     Rich1->setText(main ? plainTextOf(main->Rich1) : QString());
     m_mainTextUnsaved = main && main->hasUnsavedText();
+    m_searchScope = m_ctx.state().search.newScope();
     m_ctx.setDiaryBody(Rich1);
     m_recovery->update();
 }
@@ -100,6 +101,7 @@ void StandaloneEditor::newEntry()
     }
     Rich1->setText(QString());
     m_mainTextUnsaved = false;
+    m_searchScope = m_ctx.state().search.newScope();
     Rich1->setFocus();
 }
 

@@ -39,6 +39,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
     AppContext& m_ctx;
+    // The search's scope (SearchWalk) of the entry now in the body.
+    quint64 m_searchScope = 0;
 
 private:
     bool m_returned = false;

@@ -4,6 +4,7 @@
 #include "platform/richtext/AppendToSelection.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/main/Form1.h"
+#include "ui/window/CommandList.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/RestoreToken.h"
@@ -104,8 +105,7 @@ TransparentEditor::TransparentEditor(AppContext& ctx)
     List1 = kit.listWell(QStringLiteral("List1"), {1080, 1680, 2370, 6510},
                          {QColor(250, 253, 253), QColor(20, 52, 60), QColor(30, 84, 96), 3,
                           QStringLiteral("2px 4px"), QStringLiteral("height: 19px;"), QColor(44, 112, 128)});
-    connect(List1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { runCommand(List1->row(item)); });
+    runCommandsOnChoice(List1, [this](QListWidgetItem* item) { runCommand(List1->row(item)); });
 
     // Load.
     transparency().setAtLoad(30);
@@ -206,13 +206,7 @@ void TransparentEditor::runCommand(int row)
 void TransparentEditor::findNext()
 {
     const QString wanted = Text3->text();
-    const QString text = Rich1->Text();
-    // The search goes on after the last hit of any search window of the program.
-    const int from = std::max(0, int(m_ctx.state().searchPosition));
-    int hit = 0; // 1-based, 0 for none
-    if (!wanted.isEmpty() && from <= text.size())
-        hit = int(text.indexOf(wanted, from)) + 1;
-    m_ctx.state().searchPosition = hit;
+    const int hit = m_ctx.state().search.next(m_searchScope, Rich1->Text(), wanted, findNextExactHit);
     if (hit > 0) {
         Rich1->setSelStart(hit - 1);
         Rich1->setSelLength(int(wanted.size()));

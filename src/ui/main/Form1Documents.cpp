@@ -191,7 +191,8 @@ void Form1::deleteSelected()
     const QString name = lbPIC->selectedName();
     if (!name.isEmpty()) {
         m_entry->setFolder(lbPIC->folder());
-        m_entry->remove(name);
+        // To the desktop's trash, so a slip can be undone from the file manager.
+        status(removalMessage(name, m_entry->remove(name)));
         // The body and the name box stay, so a later save writes the entry again.
         setCurrentFileName(m_entry->currentFileName());
     }

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -305,9 +306,13 @@ private slots:
         open();
         w->Rich1->setText(body);
         QTest::keyClicks(w->Text2, search);
+        // Another window's hit of the same text is no place to go on from.
+        SearchWalk& walk = env->ctx().state().search;
+        walk.next(walk.newScope(), body, search);
+        walk.next(walk.newScope(), QStringLiteral("..") + body, search);
         for (int hit : hits) {
             click(w->Picture12);
-            QCOMPARE(env->ctx().state().searchPosition, hit);
+            QCOMPARE(env->ctx().state().search.position(), hit);
             QCOMPARE(w->Label3->text(), hit ? QStringLiteral("已找到") : QStringLiteral("未找到"));
             if (hit) {
                 QCOMPARE(w->Rich1->SelStart(), hit - 1);
@@ -317,17 +322,96 @@ private slots:
         }
     }
 
+    void aDeletedEntryGoesToTheTrashAndStaysAwayFromTheTimedSave()
+    {
+        open();
+        type(QStringLiteral("Soon deleted."));
+        click(w->Picture9);
+        click(w->Image9); // the timed save on
+        clickEntry(StampName);
+        QTest::mouseMove(w->File1->viewport(), QPoint(6, 6));
+        click(w->Picture10);
+        QVERIFY(files().isEmpty());
+        QVERIFY(QFileInfo::exists(env->home().trashFiles() + QLatin1Char('/') + StampName));
+        QCOMPARE(w->Label6->text(),
+                 QStringLiteral("已移到回收站（~/.local/share/Trash/files）：“%1”").arg(StampName));
+        // No name of the deleted entry is left to write it back under.
+        QCOMPARE(w->Text1->text(), QString());
+        QCOMPARE(w->SaveNameMode, int(DefaultStyleEditor::DateTime));
+        for (int tick = 0; tick < 10; ++tick) { // a minute of timed saves
+            env->clock().advance(6);
+            w->Timer2Tick();
+        }
+        QVERIFY(files().isEmpty());
+        // Writing on makes a new entry, named by the moment of its save.
+        type(QStringLiteral(" Written on."));
+        env->clock().advance(6);
+        w->Timer2Tick();
+        QCOMPARE(files(), QStringList{QStringLiteral("2010年09月02日18时43分12秒")});
+    }
+
+    void theTimedSaveWaitsForANameAndLeavesNoHalfOfIt()
+    {
+        open();
+        w->activateWindow(); // the keyboard's window, as for a person typing
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        click(w->Image9);
+        type(QStringLiteral("Notes."));
+        const auto tick = [this](int seconds) {
+            env->clock().advance(seconds);
+            w->Timer2Tick();
+        };
+        // Into the name box, with ticks between the letters; the first letter replaces the name or
+        // goes on from its end.
+        const auto typeSlowly = [&](const char* letters, int secondsApart, bool replace) {
+            w->Text1->setFocus();
+            replace ? w->Text1->selectAll() : w->Text1->end(false);
+            for (const char* c = letters; *c; ++c) {
+                if (c != letters)
+                    tick(secondsApart);
+                QTest::keyClick(w->Text1, *c);
+            }
+        };
+        tick(6);
+        const QString stamp = QStringLiteral("2010年09月02日18时42分12秒");
+        QCOMPARE(files(), QStringList{stamp});
+
+        // A name typed over it, a letter every seven seconds: nothing while the name box has the focus,
+        // and a moment's rest after it.
+        typeSlowly("Tri", 7, true);
+        QCOMPARE(files(), QStringList{stamp});
+        w->Rich1->setFocus();
+        tick(1);
+        QCOMPARE(files(), QStringList{stamp});
+        // Then the name: the entry the timed save made under the moment's name is not left behind.
+        tick(3);
+        QCOMPARE(files(), QStringList{QStringLiteral("Tri")});
+        // Finished later: no half of it stays either.
+        typeSlowly("p notes", 2, false);
+        w->Rich1->setFocus();
+        tick(6);
+        QCOMPARE(files(), QStringList{QStringLiteral("Trip notes")});
+        QCOMPARE(entryText(env->path(Folder + QStringLiteral("Trip notes"))), QStringLiteral("Notes."));
+
+        // A name the user saved under is theirs: typed over, it stays beside the new one.
+        click(w->Picture9);
+        typeSlowly(" 2", 1, false);
+        w->Rich1->setFocus();
+        tick(6);
+        QCOMPARE(files(), (QStringList{QStringLiteral("Trip notes"), QStringLiteral("Trip notes 2")}));
+    }
+
     void searchReachesFarIntoALongEntry()
     {
         open();
         w->Rich1->setText(QString(40000, QLatin1Char('.')) + QStringLiteral("needle.Needle"));
         QTest::keyClicks(w->Text2, QStringLiteral("needle"));
         click(w->Picture12);
-        QCOMPARE(env->ctx().state().searchPosition, 40001);
+        QCOMPARE(env->ctx().state().search.position(), 40001);
         QCOMPARE(w->Rich1->SelStart(), 40000);
         QCOMPARE(w->Rich1->SelText(), QStringLiteral("needle"));
         click(w->Picture12);
-        QCOMPARE(env->ctx().state().searchPosition, 40008);
+        QCOMPARE(env->ctx().state().search.position(), 40008);
         QCOMPARE(w->Rich1->SelText(), QStringLiteral("Needle"));
 
         w->Text2->clear();

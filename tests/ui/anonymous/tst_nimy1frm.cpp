@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,7 +154,7 @@ private slots:
         QCOMPARE(env->ctx().diaryBody(), w->Rich1);
     }
 
-    void commandsRunByClickArrowKeysAndEnter()
+    void commandsRunOnClickAndEnterNeverOnArrowKeys()
     {
         open();
         w->Rich1->setText(QStringLiteral("古香古色"));
@@ -162,22 +163,29 @@ private slots:
 
         clickCommand(QStringLiteral("放大字体"));
         QCOMPARE(selectionSize(), start + 1);
-        // Each arrow key runs the command it moves onto.
-        QTest::keyClick(w->List1, Qt::Key_Down);
+        // The arrow keys pass over 最小化, the dialogs, the three embeddings and 清除全部内容 without
+        // running any of them.
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(w->List1, Qt::Key_Up);
+        QCOMPARE(w->List1->currentItem()->text(), QStringLiteral("最小化"));
+        for (int i = 0; i < 18; ++i)
+            QTest::keyClick(w->List1, Qt::Key_Down);
+        QCOMPARE(w->List1->currentItem()->text(), QStringLiteral("清除全部内容"));
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->Picture5->isVisible());
+        QCOMPARE(w->Rich1->Text(), QStringLiteral("古香古色"));
+        QVERIFY(env->dialogs().fontRequests.isEmpty());
+        QCOMPARE(selectionSize(), start + 1);
+        // Enter runs the chosen command; so does a click on it, once.
+        for (int i = 0; i < 13; ++i)
+            QTest::keyClick(w->List1, Qt::Key_Up);
         QCOMPARE(w->List1->currentItem()->text(), QStringLiteral("缩小字体"));
-        QCOMPARE(selectionSize(), start);
-        QTest::keyClick(w->List1, Qt::Key_Down);
-        QCOMPARE(env->dialogs().fontRequests.size(), 1); // 字体综合设置
-        QTest::keyClick(w->List1, Qt::Key_Up);
-        QCOMPARE(selectionSize(), start - 1);
-        // Enter runs the chosen command again; so does a click on it.
         QTest::keyClick(w->List1, Qt::Key_Return);
-        QCOMPARE(selectionSize(), start - 2);
+        QCOMPARE(selectionSize(), start);
         clickCommand(QStringLiteral("缩小字体"));
-        QCOMPARE(selectionSize(), start - 3);
-        // A click that moves the choice runs the command once, not twice.
+        QCOMPARE(selectionSize(), start - 1);
         clickCommand(QStringLiteral("放大字体"));
-        QCOMPARE(selectionSize(), start - 2);
+        QCOMPARE(selectionSize(), start);
 
         QVERIFY(w->runCommand(QStringLiteral("全部选择")));
         QCOMPARE(w->Rich1->SelLength(), 4);
@@ -194,6 +202,22 @@ private slots:
         w->Rich1->undo(); // the emptying is one step the user can take back
         QCOMPARE(w->Rich1->Text(), QStringLiteral("古香古色"));
         QVERIFY(!w->runCommand(QStringLiteral("没有这个命令")));
+    }
+
+    void quickClicksRunTheCommandEveryTime()
+    {
+        open();
+        for (int i = 0; i < 5; ++i)
+            w->runCommand(QStringLiteral("窗口透明度增加"));
+        QCOMPARE(w->transparency().level(), 60);
+        // Four clicks a quarter of a second apart, through the window as the window system delivers them:
+        // the second click of each pair arrives as a double-click.
+        QListWidgetItem* less = command(QStringLiteral("窗口透明度减小"));
+        w->List1->scrollToItem(less);
+        const QPoint at = w->List1->viewport()->mapTo(w, w->List1->visualItemRect(less).center());
+        QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, at);
+        QCOMPARE(w->transparency().level(), 20);
     }
 
     void transparencyStopsAtBothEnds()
@@ -355,22 +379,33 @@ private slots:
         QCOMPARE(w->File1->toolTip(), QStringLiteral("当前列表选中文件：乙"));
         click(w->Picture2);
         QCOMPARE(files(), QStringList{QStringLiteral("甲")});
+        // It went to the trash, and the status line says where.
+        QVERIFY(QFileInfo::exists(env->home().trashFiles() + QStringLiteral("/乙")));
+        QCOMPARE(w->Label7->text(), QStringLiteral("已移到回收站（~/.local/share/Trash/files）：“乙”"));
+        QVERIFY(env->dialogs().messages.isEmpty());
+        // The editor holds no name of the deleted entry: its text stays, and a save makes a new entry.
+        QCOMPARE(w->Text2->text(), QString());
+        QCOMPARE(w->Label2->text(), StampName);
+        QCOMPARE(w->SaveNameMode, int(AntiqueStyleEditor::DateTime));
+        QCOMPARE(w->Rich1->Text(), QStringLiteral("乙的内容"));
+        QVERIFY(!w->isChanged());
         QVERIFY(w->Picture2->isVisible()); // only the list's hover hides it again
         hoverOver(w->File1->viewport(), QPoint(60, 90));
         QVERIFY(!w->Picture2->isVisible());
         QCOMPARE(w->File1->toolTip(), QStringLiteral("目前没有选中文件"));
+        click(w->Picture4);
+        QCOMPARE(files(), (QStringList{StampName, QStringLiteral("甲")}));
     }
 
     void searchStepsFromHitToHit()
     {
         open();
         w->Rich1->setText(QStringLiteral("abcA aa"));
-        env->ctx().state().searchPosition = 0;
         w->Text1->setText(QStringLiteral("a"));
         const int expected[] = {1, 4, 6, 7, 0, 1};
         for (int position : expected) {
             click(w->Picture3);
-            QCOMPARE(env->ctx().state().searchPosition, position);
+            QCOMPARE(env->ctx().state().search.position(), position);
             QCOMPARE(w->Label4->text(), position ? QStringLiteral("已搜索到．") : QStringLiteral("未找到"));
             if (position) {
                 QCOMPARE(w->Rich1->SelStart(), position - 1);
@@ -381,11 +416,45 @@ private slots:
 
         // A hit far into a long entry is held and selected exactly.
         w->Rich1->setText(QString(40000, QLatin1Char('x')) + QStringLiteral("目标所在"));
-        env->ctx().state().searchPosition = 0;
         w->Text1->setText(QStringLiteral("目标"));
         click(w->Picture3);
-        QCOMPARE(env->ctx().state().searchPosition, 40001);
+        QCOMPARE(env->ctx().state().search.position(), 40001);
         QCOMPARE(w->Rich1->SelText(), QStringLiteral("目标"));
+    }
+
+    void aNewTextAnotherEntryOrAnotherWindowSearchesFromTheTop()
+    {
+        writeEntry(env->path(Folder + QStringLiteral("甲")), QStringLiteral("Antique shop, antique clock"));
+        writeEntry(env->path(Folder + QStringLiteral("乙")), QStringLiteral("Antique"));
+        open();
+        // Another window's search left its hit far down.
+        SearchWalk& walk = env->ctx().state().search;
+        QCOMPARE(walk.next(walk.newScope(), QString(50, QLatin1Char('.')) + QStringLiteral("Antique"),
+                           QStringLiteral("Antique")),
+                 51);
+        clickEntry(QStringLiteral("甲"), true);
+        w->Text1->setText(QStringLiteral("Antique"));
+        const auto searchFinds = [this](int position) {
+            click(w->Picture3);
+            QCOMPARE(w->Label4->text(), position ? QStringLiteral("已搜索到．") : QStringLiteral("未找到"));
+            if (position)
+                QCOMPARE(w->Rich1->SelStart(), position - 1);
+        };
+        searchFinds(1);
+        searchFinds(15); // going on, letter case ignored
+        searchFinds(0);  // the end, said once
+        searchFinds(1);  // then from the top again
+        searchFinds(15);
+        // Another search text starts from the top.
+        w->Text1->setText(QStringLiteral("Antique shop"));
+        searchFinds(1);
+        // So does another entry.
+        w->Text1->setText(QStringLiteral("Antique"));
+        searchFinds(1);
+        searchFinds(15);
+        clickEntry(QStringLiteral("乙"), true);
+        QCOMPARE(w->Rich1->Text(), QStringLiteral("Antique"));
+        searchFinds(1);
     }
 
     void theTokenStandsInAndTheEditorComesBackUnchanged()

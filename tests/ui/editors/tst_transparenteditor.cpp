@@ -169,7 +169,7 @@ private slots:
             QCOMPARE(e->Label6->text(), QStringLiteral("已搜索到．"));
             QCOMPARE(e->Rich1->SelStart(), start);
             QCOMPARE(e->Rich1->SelText(), QStringLiteral("苹果"));
-            QCOMPARE(int(ctx().state().searchPosition), start + 1);
+            QCOMPARE(ctx().state().search.position(), start + 1);
         };
         search(QStringLiteral("苹果"));
         hit(0);
@@ -178,20 +178,28 @@ private slots:
         hit(6);
         click(e->Picture4);
         QCOMPARE(e->Label6->text(), QStringLiteral("未找到"));
-        QCOMPARE(int(ctx().state().searchPosition), 0);
+        QCOMPARE(ctx().state().search.position(), 0);
         click(e->Picture4);
         hit(0);
 
-        // After a search in another window the next one goes on from that window's last hit.
-        ctx().state().searchPosition = 3;
+        // A hit of another window, or of another search text, is no place to go on from: the search
+        // starts from the top.
         click(e->Picture4);
         hit(6);
+        SearchWalk& walk = ctx().state().search;
+        QCOMPARE(walk.next(walk.newScope(), QStringLiteral("在别的窗口里的苹果"), QStringLiteral("苹果")), 8);
+        click(e->Picture4);
+        hit(0);
+        click(e->Picture4);
+        hit(6);
+        search(QStringLiteral("果"));
+        QCOMPARE(e->Rich1->SelStart(), 1);
         // Exact case, and an empty search text finds nothing.
         search(QStringLiteral("梨和苹果!"));
         QCOMPARE(e->Label6->text(), QStringLiteral("未找到"));
         search(QString());
         QCOMPARE(e->Label6->text(), QStringLiteral("未找到"));
-        QCOMPARE(int(ctx().state().searchPosition), 0);
+        QCOMPARE(ctx().state().search.position(), 0);
     }
 
     void commandsOfTheList()
@@ -207,6 +215,16 @@ private slots:
         command(QStringLiteral("缩小字体"));
         command(QStringLiteral("缩小字体"));
         QCOMPARE(e->Rich1->SelFontSize(), std::optional<double>(size - 1));
+        // Two quick clicks, the second arriving as a double-click, run the command twice.
+        QListWidgetItem* larger = e->List1->findItems(QStringLiteral("放大字体"), Qt::MatchExactly).first();
+        QTest::mouseDClick(e->windowHandle(), Qt::LeftButton, {},
+                           e->List1->viewport()->mapTo(e, e->List1->visualItemRect(larger).center()));
+        QCOMPARE(e->Rich1->SelFontSize(), std::optional<double>(size + 1));
+        // The arrow keys only move the choice; Enter runs it.
+        QTest::keyClick(e->List1, Qt::Key_Down);
+        QCOMPARE(e->Rich1->SelFontSize(), std::optional<double>(size + 1));
+        QTest::keyClick(e->List1, Qt::Key_Return);
+        QCOMPARE(e->Rich1->SelFontSize(), std::optional<double>(size));
         command(QStringLiteral("文字居中"));
         QCOMPARE(e->Rich1->SelAlignment(), std::optional<int>(2));
         command(QStringLiteral("文字右对齐"));

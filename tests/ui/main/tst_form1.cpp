@@ -17,6 +17,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -362,6 +363,19 @@ private slots:
         QCOMPARE(w->CurrentFileName(), QString());
         QCOMPARE(w->Text6->text(), QStringLiteral("a"));
         QCOMPARE(w->Rich1->Text(), QStringLiteral("A"));
+        // It went to the trash, and the status line says where.
+        QVERIFY(QFileInfo::exists(env->home().trashFiles() + QStringLiteral("/a")));
+        QCOMPARE(w->Label2->text(), QStringLiteral("已移到回收站（~/.local/share/Trash/files）：“a”"));
+
+        // Where no trash can be had (a file stands where the data folder would be), the entry is
+        // deleted for good, and the status line says so.
+        test::writeBytes(env->home().path() + QStringLiteral("/plain file"), "x");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(env->home().path() + QStringLiteral("/plain file/share")));
+        clickEntry(QStringLiteral("b"));
+        click(w->lbPIC->Picture15);
+        QVERIFY(filesIn(Folder0).isEmpty());
+        QVERIFY(!QFileInfo::exists(env->home().trashFiles() + QStringLiteral("/b")));
+        QCOMPARE(w->Label2->text(), QStringLiteral("没有可用的回收站，已彻底删除：“b”"));
     }
 
     void theListFollowsSavesDeletesAndOutsideChanges()
