@@ -115,17 +115,18 @@ Removal removeDiaryFile(const QString& folder, const QString& name)
         out.error = QStringLiteral("不是本文件夹中的日记");
         return out;
     }
-    QFile file(QDir(folder).filePath(name));
-    // A trash on another disk than the entry cannot take it either (a move there would be a copy).
-    if (homeTrashStands() && file.moveToTrash()) {
+    const QString path = QDir(folder).filePath(name);
+    // Qt's trash finds a file only by a name that is UTF-8; one copied from an older system (its odd
+    // bytes kept apart by decodeFileName) is removed by its own bytes instead. A trash on another disk
+    // than the entry cannot take it either (a move there would be a copy).
+    QFile file(path);
+    if (encodeFileName(path) == QFile::encodeName(path) && homeTrashStands() && file.moveToTrash()) {
         out.way = Removal::Way::Trashed;
         out.whereTo = file.fileName(); // the file's place in the trash now
         return out;
     }
-    if (file.remove())
+    if (removeFile(path, &out.error))
         out.way = Removal::Way::Deleted;
-    else
-        out.error = file.errorString();
     return out;
 }
 
@@ -147,7 +148,7 @@ QString removalMessage(const QString& name, const Removal& removal)
     case Removal::Way::Failed:
         break;
     }
-    return QStringLiteral("无法删除“%1”（%2）").arg(name, removal.error);
+    return QStringLiteral("无法删除“%1”：%2").arg(name, removal.error);
 }
 
 } // namespace quillora

@@ -365,7 +365,7 @@ private slots:
             << QStringLiteral("没有可用的回收站，已彻底删除：“x”");
         QTest::newRow("a file that is not there")
             << QStringLiteral(".local/share") << QStringLiteral("gone") << int(Removal::Way::Failed)
-            << QStringLiteral("无法删除“gone”（No such file or directory）");
+            << QStringLiteral("无法删除“gone”：文件或文件夹不存在（No such file or directory）");
     }
     void aDeletedEntryGoesToTheTrashOrTheMessageSaysItIsGone()
     {
