@@ -328,14 +328,26 @@ bool DiaryIndex::addSegment(const QByteArray& bytes, QString* error)
     return true;
 }
 
-bool DiaryIndex::compact(QString* error)
+bool DiaryIndex::compact(bool keepLargest, QString* error)
 {
+    // The largest segment kept as it is: the small ones of the latest changes are merged among
+    // themselves, and the whole diary is not written again for a few entries.
+    size_t largest = m_parts.size();
+    if (keepLargest) {
+        largest = 0;
+        for (size_t p = 1; p < m_parts.size(); ++p)
+            if (m_parts[p].live.size() > m_parts[largest].live.size())
+                largest = p;
+    }
     std::vector<IndexSegment::Part> parts;
-    for (const Part& part : m_parts)
-        parts.push_back({part.segment.get(), &part.live, &part.scrambled});
+    for (size_t p = 0; p < m_parts.size(); ++p)
+        if (p != largest)
+            parts.push_back({m_parts[p].segment.get(), &m_parts[p].live, &m_parts[p].scrambled});
     const QByteArray merged = IndexSegment::merge(parts, m_scrambleKey);
     std::vector<Part> before = std::move(m_parts);
     m_parts.clear();
+    if (largest < before.size())
+        m_parts.push_back(before[largest]);
     if (!addSegment(merged, error)) {
         m_parts = std::move(before);
         return false;
@@ -478,18 +490,19 @@ IndexRefresh DiaryIndex::refresh()
     m_toRead = 0;
     m_readSoFar = 0;
 
-    // Many segments, or many outdated entries: one segment again.
+    // Many outdated entries, or a first build in several segments: one segment again. Otherwise the
+    // segments that hold words that must go are written again without them, and many small segments
+    // are merged.
     int all = 0, outdated = 0;
     for (const Part& part : m_parts) {
         all += int(part.live.size());
         outdated += int(std::count(part.live.begin(), part.live.end(), false));
     }
     QString error;
-    if (!m_stop && (int(m_parts.size()) > MaxSegments || (all > 0 && outdated > all * MaxOutdated) ||
-                    (out.rebuilt && m_parts.size() > 1))) {
-        if (compact(&error))
+    if (!m_stop && ((all > 0 && outdated > all * MaxOutdated) || (out.rebuilt && m_parts.size() > 1))) {
+        if (compact(false, &error))
             publish();
-    } else if (std::find(purge.begin(), purge.end(), true) != purge.end()) {
+    } else {
         for (size_t p = purge.size(); p-- > 0;) {
             if (!purge[p])
                 continue;
@@ -506,6 +519,8 @@ IndexRefresh DiaryIndex::refresh()
             m_parts[p] = std::move(m_parts.back());
             m_parts.pop_back();
         }
+        if (!m_stop && int(m_parts.size()) > MaxSegments)
+            compact(true, &error);
         publish();
     }
     for (const Part& part : m_parts)

@@ -115,7 +115,7 @@ private:
     std::shared_ptr<const Snapshot> current() const;
     void lookAgainAtScrambling(Part& part) const;
     bool addSegment(const QByteArray& bytes, QString* error);
-    bool compact(QString* error);
+    bool compact(bool keepLargest, QString* error);
     void removeUnlistedFiles() const;
 
     QString m_treeFolder;

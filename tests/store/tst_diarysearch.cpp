@@ -272,6 +272,34 @@ private slots:
         QCOMPARE(index.search(QStringLiteral("一篇"), 10).entries, 1);
     }
 
+    // Each refresh that reads entries adds a small segment; they are merged before they pile up, and
+    // the next start reads none of the entries again.
+    void manySmallChangesKeepFewSegments()
+    {
+        QTemporaryDir root;
+        const QString tree = root.path() + QStringLiteral("/userb/");
+        const QString indexFile = DiaryIndex::indexFileBeside(root.path(), UserTree);
+        writeEntry(categoryFolderIn(tree, 0) + QStringLiteral("first"), QStringLiteral("最早的变化"));
+        DiaryIndex index(tree, indexFile);
+        index.refresh();
+        for (int i = 0; i < 20; ++i) {
+            writeEntry(categoryFolderIn(tree, i % CategoryCount) + QStringLiteral("n%1").arg(i),
+                       QStringLiteral("第%1次变化").arg(i));
+            const IndexRefresh r = index.refresh();
+            QVERIFY(r.saved);
+            QCOMPARE(r.read, 1);
+        }
+        const QFileInfo list(indexFile);
+        QVERIFY(list.dir().entryList({list.fileName() + QStringLiteral(".*")}, QDir::Files).size() <= 9);
+        QCOMPARE(index.search(QStringLiteral("变化"), 100).entries, 21);
+        const SearchOutcome found = index.search(QStringLiteral("次变"), 100);
+        QCOMPARE(found.entries, 20);
+        QCOMPARE(found.lines.first().name, QStringLiteral("n0")); // category order across segments
+        DiaryIndex again(tree, indexFile);
+        QCOMPARE(again.refresh().read, 0);
+        QCOMPARE(again.search(QStringLiteral("变化"), 100).entries, 21);
+    }
+
     void damagedOrForeignIndexIsRebuilt_data()
     {
         QTest::addColumn<int>("cutTo"); // bytes kept of the index file; -1: a foreign file

@@ -39,7 +39,7 @@ public:
 
     // Starts bringing the index up to date with the diary (unless it is under way); the list follows
     // as segments are finished, and is searched again when it is done.
-    void refresh();
+    Q_INVOKABLE void refresh();
     // True while the index is being brought up to date.
     bool refreshing() const { return m_worker.joinable(); }
     // How the index reads an entry's text (a test slows it down); taken by the next index made.
