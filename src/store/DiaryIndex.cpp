@@ -16,6 +16,9 @@
 #include <QTextDocument>
 
 #include <dirent.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -549,6 +552,11 @@ IndexRefresh DiaryIndex::refresh()
             out.error = QStringLiteral("the index could not be written");
         m_listStale = !out.saved;
     }
+#ifdef __GLIBC__
+    // Reading thousands of documents on this thread left its heap large and mostly free: given back.
+    if (out.read > 100)
+        malloc_trim(0);
+#endif
     return out;
 }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <unistd.h>
+
 namespace quillora {
 
 namespace {
@@ -16,7 +18,7 @@ namespace {
 //                      the file's size, a checksum of everything after the header
 //   entries: category (u8), flags (u8), name length (u16, UTF-16 units), size, modified, changed
 //            (i64 each), the name (UTF-16)
-//   text table: (entries + 1) offsets (u64); each text is zlib-compressed UTF-16
+//   text table: (entries + 1) offsets (u64); each text is UTF-16
 //   pair table: per pair its key (u32) and the offset of its postings (u64); then the end offset
 //   postings: per entry holding the pair, varint((number - previous number) << 1 | more than once),
 //             then varint(count - 2) when more than once
@@ -105,9 +107,9 @@ void encodePostings(QByteArray& out, const TermHits* begin, const TermHits* end)
     }
 }
 
-QByteArray compressText(const QString& text)
+QByteArray textBytes(const QString& text)
 {
-    return qCompress(reinterpret_cast<const uchar*>(text.utf16()), int(text.size() * 2), 6);
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
 }
 
 // What a segment's file holds, laid out by the writers below.
@@ -196,7 +198,7 @@ QByteArray IndexSegment::build(const std::vector<SegmentInput>& entries, quint8 
     std::vector<quint32> keys;
     for (size_t i = 0; i < entries.size(); ++i) {
         writer.addEntry(entries[i].entry);
-        texts.push_back(compressText(entries[i].text));
+        texts.push_back(textBytes(entries[i].text));
         const QString folded = foldForSearch(entries[i].text);
         const char16_t* f = reinterpret_cast<const char16_t*>(folded.utf16());
         const qsizetype n = folded.size();
@@ -452,15 +454,21 @@ QString IndexSegment::text(int i, bool* ok) const
 {
     const qint64 from = qint64(get<quint64>(m_textTable + i * 8));
     const qint64 to = qint64(get<quint64>(m_textTable + (i + 1) * 8));
-    // qCompress puts the plain size first (big-endian): an empty text is told from a damaged one by it.
-    const QByteArray utf16 = to - from >= 4 ? qUncompress(m_data + from, qsizetype(to - from)) : QByteArray();
-    const bool good = to - from >= 4 && (utf16.size() % 2) == 0 &&
-                      quint32(utf16.size()) == qFromBigEndian<quint32>(m_data + from);
+    bool good = (to - from) % 2 == 0;
+    QString text;
+    if (good && to > from) {
+        text.resize((to - from) / 2);
+        if (m_owned.isEmpty()) {
+            // Mapped: the texts are read rather than touched in the map, so that a search that looks
+            // through many of them leaves none in the program's memory.
+            good = ::pread(m_file.handle(), text.data(), size_t(to - from), off_t(from)) == to - from;
+        } else {
+            std::memcpy(text.data(), m_data + from, size_t(to - from));
+        }
+    }
     if (ok)
         *ok = good;
-    if (!good)
-        return {};
-    return QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);
+    return good ? text : QString();
 }
 
 std::pair<quint32, quint32> IndexSegment::gramRange(quint32 from, quint32 to) const

@@ -37,7 +37,7 @@ struct TermHits
     quint32 hits = 0;
 };
 
-// A part of the search index: a set of entries in category and name order, their texts (compressed)
+// A part of the search index: a set of entries in category and name order, their texts
 // and, for every pair of neighbouring characters of the folded texts, the entries it stands in and how
 // often. A word of two characters is answered from the pairs alone; a longer word by the entries that
 // hold all its pairs, looked at in their texts; one character by every pair it starts (each text ends

@@ -132,7 +132,12 @@ private:
         bringMainWindowForward();
         QTest::keyClick(w->Rich1, Qt::Key_D, Qt::ControlModifier);
         auto* calendar = env->ctx().windows().get<DiaryCalendarWindow>();
-        return calendar && calendar->isVisible() ? calendar : nullptr;
+        if (!calendar || !calendar->isVisible())
+            return nullptr;
+        // The days are read beside the window.
+        if (!QTest::qWaitFor([calendar] { return !calendar->reading(); }, 10'000))
+            return nullptr;
+        return calendar;
     }
     int rowNamed(const QListWidget* list, const QString& part) const
     {
