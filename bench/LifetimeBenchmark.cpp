@@ -311,13 +311,18 @@ void BM_TypeQuery(benchmark::State& state)
     auto* search = p.ctx->windows().get<DiarySearchWindow>();
     double worst = 0;
     for (auto _ : state) {
-        worst = p.measure([&] {
-            search->Text1->clear();
-            for (const QChar c : bench::commonWord()) {
-                search->Text1->insert(QString(c));
-                QCoreApplication::processEvents();
-            }
-        });
+        // a two-character word, then a three-character one (looked for in the texts)
+        worst = p.measure(
+            [&] {
+                for (const QString& word : {bench::commonWord(), QStringLiteral("图书馆")}) {
+                    search->Text1->clear();
+                    for (const QChar c : word) {
+                        search->Text1->insert(QString(c));
+                        QCoreApplication::processEvents();
+                    }
+                }
+            },
+            10'000, [&] { return !search->searching(); });
     }
     state.counters["stall ms"] = worst;
     state.counters["rows"] = search->List1->count();

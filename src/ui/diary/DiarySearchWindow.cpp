@@ -183,7 +183,14 @@ DiarySearchWindow::DiarySearchWindow(AppContext& ctx)
 
 DiarySearchWindow::~DiarySearchWindow()
 {
+    if (m_searcher.joinable())
+        m_searcher.join();
     stopRefresh();
+}
+
+void DiarySearchWindow::setBackgroundSearchFrom(int entries)
+{
+    m_backgroundFrom = entries;
 }
 
 void DiarySearchWindow::setEntryReader(DiaryIndex::EntryReader reader)
@@ -208,6 +215,8 @@ DiaryIndex& DiarySearchWindow::index()
 
 void DiarySearchWindow::stopRefresh()
 {
+    if (m_searcher.joinable())
+        m_searcher.join();
     if (!m_worker.joinable())
         return;
     m_index->requestStop();
@@ -265,13 +274,46 @@ QString DiarySearchWindow::progressNote() const
 
 void DiarySearchWindow::search()
 {
-    List1->clear();
     if (!m_index) {
+        List1->clear();
         Label1->clear();
         return;
     }
-    m_shownEntries = m_index->entryCount();
-    const SearchOutcome found = m_index->search(Text1->text(), MaxLines, LineChars, LeadChars);
+    if (m_searcher.joinable()) {
+        m_searchAgain = true; // the words changed while a search ran: searched again when it is done
+        return;
+    }
+    const int entries = m_index->entryCount();
+    const QString query = Text1->text();
+    if (entries < m_backgroundFrom) {
+        showFound(m_index->search(query, MaxLines, LineChars, LeadChars), entries);
+        return;
+    }
+    // A long word in a large diary is looked for in many texts: beside the window, which keeps taking
+    // the typing.
+    m_searchAgain = false;
+    m_searcher = std::thread([this, index = m_index, query, entries] {
+        m_backgroundFound = index->search(query, MaxLines, LineChars, LeadChars);
+        QMetaObject::invokeMethod(
+            this,
+            [this, entries] {
+                if (!m_searcher.joinable())
+                    return; // taken in already (the index was replaced meanwhile)
+                m_searcher.join();
+                if (m_searchAgain) {
+                    search();
+                    return;
+                }
+                showFound(std::move(m_backgroundFound), entries);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void DiarySearchWindow::showFound(const SearchOutcome& found, int entries)
+{
+    List1->clear();
+    m_shownEntries = entries;
     for (qsizetype i = 0; i < found.lines.size(); ++i) {
         const FoundLine& f = found.lines[i];
         auto* item = new QListWidgetItem(f.line.text, List1);

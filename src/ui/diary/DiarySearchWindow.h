@@ -44,8 +44,11 @@ public:
     bool refreshing() const { return m_worker.joinable(); }
     // How the index reads an entry's text (a test slows it down); taken by the next index made.
     void setEntryReader(DiaryIndex::EntryReader reader);
-    // Searches for what the search box holds and fills the list.
+    // Searches for what the search box holds and fills the list; in a diary of at least
+    // backgroundSearchFrom() entries on a thread of its own, the list filled when it is done.
     void search();
+    bool searching() const { return m_searcher.joinable(); }
+    void setBackgroundSearchFrom(int entries);
     // Opens the result line of that row in the main window, the hit selected; false when the entry
     // could not be opened (the status line says why).
     bool openRow(int row);
@@ -67,6 +70,7 @@ private:
     void stopRefresh();
     void followRefresh();
     QString progressNote() const;
+    void showFound(const SearchOutcome& found, int entries);
 
     AppContext& m_ctx;
     std::shared_ptr<DiaryIndex> m_index;
@@ -76,6 +80,10 @@ private:
     IndexRefresh m_lastRefresh; // written by the worker, read once it is done
     QTimer m_follow;            // looks at the worker's progress while it runs
     int m_shownEntries = -1;    // the index's entry count when the list was last made
+    std::thread m_searcher;
+    SearchOutcome m_backgroundFound; // written by the searcher, read once it is done
+    bool m_searchAgain = false;
+    int m_backgroundFrom = 20'000;
     QStringList m_categoryNames;
     QString m_indexNote; // why the index file could not be kept, if it could not
     QElapsedTimer m_sinceRefresh;

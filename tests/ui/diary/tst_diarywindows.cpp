@@ -211,6 +211,7 @@ private slots:
         loadMainWindow();
         auto* search = env->ctx().windows().get<DiarySearchWindow>();
         QVERIFY(search);
+        search->setBackgroundSearchFrom(0); // as in a large diary: every search beside the window
         search->setEntryReader([](const QString& path, bool* ok, const AtRestCodec* codec) {
             QThread::msleep(60); // a slow disk: the build takes over two seconds
             return entryPlainText(path, ok, codec);
@@ -221,6 +222,7 @@ private slots:
         QVERIFY(search->refreshing());
         QTRY_VERIFY(search->Text1->hasFocus());
         type(search->Text1, QStringLiteral("公园"));
+        QTRY_VERIFY(!search->searching());
         QVERIFY2(search->Label1->text().startsWith(QStringLiteral("正在建立日记索引：已读 ")),
                  qPrintable(search->Label1->text()));
         QVERIFY(search->Label1->text().contains(QStringLiteral(" / %1 篇").arg(Count)));
@@ -234,6 +236,7 @@ private slots:
             QStringLiteral("这是目前的结果）找到 %1 篇日记").arg(search->List1->count())));
 
         QTRY_VERIFY_WITH_TIMEOUT(!search->refreshing(), 10'000);
+        QTRY_VERIFY(!search->searching());
         QCOMPARE(search->List1->count(), Count);
         QCOMPARE(search->Label1->text(), QStringLiteral("找到 %1 篇日记，共 %1 处。").arg(Count));
     }
