@@ -86,13 +86,31 @@ public:
         const qreal width = r.width() - 16;
         QString text = index.data(Qt::DisplayRole).toString();
         const QFont font = art::uiFont(10);
+        const QVariantList markList = index.data(MarksRole).toList();
+        // The first hit must be seen: when the row ends before it (and a little after it), the text
+        // before it is cut down to a few characters.
+        int dropped = 0;
+        if (!markList.isEmpty()) {
+            const QPoint first = markList.first().toPoint();
+            const int needed = std::min(int(text.size()), first.x() + first.y() + 4);
+            if (fittingLength(text.left(needed), font, width) < needed && first.x() > LeadChars) {
+                int from = first.x() - LeadChars;
+                if (text.at(from).isLowSurrogate())
+                    --from;
+                text = QStringLiteral("…") + text.mid(from);
+                dropped = from - 1;
+            }
+        }
         const int shown = fittingLength(text, font, width);
         if (shown < text.size())
             text = text.left(shown) + QStringLiteral("…");
         QTextLayout layout(text, font);
         QList<QTextLayout::FormatRange> marks;
-        for (const QVariant& v : index.data(MarksRole).toList()) {
-            const QPoint m = v.toPoint();
+        for (const QVariant& v : markList) {
+            QPoint m = v.toPoint();
+            m.rx() -= dropped;
+            if (m.x() < 1 && dropped > 0)
+                continue; // cut off with the text before the first hit
             QTextCharFormat f;
             f.setBackground(MarkGround);
             f.setForeground(QColor(70, 36, 0));
