@@ -239,13 +239,20 @@ Program& program()
 void BM_MainWindowShown(benchmark::State& state)
 {
     Program& p = program();
-    double worst = 0;
+    double worst = 0, made = 0, shown = 0;
     for (auto _ : state)
         worst = p.measure([&] {
+            QElapsedTimer t;
+            t.start();
             p.window = p.ctx->windows().get<Form1>();
+            made = t.nsecsElapsed() / 1e6;
             p.window->show();
+            QCoreApplication::processEvents();
+            shown = t.nsecsElapsed() / 1e6 - made;
         });
     state.counters["stall ms"] = worst;
+    state.counters["made ms"] = made;
+    state.counters["shown ms"] = shown;
 }
 BENCHMARK(BM_MainWindowShown)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
