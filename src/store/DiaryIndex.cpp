@@ -328,6 +328,7 @@ bool DiaryIndex::addSegment(const QByteArray& bytes, QString* error)
     part.live.assign(size_t(part.segment->size()), true);
     lookAgainAtScrambling(part);
     m_parts.push_back(std::move(part));
+    m_listStale = true;
     return true;
 }
 
@@ -361,7 +362,6 @@ bool DiaryIndex::compact(bool keepLargest, QString* error)
 IndexRefresh DiaryIndex::refresh()
 {
     IndexRefresh out;
-    m_stop = false;
     // The list was written by another index of the tree since this one read or wrote it: read again.
     const FileState list = fileState(m_indexFile);
     if (m_loaded && (list.size != m_listState.size || list.modified != m_listState.modified ||
@@ -470,6 +470,11 @@ IndexRefresh DiaryIndex::refresh()
         batchOf.clear();
         m_listStale = true;
         publish();
+        // The list written after every segment: a build cut short (the program ended) goes on from there.
+        if (std::all_of(m_parts.begin(), m_parts.end(), [](const Part& p) { return !p.file.isEmpty(); })) {
+            QString ignored;
+            saveList(&ignored);
+        }
         sinceSegment.restart();
     };
     for (const ToRead& r : toRead) {
@@ -557,6 +562,8 @@ IndexRefresh DiaryIndex::refresh()
     if (out.read > 100)
         malloc_trim(0);
 #endif
+    // A stop asked for before this refresh began stopped it as well; the next one runs whole.
+    m_stop = false;
     return out;
 }
 

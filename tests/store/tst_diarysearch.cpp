@@ -300,6 +300,35 @@ private slots:
         QCOMPARE(again.search(QStringLiteral("变化"), 100).entries, 21);
     }
 
+    // A first build stopped part way (the program ended) keeps what it finished; the next one reads only
+    // the rest.
+    void aStoppedBuildGoesOnFromWhereItStopped()
+    {
+        QTemporaryDir root;
+        const QString tree = root.path() + QStringLiteral("/userb/");
+        for (int i = 0; i < 6; ++i)
+            writeEntry(categoryFolderIn(tree, i) + QStringLiteral("e"), QStringLiteral("第%1篇").arg(i));
+        const QString indexFile = DiaryIndex::indexFileBeside(root.path(), UserTree);
+        DiaryIndex index(tree, indexFile);
+        int reads = 0;
+        index.setEntryReader([&](const QString& path, bool* ok, const AtRestCodec* codec) {
+            if (++reads == 3)
+                index.requestStop(); // asked while the third entry is read
+            return entryPlainText(path, ok, codec);
+        });
+        const IndexRefresh first = index.refresh();
+        QCOMPARE(first.read, 3);
+        QCOMPARE(first.total, 3);
+        QVERIFY(first.saved);
+        QCOMPARE(index.search(QStringLiteral("篇"), 10).entries, 3);
+
+        DiaryIndex next(tree, indexFile);
+        const IndexRefresh second = next.refresh();
+        QVERIFY(!second.rebuilt);
+        QCOMPARE(second.read, 3);
+        QCOMPARE(next.search(QStringLiteral("篇"), 10).entries, 6);
+    }
+
     void damagedOrForeignIndexIsRebuilt_data()
     {
         QTest::addColumn<int>("cutTo"); // bytes kept of the index file; -1: a foreign file
