@@ -81,14 +81,16 @@ bool sameFile(const IndexedEntry& e, const FileState& now)
 
 } // namespace
 
-QString entryPlainText(const QString& path, bool* ok)
+QString entryPlainText(const QString& path, bool* ok, const AtRestCodec* codec)
 {
     if (ok)
         *ok = false;
     QFile file;
     if (!openForReading(file, path) || file.size() > MaxEntrySize)
         return {};
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
+    if (codec && !codec->open(QByteArray(bytes), &bytes, nullptr))
+        return {};
     QTextDocument doc;
     doc.setUndoRedoEnabled(false);
     if (!readRtf(bytes, &doc).ok)
@@ -149,7 +151,7 @@ IndexRefresh DiaryIndex::refresh()
             e.size = now.size;
             e.modified = now.modified;
             e.changed = now.changed;
-            e.text = entryPlainText(path, &e.readable);
+            e.text = entryPlainText(path, &e.readable, m_codec);
             e.folded = foldForSearch(e.text);
             e.scrambled = e.readable && looksScrambled(e.text, m_scrambleKey);
             ++out.read;
@@ -175,7 +177,10 @@ bool DiaryIndex::load()
     QFile file(m_indexFile);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    QDataStream in(&file);
+    QByteArray bytes = file.readAll();
+    if (m_codec && !m_codec->open(QByteArray(bytes), &bytes, nullptr))
+        return false;
+    QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_6_4);
     quint32 magic = 0;
     quint32 version = 0;
@@ -217,7 +222,7 @@ bool DiaryIndex::save(QString* error) const
             out << qint32(e.category) << e.name << e.size << e.modified << e.changed << e.readable << e.text;
         out << IndexMagic;
     }
-    return writeFileAtomically(m_indexFile, bytes, error);
+    return writeFileAtomically(m_indexFile, m_codec ? m_codec->seal(bytes) : bytes, error);
 }
 
 void DiaryIndex::setScrambleKey(quint8 key)

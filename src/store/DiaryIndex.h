@@ -1,4 +1,5 @@
 #pragma once
+#include "store/AtRest.h"
 #include "store/DiarySearch.h"
 #include "store/TextScramble.h"
 
@@ -10,8 +11,9 @@ namespace quillora {
 
 // The plain text of a diary document as the body shows it once opened (line breaks as CR LF, a
 // picture or embedded file as U+FFFC), so a position in it is a position in the opened body.
-// False in *ok, and an empty text, when the file cannot be read or is no document.
-QString entryPlainText(const QString& path, bool* ok = nullptr);
+// False in *ok, and an empty text, when the file cannot be read or is no document. The file is opened
+// through codec when one is given (a sealed entry of an encrypted diary).
+QString entryPlainText(const QString& path, bool* ok = nullptr, const AtRestCodec* codec = nullptr);
 
 // One entry of the diary as the search knows it.
 struct IndexedEntry
@@ -80,6 +82,9 @@ public:
     const QString& treeFolder() const { return m_treeFolder; }
     const QString& indexFile() const { return m_indexFile; }
 
+    // How the index file and the entries are kept on disk (nullptr = plain): the tree's codec.
+    void setCodec(const AtRestCodec* codec) { m_codec = codec; }
+
     // The key that scrambled texts are told by (the settings' one); entries taken in already are
     // looked at again when it changes.
     void setScrambleKey(quint8 key);
@@ -100,6 +105,7 @@ private:
     bool m_loaded = false;
     bool m_fileStale = false;
     quint8 m_scrambleKey = DefaultScrambleKey;
+    const AtRestCodec* m_codec = nullptr;
 };
 
 } // namespace quillora

@@ -156,9 +156,11 @@ DiaryIndex& DiarySearchWindow::index()
 {
     // The main window lists the tree of the sign-in; a new sign-in may name another.
     const QString folder = diaryTreeFolder(m_ctx.layout(), m_ctx.state().signInMode);
-    if (!m_index || m_index->treeFolder() != folder)
+    if (!m_index || m_index->treeFolder() != folder) {
         m_index =
             std::make_unique<DiaryIndex>(folder, diaryIndexFile(m_ctx.layout(), m_ctx.state().signInMode));
+        m_index->setCodec(m_ctx.atRestOf(diaryTreeName(m_ctx.state().signInMode)));
+    }
     return *m_index;
 }
 

@@ -85,6 +85,7 @@ void Form1::updateSearchIndex()
     if (!QFileInfo::exists(file))
         return; // no copy of the diary's words was made yet
     DiaryIndex index(diaryTreeFolder(m_ctx.layout(), m_ctx.state().signInMode), file);
+    index.setCodec(m_ctx.atRestOf(diaryTreeName(m_ctx.state().signInMode)));
     // An index that cannot take the scrambled text must not keep the plain one: the search builds it
     // again when it next opens.
     if (!index.refresh().saved)
