@@ -224,6 +224,7 @@ DiaryIndex& DiarySearchWindow::index()
         stopRefresh();
         m_index =
             std::make_shared<DiaryIndex>(folder, diaryIndexFile(m_ctx.layout(), m_ctx.state().signInMode));
+        m_index->setCodec(m_ctx.atRestOf(diaryTreeName(m_ctx.state().signInMode)));
         if (m_reader)
             m_index->setEntryReader(m_reader);
         m_shownEntries = -1;
