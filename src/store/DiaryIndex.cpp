@@ -149,6 +149,20 @@ QString DiaryIndex::indexFileBeside(const QString& dataRoot, const QString& tree
     return QDir(dataRoot).filePath(QStringLiteral("search-%1.idx").arg(tree));
 }
 
+QStringList DiaryIndex::filesOf(const QString& indexFile)
+{
+    QStringList files;
+    const QFileInfo list(indexFile);
+    if (list.isFile())
+        files << indexFile;
+    const QDir folder = list.absoluteDir();
+    for (const QString& name :
+         folder.entryList({list.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
+        if (!isInterruptedSaveLeftover(name))
+            files << folder.filePath(name);
+    return files;
+}
+
 void DiaryIndex::setCodec(const AtRestCodec* codec)
 {
     if (codec == m_codec)
@@ -242,8 +256,12 @@ bool DiaryIndex::load()
         if (in.status() != QDataStream::Ok || !isPlainFileName(part.file) || outdated > entries)
             return false;
         QString error;
-        part.segment = IndexSegment::open(folder + part.file, m_codec, &error);
+        bool plainOnDisk = true;
+        part.segment = IndexSegment::open(folder + part.file, m_codec, &error, &plainOnDisk);
         if (!part.segment || quint32(part.segment->size()) != entries)
+            return false;
+        // Kept plain while the diary is now encrypted: built again sealed, the plain files removed.
+        if (plainOnDisk && m_codec && m_codec->seals())
             return false;
         part.live.assign(entries, true);
         for (quint32 k = 0; k < outdated; ++k) {

@@ -73,6 +73,8 @@ public:
 
     // The file beside the diary that keeps the index of a tree.
     static QString indexFileBeside(const QString& dataRoot, const QString& tree);
+    // Every file of the index whose list file that is (the list and its segments), as they are now.
+    static QStringList filesOf(const QString& indexFile);
 
     // Brings the index up to date with the folders (reading its files on first use) and writes the
     // files again when anything changed. One refresh at a time.

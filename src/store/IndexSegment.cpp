@@ -313,8 +313,10 @@ QByteArray IndexSegment::merge(const std::vector<Part>& parts, quint8 scrambleKe
 }
 
 std::shared_ptr<const IndexSegment> IndexSegment::open(const QString& path, const AtRestCodec* codec,
-                                                       QString* error)
+                                                       QString* error, bool* plainOnDisk)
 {
+    if (plainOnDisk)
+        *plainOnDisk = true;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = file.errorString();
@@ -323,8 +325,11 @@ std::shared_ptr<const IndexSegment> IndexSegment::open(const QString& path, cons
     const auto opened = [&]() -> std::shared_ptr<const IndexSegment> {
         QByteArray plain;
         file.seek(0);
-        if (!codec->open(file.readAll(), &plain, error))
+        const QByteArray stored = file.readAll();
+        if (!codec->open(stored, &plain, error))
             return nullptr;
+        if (plainOnDisk)
+            *plainOnDisk = plain == stored;
         return fromBytes(std::move(plain), error);
     };
     if (codec && codec->seals())

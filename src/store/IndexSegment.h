@@ -63,8 +63,9 @@ public:
 
     // Opens a segment file (through the codec when it is sealed); null with the reason when the file
     // cannot be read, is damaged or of another version.
+    // *plainOnDisk (when given) tells whether the file was kept plain.
     static std::shared_ptr<const IndexSegment> open(const QString& path, const AtRestCodec* codec,
-                                                    QString* error);
+                                                    QString* error, bool* plainOnDisk = nullptr);
     // The same from bytes already in memory (plain).
     static std::shared_ptr<const IndexSegment> fromBytes(QByteArray bytes, QString* error);
 

@@ -431,6 +431,42 @@ private slots:
         QCOMPARE(again.search(QStringLiteral("散步"), 10).entries, 1);
     }
 
+    // The index of a plain diary that became encrypted (its list sealed by the conversion, or not) is
+    // built again sealed, and its plain files go.
+    void plainIndexOfADiaryNowEncryptedIsBuiltAgainSealed()
+    {
+        QTemporaryDir root;
+        const QString tree = root.path() + QStringLiteral("/userb/");
+        writeEntry(categoryFolderIn(tree, 0) + QStringLiteral("a"), QStringLiteral("今天去公园散步"));
+        const QString indexFile = DiaryIndex::indexFileBeside(root.path(), UserTree);
+        DiaryIndex(tree, indexFile).refresh();
+        const QStringList plainFiles = DiaryIndex::filesOf(indexFile);
+        QCOMPARE(plainFiles.size(), 2); // the list and one segment
+        const FakeSealing codec;
+        QFile list(indexFile);
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        const QByteArray sealedList = codec.seal(list.readAll());
+        list.close();
+        writeRaw(indexFile, sealedList); // what the conversion of the list alone would leave
+        QFile entry(categoryFolderIn(tree, 0) + QStringLiteral("a"));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QByteArray sealedEntry = codec.seal(entry.readAll());
+        entry.close();
+        writeRaw(entry.fileName(), sealedEntry);
+
+        DiaryIndex index(tree, indexFile);
+        index.setCodec(&codec);
+        QVERIFY(index.refresh().rebuilt);
+        QCOMPARE(index.search(QStringLiteral("公园"), 10).entries, 1);
+        const QStringList files = DiaryIndex::filesOf(indexFile);
+        QCOMPARE(files.size(), 2);
+        for (const QString& f : files) {
+            QFile file(f);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(file.readAll().startsWith("SEAL"), qPrintable(f));
+        }
+    }
+
     void indexThatCannotBeWrittenStillSearches()
     {
         QTemporaryDir root;
