@@ -54,15 +54,21 @@ int entryCount()
     return ok && n > 0 ? n : 100'000;
 }
 
-double residentMB()
+// VmRSS: resident now; VmHWM: the most resident so far.
+double statusMB(const char* field = "VmRSS:")
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+
+double residentMB()
+{
+    return statusMB();
 }
 
 qint64 indexBytes(const QString& listFile)
@@ -125,6 +131,7 @@ void BM_IndexBuild(benchmark::State& state)
     state.counters["text MB (UTF-16)"] = double(l.info.textChars) * 2 / 1e6;
     state.counters["index / text"] = double(bytes) / double(l.info.textChars * 2);
     state.counters["RTF MB"] = double(l.info.rtfBytes) / 1e6;
+    state.counters["peak rss MB"] = statusMB("VmHWM:");
 }
 BENCHMARK(BM_IndexBuild)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 

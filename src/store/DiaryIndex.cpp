@@ -366,6 +366,8 @@ bool DiaryIndex::compact(bool keepLargest, QString* error)
         if (p != largest)
             parts.push_back({m_parts[p].segment.get(), &m_parts[p].live, &m_parts[p].scrambled});
     const QByteArray merged = IndexSegment::merge(parts, m_scrambleKey);
+    if (merged.isEmpty())
+        return false;
     std::vector<Part> before = std::move(m_parts);
     m_parts.clear();
     if (largest < before.size())

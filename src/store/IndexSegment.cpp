@@ -19,11 +19,11 @@ namespace {
 //   entries: category (u8), flags (u8), name length (u16, UTF-16 units), size, modified, changed
 //            (i64 each), the name (UTF-16)
 //   text table: (entries + 1) offsets (u64); each text is UTF-16
-//   pair table: per pair its key (u32) and the offset of its postings (u64); then the end offset
 //   postings: per entry holding the pair, varint((number - previous number) << 1 | more than once),
 //             then varint(count - 2) when more than once
+//   pair table: per pair its key (u32) and the offset of its postings (u64); then the end offset
 constexpr quint32 SegmentMagic = 0x53584451; // "QDXS"
-constexpr quint32 SegmentVersion = 1;
+constexpr quint32 SegmentVersion = 2;        // 1 had the pair table before the postings
 constexpr qint64 HeaderSize = 72;
 constexpr int EntryFixed = 1 + 1 + 2 + 8 * 3;
 constexpr int GramRecord = 4 + 8;
@@ -107,17 +107,13 @@ void encodePostings(QByteArray& out, const TermHits* begin, const TermHits* end)
     }
 }
 
-QByteArray textBytes(const QString& text)
-{
-    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-}
-
-// What a segment's file holds, laid out by the writers below.
+// What a segment's file holds, written front to back into one buffer of (about) its final size.
 class SegmentWriter
 {
 public:
-    SegmentWriter(quint32 entries, quint8 scrambleKey)
+    SegmentWriter(quint32 entries, quint8 scrambleKey, qint64 expectedSize = 0)
     {
+        m_out.reserve(std::max<qint64>(expectedSize, HeaderSize));
         m_out.resize(HeaderSize);
         m_out.fill(0);
         putAt<quint32>(m_out, 0, SegmentMagic);
@@ -139,40 +135,47 @@ public:
         m_out.append(reinterpret_cast<const char*>(name.utf16()), name.size() * 2);
     }
 
-    // After every entry: the texts, already compressed, in entry order.
-    void addTexts(const std::vector<QByteArray>& texts)
+    // After every entry: the table of the texts of these sizes, in entry order; then each text's
+    // bytes in turn, written where textSpace() says.
+    void addTextTable(const std::vector<qint64>& sizes)
     {
         putAt<quint64>(m_out, 32, quint64(m_out.size()));
-        qint64 at = m_out.size() + qint64(texts.size() + 1) * 8;
-        for (const QByteArray& t : texts) {
+        qint64 at = m_out.size() + qint64(sizes.size() + 1) * 8;
+        for (const qint64 size : sizes) {
             put<quint64>(m_out, quint64(at));
-            at += t.size();
+            at += size;
         }
         put<quint64>(m_out, quint64(at));
-        for (const QByteArray& t : texts)
-            m_out.append(t);
+    }
+    char* textSpace(qint64 size)
+    {
+        const qint64 at = m_out.size();
+        m_out.resize(at + size);
+        return m_out.data() + at;
     }
 
-    // Then the pairs, each with its postings encoded, in key order.
+    // Then the pairs in key order, each with its postings encoded.
     void addGram(quint32 key, const QByteArray& encoded)
     {
+        if (m_keys.empty())
+            putAt<quint64>(m_out, 48, quint64(m_out.size()));
         m_keys.push_back(key);
-        m_postingOffsets.push_back(quint64(m_postings.size()));
-        m_postings.append(encoded);
+        m_postingOffsets.push_back(quint64(m_out.size()));
+        m_out.append(encoded);
     }
 
     QByteArray finish()
     {
+        if (m_keys.empty())
+            putAt<quint64>(m_out, 48, quint64(m_out.size()));
+        const quint64 postingsEnd = quint64(m_out.size());
         putAt<quint32>(m_out, 16, quint32(m_keys.size()));
-        putAt<quint64>(m_out, 40, quint64(m_out.size()));
-        const qint64 postingsAt = m_out.size() + qint64(m_keys.size()) * GramRecord + 8;
+        putAt<quint64>(m_out, 40, postingsEnd);
         for (size_t i = 0; i < m_keys.size(); ++i) {
             put<quint32>(m_out, m_keys[i]);
-            put<quint64>(m_out, quint64(postingsAt) + m_postingOffsets[i]);
+            put<quint64>(m_out, m_postingOffsets[i]);
         }
-        put<quint64>(m_out, quint64(postingsAt + m_postings.size()));
-        putAt<quint64>(m_out, 48, quint64(m_out.size()));
-        m_out.append(m_postings);
+        put<quint64>(m_out, postingsEnd);
         putAt<quint64>(m_out, 56, quint64(m_out.size()));
         putAt<quint64>(m_out, 64,
                        checksum(reinterpret_cast<const uchar*>(m_out.constData()) + HeaderSize,
@@ -182,7 +185,6 @@ public:
 
 private:
     QByteArray m_out;
-    QByteArray m_postings;
     std::vector<quint32> m_keys;
     std::vector<quint64> m_postingOffsets;
 };
@@ -192,13 +194,13 @@ private:
 QByteArray IndexSegment::build(const std::vector<SegmentInput>& entries, quint8 scrambleKey)
 {
     SegmentWriter writer(quint32(entries.size()), scrambleKey);
-    std::vector<QByteArray> texts;
-    texts.reserve(entries.size());
+    std::vector<qint64> sizes;
+    sizes.reserve(entries.size());
     std::vector<Posting> postings;
     std::vector<quint32> keys;
     for (size_t i = 0; i < entries.size(); ++i) {
         writer.addEntry(entries[i].entry);
-        texts.push_back(textBytes(entries[i].text));
+        sizes.push_back(entries[i].text.size() * 2);
         const QString folded = foldForSearch(entries[i].text);
         const char16_t* f = reinterpret_cast<const char16_t*>(folded.utf16());
         const qsizetype n = folded.size();
@@ -214,7 +216,9 @@ QByteArray IndexSegment::build(const std::vector<SegmentInput>& entries, quint8 
             k = run;
         }
     }
-    writer.addTexts(texts);
+    writer.addTextTable(sizes);
+    for (const SegmentInput& e : entries)
+        std::memcpy(writer.textSpace(e.text.size() * 2), e.text.utf16(), size_t(e.text.size()) * 2);
     std::stable_sort(postings.begin(), postings.end(),
                      [](const Posting& a, const Posting& b) { return a.key < b.key; });
     std::vector<TermHits> list;
@@ -255,20 +259,33 @@ QByteArray IndexSegment::merge(const std::vector<Part>& parts, quint8 scrambleKe
             return x.category < y.category;
         return x.name.compare(y.name, Qt::CaseInsensitive) < 0;
     });
-    SegmentWriter writer(quint32(order.size()), scrambleKey);
-    std::vector<QByteArray> texts;
-    texts.reserve(order.size());
+    // No more than the parts hold: the buffer is made once, at about its final size.
+    qint64 expected = 0;
+    for (const Part& part : parts)
+        expected += part.segment->m_size;
+    SegmentWriter writer(quint32(order.size()), scrambleKey, expected);
+    std::vector<qint64> sizes;
+    sizes.reserve(order.size());
     for (size_t n = 0; n < order.size(); ++n) {
         const IndexSegment* s = parts[order[n].part].segment;
         renumber[order[n].part][size_t(order[n].entry)] = qint64(n);
         SegmentEntry e = s->entry(order[n].entry);
         e.scrambled = (*parts[order[n].part].scrambled)[size_t(order[n].entry)];
         writer.addEntry(e);
-        const qint64 from = qint64(get<quint64>(s->m_textTable + order[n].entry * 8));
-        const qint64 to = qint64(get<quint64>(s->m_textTable + (order[n].entry + 1) * 8));
-        texts.push_back(QByteArray(reinterpret_cast<const char*>(s->m_data + from), to - from));
+        sizes.push_back(qint64(get<quint64>(s->m_textTable + (order[n].entry + 1) * 8)) -
+                        qint64(get<quint64>(s->m_textTable + order[n].entry * 8)));
     }
-    writer.addTexts(texts);
+    writer.addTextTable(sizes);
+    for (size_t n = 0; n < order.size(); ++n) {
+        // read, not touched in the map: the parts' texts do not come into memory on the way
+        const IndexSegment* s = parts[order[n].part].segment;
+        const qint64 from = qint64(get<quint64>(s->m_textTable + order[n].entry * 8));
+        char* to = writer.textSpace(sizes[n]);
+        if (!s->m_owned.isEmpty())
+            std::memcpy(to, s->m_data + from, size_t(sizes[n]));
+        else if (::pread(s->m_file.handle(), to, size_t(sizes[n]), off_t(from)) != sizes[n])
+            return {}; // the parts stay as they are
+    }
 
     // Every pair of any part, in key order, with the postings of all parts renumbered.
     std::vector<quint32> cursor(parts.size(), 0);
@@ -404,9 +421,10 @@ bool IndexSegment::parse(QString* error)
                   gramsAt = get<quint64>(d + 40), postingsAt = get<quint64>(d + 48),
                   total = get<quint64>(d + 56);
     if (total != quint64(m_size) || entriesAt != quint64(HeaderSize) || textsAt < entriesAt ||
-        gramsAt < textsAt || postingsAt < gramsAt || postingsAt > total ||
-        quint64(count) * EntryFixed > textsAt - entriesAt || (quint64(count) + 1) * 8 > gramsAt - textsAt ||
-        quint64(m_gramCount) * GramRecord + 8 != postingsAt - gramsAt)
+        postingsAt < textsAt || gramsAt < postingsAt || gramsAt > total ||
+        quint64(count) * EntryFixed > textsAt - entriesAt ||
+        (quint64(count) + 1) * 8 > postingsAt - textsAt ||
+        quint64(m_gramCount) * GramRecord + 8 != total - gramsAt)
         return fail("damaged header");
     m_entries.resize(count);
     const uchar* p = d + entriesAt;
@@ -434,16 +452,17 @@ bool IndexSegment::parse(QString* error)
     quint64 previous = textsAt + (quint64(count) + 1) * 8;
     for (quint32 i = 0; i <= count; ++i) {
         const quint64 at = get<quint64>(m_textTable + i * 8);
-        if (at < previous || at > gramsAt)
+        if (at < previous || at > postingsAt)
             return fail("damaged texts");
         previous = at;
     }
-    if (previous != gramsAt)
+    if (previous != postingsAt)
         return fail("damaged texts");
     // The pair table is looked at where a search reads it (postings()), not here: walking it would bring
     // all of it into memory at every opening.
     m_grams = d + gramsAt;
     m_postingsStart = qint64(postingsAt);
+    m_postingsEnd = qint64(gramsAt);
     return true;
 }
 
@@ -493,7 +512,7 @@ void IndexSegment::postings(quint32 gram, std::vector<TermHits>* out) const
         return;
     const quint64 from = get<quint64>(m_grams + first * GramRecord + 4);
     const quint64 to = get<quint64>(m_grams + (first + 1) * GramRecord + (first + 1 < m_gramCount ? 4 : 0));
-    if (from < quint64(m_postingsStart) || to > quint64(m_size) || from > to)
+    if (from < quint64(m_postingsStart) || to > quint64(m_postingsEnd) || from > to)
         return; // damaged: nothing is read outside the postings
     const uchar* p = m_data + from;
     const uchar* end = m_data + to;

@@ -98,6 +98,7 @@ private:
     const uchar* m_grams = nullptr;     // per pair: key (u32), offset of its postings (u64)
     quint32 m_gramCount = 0;
     qint64 m_postingsStart = 0;
+    qint64 m_postingsEnd = 0;
     quint8 m_scrambleKey = 0;
 };
 
