@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace quillora {
 
@@ -47,6 +48,9 @@ AtRestRewrite rewriteAtRest(const QStringList& files, const AtRestCodec& codec,
     const bool sealing = codec.seals();
     const int total = int(files.size());
     int done = 0;
+    // Each folder is synced once at the end, not after each of its files: a stop before that leaves
+    // each file as it was or rewritten, whole.
+    QSet<QString> folders;
     for (const QString& path : files) {
         const QString name = displayFileName(QFileInfo(path).fileName());
         QFile file;
@@ -58,10 +62,12 @@ AtRestRewrite rewriteAtRest(const QStringList& files, const AtRestCodec& codec,
                 QByteArray plain;
                 if (!codec.open(stored, &plain, &why))
                     result.failed << QStringLiteral("%1：%2").arg(name, why);
-                else if (!writeFileAtomically(path, codec.seal(plain), &why))
+                else if (!writeFileAtomically(path, codec.seal(plain), &why, false))
                     result.failed << QStringLiteral("%1：%2").arg(name, why);
-                else
+                else {
                     ++result.rewritten;
+                    folders.insert(QFileInfo(path).path());
+                }
             }
         } else if (isFile(path)) {
             result.failed << QStringLiteral("%1：%2").arg(name, why);
@@ -69,6 +75,8 @@ AtRestRewrite rewriteAtRest(const QStringList& files, const AtRestCodec& codec,
         if (progress)
             progress(++done, total);
     }
+    for (const QString& folder : std::as_const(folders))
+        syncFolder(folder);
     return result;
 }
 
