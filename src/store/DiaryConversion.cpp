@@ -25,9 +25,14 @@ QStringList filesHoldingDiaryText(const DataLayout& layout, const QString& tree)
         for (const QString& name : listDiaryFiles(folder))
             files << folder + name;
     }
-    const QString index = diaryIndexFile(layout, tree);
-    if (isFile(index))
-        files << index;
+    // The search index: its list file and the segments named after it.
+    const QFileInfo index(diaryIndexFile(layout, tree));
+    const QDir root(index.absolutePath());
+    for (const QString& name : root.entryList({index.fileName(), index.fileName() + QStringLiteral(".*")},
+                                              QDir::Files | QDir::Hidden, QDir::Name)) {
+        if (!isInterruptedSaveLeftover(name))
+            files << root.filePath(name);
+    }
     // The recovery copies: user/.~quillora-recovery/<run>/<window>@<tree>-<category folder>.
     const QDir recovery(layout.dataRoot() + QStringLiteral(".~quillora-recovery"));
     const QString ofTree = QLatin1Char('@') + tree + QLatin1Char('-');
