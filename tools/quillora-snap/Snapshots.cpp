@@ -488,6 +488,18 @@ std::vector<Snapshot> extraSnapshots()
                          ctx.windows().get<SignInWindow>();
                          return makePasswordPanel(ctx, ctx.windows().get<Form1>());
                      }});
+    shots.push_back({QStringLiteral("jmPIC"), [](AppContext& ctx) -> QWidget* {
+                         ctx.windows().get<SignInWindow>();
+                         auto* panel =
+                             static_cast<PasswordPanel*>(makePasswordPanel(ctx, ctx.windows().get<Form1>()));
+                         emit panel->findChild<PictureButton*>(QStringLiteral("Picture5"))->clicked();
+                         return panel->encryptionPanel();
+                     }});
+    shots.push_back({QStringLiteral("mmhfPIC"), [](AppContext& ctx) -> QWidget* {
+                         auto* dglu = ctx.windows().get<SignInWindow>();
+                         emit dglu->findChild<PictureButton*>(QStringLiteral("Label4"))->clicked();
+                         return dglu->findChild<QWidget*>(QStringLiteral("mmhfPIC"));
+                     }});
     shots.push_back({QStringLiteral("HELP-notes"), [](AppContext& ctx) {
                          auto* help = ctx.windows().get<HelpWindow>();
                          help->showTopic(QStringLiteral("操作说明"));
