@@ -147,7 +147,7 @@ DiarySearchWindow::DiarySearchWindow(AppContext& ctx)
             [this](QListWidgetItem* item) { openRow(List1->row(item)); });
     Text1->installEventFilter(this);
     List1->installEventFilter(this);
-    centreOn(ctx.screen().size());
+    centreOn(ctx.screen());
 }
 
 DiarySearchWindow::~DiarySearchWindow() = default;
