@@ -377,11 +377,11 @@ void AntiqueStyleEditor::moveToolbarBack()
 void AntiqueStyleEditor::layOutToolbar()
 {
     // Above the body the toolbar would lie over the category, the title and 退出. While it is shown
-    // there, the body moves down instead, into the toolbar's place below it, and the toolbar takes the
-    // body's old top: it still stands its height and a gap above the body, and the header stays in view.
+    // there, it takes the top of the body's framed place instead and the body starts below it: the
+    // toolbar still stands its height and a gap above the body, and the header stays in view.
     if (m_toolbarUp && Picture1->isVisibleTo(this)) {
         const int bodyTop = BodyTop + ToolbarHeight + ToolbarGap;
-        placeTw(Rich1, BodyLeft, bodyTop, BodyWidth, ToolbarBelowTop + ToolbarHeight - bodyTop);
+        placeTw(Rich1, BodyLeft, bodyTop, BodyWidth, BodyTop + BodyHeight - bodyTop);
         moveTw(Picture1, 960, bodyTop - ToolbarHeight - ToolbarGap);
         return;
     }

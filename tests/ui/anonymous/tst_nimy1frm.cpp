@@ -246,9 +246,9 @@ private slots:
         w->runCommand(QStringLiteral("隐藏常用工具栏"));
         QVERIFY(!w->Picture1->isVisible());
         w->runCommand(QStringLiteral("显示常用工具栏"));
-        // Above the body the toolbar keeps clear of the header (category, title, 退出): the body moves
-        // down into the toolbar's place below it and the toolbar stands its height and 100 above it.
-        QCOMPARE(w->Rich1->geometry(), rectTw(600, 960 + 410 + 100, 9405, 8840 + 410 - (960 + 410 + 100)));
+        // Above the body the toolbar keeps clear of the header (category, title, 退出): it takes the top
+        // of the body's place, and the body, shorter, starts its height and 100 below.
+        QCOMPARE(w->Rich1->geometry(), rectTw(600, 960 + 410 + 100, 9405, 7875 - 410 - 100));
         QCOMPARE(w->Picture1->pos(), pointTw(960, w->Rich1->y() * 15 - 410 - 100));
         for (QWidget* header : {static_cast<QWidget*>(w->Label1), static_cast<QWidget*>(w->Label2),
                                 static_cast<QWidget*>(w->Label3)})
