@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 
 #include <functional>
@@ -15,6 +16,9 @@ class SignInWindow;
 // registered, at once. Returns the paths it could not create. For tests and tools that start as the
 // program does without its first window.
 QStringList prepareProgram(AppContext& ctx);
+
+// The main window's status line after the start made an older diary's files the user's alone.
+QString privateDiaryNotice(int mended);
 
 // The program's start: the windows registered and the sign-in window shown; once it is on screen, the
 // data layout is made complete and a path that could not be made is said in a message (a first start
