@@ -1,4 +1,5 @@
 #include "ui/window/SkinnedWindow.h"
+#include "ui/window/OnScreen.h"
 #include "ui/window/PictureStore.h"
 #include "ui/window/Stacking.h"
 #include "ui/window/Twips.h"
@@ -42,9 +43,9 @@ void SkinnedWindow::setFace(const QString& pictureName)
     setFace(m_pictures.picture(pictureName));
 }
 
-void SkinnedWindow::centreOn(QSize screen)
+void SkinnedWindow::centreOn(const Screen& screen)
 {
-    move(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2);
+    centreOnScreen(this, screen);
 }
 
 void SkinnedWindow::paintEvent(QPaintEvent*)
