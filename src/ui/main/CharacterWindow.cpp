@@ -44,7 +44,7 @@ void CharacterWindow::showPicture(const QImage& picture)
         return;
     m_shown = picture;
     Picture1->setPixmap(QPixmap::fromImage(picture));
-    Picture1->resize(picture.size());
+    Picture1->resize(picture.deviceIndependentSize().toSize());
     shapeToPicture(this, picture);
 }
 
