@@ -17,6 +17,8 @@ static const std::map<QString, StorePainter>& stores()
         {QStringLiteral("QDJM"), &paintQDJM},
         {QStringLiteral("BUTTON3FRm"), &paintBUTTON3FRm},
         {QStringLiteral("ksszPIC"), &paintksszPIC},
+        {QStringLiteral("jmPIC"), &paintjmPIC},
+        {QStringLiteral("mmhfPIC"), &paintmmhfPIC},
         {QStringLiteral("tuPM"), &paintTuPM},
         {QStringLiteral("qxpic"), &paintQxpic},
         {QStringLiteral("riqiPIC"), &paintRiqiPIC},

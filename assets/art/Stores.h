@@ -9,6 +9,8 @@ QImage paintHFAN(const PictureName& name);
 QImage paintQDJM(const PictureName& name);
 QImage paintBUTTON3FRm(const PictureName& name);
 QImage paintksszPIC(const PictureName& name);
+QImage paintjmPIC(const PictureName& name);
+QImage paintmmhfPIC(const PictureName& name);
 QImage paintTuPM(const PictureName& name);    // picture window: gallery, background, buttons
 QImage paintQxpic(const PictureName& name);   // weather panel: icons, background, mode buttons
 QImage paintRiqiPIC(const PictureName& name); // date panel background

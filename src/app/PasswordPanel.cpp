@@ -1,4 +1,5 @@
 #include "app/PasswordPanel.h"
+#include "app/EncryptionPanel.h"
 #include "app/PasswordHash.h"
 #include "context/AppContext.h"
 #include "ui/window/ControlKit.h"
@@ -50,6 +51,12 @@ PasswordPanel::PasswordPanel(AppContext& ctx, QWidget* parent)
                                         QStringLiteral("确认输入"),
                                         confirm[n]});
     }
+    // The encryption of the diary has a small panel of its own, opened from here.
+    Picture5 = kit.pictureButton({QStringLiteral("Picture5"),
+                                  Store + QStringLiteral("Encrypt"),
+                                  {90, 45, 930, 210},
+                                  QStringLiteral("加密日记：打开或关闭日记的加密"),
+                                  [this] { openEncryption(); }});
     // Enter in a box confirms it as its button does, except that a wrong current password keeps its text.
     connect(Text[1], &QLineEdit::returnPressed, this, &PasswordPanel::confirmName);
     connect(Text[2], &QLineEdit::returnPressed, this, &PasswordPanel::confirmNewName);
@@ -132,12 +139,36 @@ void PasswordPanel::confirmNewPassword()
         m_ctx.dialogs().message(QStringLiteral("输入错误，当所有输入框不可修改时才是正确的更改！"));
         return;
     }
-    if (!m_settings.storeChangedCredentials(m_ctx.state(), Text[2]->text(), Text[4]->text())) {
+    const auto storeHash = [this] {
+        return m_settings.storeChangedCredentials(m_ctx.state(), Text[2]->text(), Text[4]->text());
+    };
+    DiaryVault& vault = m_ctx.vault();
+    if (vault.state() != DiaryVault::State::Off) {
+        // An encrypted diary's key is wrapped again for the new password, in step with the stored hash.
+        QString error;
+        if (!vault.isUnlocked() || !vault.changePassword(Text[4]->text(), storeHash, &error)) {
+            m_ctx.dialogs().message(QStringLiteral("密码没有更改：%1")
+                                        .arg(vault.isUnlocked() ? error : QStringLiteral("日记还没有解锁")));
+            return;
+        }
+    } else if (!storeHash()) {
         m_ctx.dialogs().message(PasswordNotChangedMessage);
         return;
     }
     m_ctx.dialogs().message(QStringLiteral("用户密码已更改，请重新启动软件！"));
     hide();
+}
+
+void PasswordPanel::openEncryption()
+{
+    QWidget* host = parentWidget() ? parentWidget() : this;
+    if (!m_encryption)
+        m_encryption = new EncryptionPanel(m_ctx, host);
+    // Its lower edge on this panel's, so that it opens over the panel within the window.
+    const QPoint at = host == this ? QPoint(0, 0) : pos();
+    m_encryption->move(at.x(), at.y() + height() - m_encryption->height());
+    m_encryption->show();
+    m_encryption->raise();
 }
 
 QWidget* makePasswordPanel(AppContext& ctx, QWidget* parent)

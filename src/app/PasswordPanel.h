@@ -1,6 +1,8 @@
 #pragma once
+#include "app/EncryptionPanel.h"
 #include "app/SettingsStore.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
@@ -31,6 +33,8 @@ public:
     PasswordPanel(AppContext& ctx, QWidget* parent);
 
     QLineEdit* box(int number) const { return Text[number]; } // 1..4
+    // The encryption panel, once opened (null before).
+    EncryptionPanel* encryptionPanel() const { return m_encryption; }
 
 private:
     void confirmName();                  // box 1
@@ -40,12 +44,15 @@ private:
     void askAgain(bool ask);             // box 4 asks for the new password a second time, or no longer
     static bool isLocked(const QLineEdit* box);
     static void lock(QLineEdit* box);
+    void openEncryption();
 
     AppContext& m_ctx;
     SettingsStore m_settings;
     std::array<QLineEdit*, 5> Text{};        // Text[1]..Text[4]
     std::array<PictureButton*, 5> Picture{}; // their 确认输入 buttons
-    QString m_firstNewPassword;              // the new password as first typed, until it is typed again
+    PictureButton* Picture5 = nullptr;       // 加密日记: opens the encryption panel
+    QPointer<EncryptionPanel> m_encryption;
+    QString m_firstNewPassword; // the new password as first typed, until it is typed again
 };
 
 // The panel as the main window hosts it, parented to that window.

@@ -2,8 +2,11 @@
 #include "app/MovingDots.h"
 #include "app/PasswordCheck.h"
 #include "app/PasswordHash.h"
+#include "app/RecoveryPanel.h"
 #include "app/StartScreens.h"
 #include "context/AppContext.h"
+#include "store/Categories.h"
+#include "store/DiaryConversion.h"
 #include "ui/anonymous/AnonymousChooser.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/Form1.h"
@@ -13,6 +16,7 @@
 #include "ui/window/PictureButton.h"
 #include "ui/window/Twips.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QThread>
@@ -184,6 +188,15 @@ void SignInWindow::buildSignInArea()
         button("Picture4", 6060, 3960, QStringLiteral("退出Quillora软件"), [this] { m_ctx.endProgram(); });
     Picture2->setEnabled(false);
 
+    // A forgotten password of an encrypted diary: the recovery code sets a new one.
+    Label4 = kit.clickLabel({QStringLiteral("Label4"),
+                             {},
+                             {6060, 4260, 1080, 240},
+                             QStringLiteral("忘了加密日记的密码时，用恢复码设一个新密码"),
+                             [this] { openRecovery(); }},
+                            {LabelColour, Qt::AlignCenter}, QStringLiteral("忘记密码"));
+    Label4->hide();
+
     Shape1 = kit.lamp(QStringLiteral("Shape1"), {4440, 3660, 135, 135}, LampGreen, LampOutline);
     Shape2 = kit.lamp(QStringLiteral("Shape2"), {5820, 3660, 135, 135}, LampRed, LampOutline);
     Shape3 = kit.lamp(QStringLiteral("Shape3"), {4440, 4020, 135, 135}, LampGreen, LampOutline);
@@ -333,8 +346,43 @@ void SignInWindow::lockBoxes()
     Text2->setEnabled(false);
 }
 
+bool SignInWindow::unlockDiary()
+{
+    DiaryVault& vault = m_ctx.vault();
+    const DiaryVault::State state = vault.state();
+    if (state == DiaryVault::State::Off)
+        return true;
+    QString error = vault.problem();
+    // Argon2id takes its second on purpose.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool unlocked = error.isEmpty() && vault.unlock(Text2->text(), &error);
+    QApplication::restoreOverrideCursor();
+    if (!unlocked) {
+        m_ctx.dialogs().message(
+            QStringLiteral("日记已加密，但无法打开：%1。\n钥匙文件：%2").arg(error, vault.keyFile()),
+            QString(), MessageIcon::Critical);
+        return false;
+    }
+    if (state == DiaryVault::State::On)
+        return true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ConversionEnd end = completeConversion(vault, m_ctx.layout(), UserTree);
+    QApplication::restoreOverrideCursor();
+    const QString what =
+        state == DiaryVault::State::TurningOn ? QStringLiteral("加密") : QStringLiteral("解密");
+    if (end.finished) {
+        m_ctx.state().startNotice = QStringLiteral("上次没有做完的日记%1已经完成。").arg(what);
+    } else {
+        const QString why = end.error.isEmpty() ? end.rewrite.failed.join(QStringLiteral("；")) : end.error;
+        m_ctx.state().startNotice = QStringLiteral("日记%1还没有做完（下次登录时再试）：%2").arg(what, why);
+    }
+    return true;
+}
+
 void SignInWindow::userSignIn()
 {
+    if (!unlockDiary())
+        return;
     m_startScreens->discard();
     m_ctx.state().signInMode = QStringLiteral("userb");
     if (m_ctx.windows().isLoaded<Form1>())
@@ -352,6 +400,22 @@ void SignInWindow::anonymousSignIn()
     m_startScreens->discard();
     if (QWidget* chooser = m_ctx.windows().get<AnonymousChooser>())
         chooser->show();
+}
+
+void SignInWindow::showEvent(QShowEvent* event)
+{
+    SkinnedWindow::showEvent(event);
+    Label4->setVisible(m_ctx.vault().state() != DiaryVault::State::Off);
+}
+
+void SignInWindow::openRecovery()
+{
+    if (!m_recovery) {
+        m_recovery = new RecoveryPanel(m_ctx, this);
+        m_recovery->move(pointTw(2280, 2760));
+    }
+    m_recovery->show();
+    m_recovery->raise();
 }
 
 void SignInWindow::showHelp()

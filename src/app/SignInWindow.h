@@ -17,6 +17,7 @@ class Lamp;
 class MovingDots;
 class PasswordCheck;
 class PictureButton;
+class RecoveryPanel;
 class StartScreens;
 
 // DGLU, the sign-in window: the first window of the program. The user signs in with the name and
@@ -42,6 +43,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildSignInArea();
@@ -54,8 +56,12 @@ private:
     void userPasswordChecked(const QString& password, bool matches);
     void lockBoxes();
     void userSignIn();
+    // An encrypted diary is unlocked with the password just checked, and a turning on or off that was
+    // cut short is finished. False, said in a message, when the diary cannot be opened.
+    bool unlockDiary();
     void anonymousSignIn();
     void showHelp();
+    void openRecovery();
 
     AppContext& m_ctx;
     SettingsStore m_settings;
@@ -67,14 +73,16 @@ private:
     PictureButton* Label1 = nullptr;   // fill in the initial name
     PictureButton* Label2 = nullptr;   // fill in the initial password
     PictureButton* Label3 = nullptr;   // the logo link
+    PictureButton* Label4 = nullptr;   // 忘记密码: the recovery panel, while the diary is encrypted
     PictureButton* Picture1 = nullptr; // 匿名登录
     PictureButton* Picture2 = nullptr; // 用户登录
     PictureButton* Picture3 = nullptr; // 登陆帮助
     PictureButton* Picture4 = nullptr; // 退出软件
     PictureButton* Picture5 = nullptr; // music: play
     PictureButton* Picture6 = nullptr; // music: stop
-    Lamp* Shape1 = nullptr;            // anonymous lamp
-    Lamp* Shape2 = nullptr;            // user lamp
+    RecoveryPanel* m_recovery = nullptr;
+    Lamp* Shape1 = nullptr; // anonymous lamp
+    Lamp* Shape2 = nullptr; // user lamp
     Lamp* Shape3 = nullptr;
     Lamp* Shape4 = nullptr;
     QLabel* settingsNotice = nullptr;       // what is wrong with the settings file, when something is

@@ -12,8 +12,16 @@
 
 namespace quillora {
 
+QString privateDiaryNotice(int mended)
+{
+    return QStringLiteral("日记文件夹已改为只有您自己能读写（调整了 %1 个文件和文件夹的权限）。").arg(mended);
+}
+
 QStringList prepareProgram(AppContext& ctx)
 {
+    const int mended = ctx.layout().makePrivate();
+    if (mended > 0)
+        ctx.state().startNotice = privateDiaryNotice(mended);
     const QStringList failed = ctx.layout().ensure();
     registerAllWindows(ctx.windows());
     return failed;
@@ -27,6 +35,10 @@ SignInWindow* startProgram(AppContext& ctx, std::function<void()> prepared)
         return nullptr;
     signIn->show();
     runAfterFirstPaint(signIn, [&ctx, prepared = std::move(prepared)] {
+        // A diary an older version made is readable by others: made the user's alone, once.
+        const int mended = ctx.layout().makePrivate();
+        if (mended > 0)
+            ctx.state().startNotice = privateDiaryNotice(mended);
         const QStringList failed = ctx.layout().ensure();
         if (!failed.isEmpty()) {
             ctx.dialogs().message(

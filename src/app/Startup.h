@@ -18,6 +18,9 @@ class SignInWindow;
 // program does without its first window.
 QStringList prepareProgram(AppContext& ctx);
 
+// The main window's status line after the start made an older diary's files the user's alone.
+QString privateDiaryNotice(int mended);
+
 // The program's start: the windows registered and the sign-in window shown; once it is on screen, the
 // data layout is made complete and a path that could not be made is said in a message (a first start
 // makes 37 folders and writes three files to disk, a good part of the start, and nothing reads them

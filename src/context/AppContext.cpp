@@ -1,5 +1,6 @@
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
+#include "store/Categories.h"
 
 #include "ui/help/PhraseLibrary.h"
 
@@ -36,8 +37,17 @@ Services Services::fakes(const QString& settingsDirectory)
 AppContext::AppContext(QString programFolder, Services services)
     : m_layout(std::move(programFolder)), m_services(std::move(services)),
       m_music(*m_services.midi, *m_services.dialogs, m_layout.programFolder()),
-      m_recoveryFiles(m_layout.dataRoot()), m_windows(*this)
+      m_vault(DiaryVault::keyFileOf(m_layout, UserTree)), m_recoveryFiles(m_layout.dataRoot()),
+      m_windows(*this)
 {
+    m_recoveryFiles.setCodec(&m_vault);
+}
+
+const AtRestCodec* AppContext::atRestOf(const QString& tree)
+{
+    if (tree == UserTree)
+        return &m_vault;
+    return &m_plain;
 }
 
 void AppContext::endProgram()

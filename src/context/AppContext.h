@@ -9,6 +9,7 @@
 #include "platform/ShellOpen.h"
 #include "platform/SingleInstance.h"
 #include "store/DataLayout.h"
+#include "store/DiaryVault.h"
 #include "store/RecoveryFiles.h"
 #include "store/TextSearch.h"
 #include "ui/window/PictureStore.h"
@@ -48,6 +49,8 @@ struct ProgramState
     SearchWalk search;    // SearchPosition with the text and the entry it belongs to
     int hideMode = 0;
     int characterIndex = 0;
+    // Said once in the main window's status line at its load: what the start did to the diary's files.
+    QString startNotice;
 };
 
 // Made once in main() and handed to every window: the program folder, the services, the shared values
@@ -74,6 +77,10 @@ public:
     MusicPlayer& music() { return m_music; }
     // The copies of unsaved text that the writing windows keep, this run's and those ended runs left.
     RecoveryFiles& recoveryFiles() { return m_recoveryFiles; }
+    // The encrypted diary of the user's tree: its key file, and its key once the sign-in opened it.
+    DiaryVault& vault() { return m_vault; }
+    // How the files of a tree are kept on disk: the user's tree through its vault, any other plain.
+    const AtRestCodec* atRestOf(const QString& tree);
     ProgramState& state() { return m_state; }
 
     // Ends the program: the music stops, the event loop ends.
@@ -96,6 +103,8 @@ private:
     Services m_services;
     ProgramState m_state;
     MusicPlayer m_music;
+    DiaryVault m_vault; // before what writes through it
+    PlainAtRest m_plain;
     RecoveryFiles m_recoveryFiles; // before the windows, which write their last copies as they go
     PictureStore m_pictures;
     QPointer<RichTextControl> m_diaryBody;

@@ -36,11 +36,11 @@ QString randomLeftoverName()
 }
 
 // Creates a new temporary file in the folder; -1 with errno set when the folder refuses it.
-int createTemporary(const QByteArray& folder, QByteArray& tempPath)
+int createTemporary(const QByteArray& folder, QByteArray& tempPath, mode_t mode)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = folder + '/' + randomLeftoverName().toLatin1();
-        const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -86,8 +86,12 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
                               : slash == 0 ? QByteArray("/")
                                            : finalName.left(slash);
 
+    // A new file in a folder only the user may enter is the user's alone too, whatever the umask: a
+    // copy of the folder elsewhere (a backup) keeps the files private.
+    struct stat place;
+    const bool privatePlace = ::stat(folder.constData(), &place) == 0 && (place.st_mode & 077) == 0;
     QByteArray tempPath;
-    const int fd = createTemporary(folder, tempPath);
+    const int fd = createTemporary(folder, tempPath, privatePlace ? 0600 : 0666);
     if (fd < 0)
         return fail(error, systemErrorText(errno));
     const auto abandon = [&](int code) {
@@ -98,6 +102,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 
     // The new file keeps the permissions of the one it replaces.
     if (exists && ::fchmod(fd, old.st_mode & 07777) != 0)
+        return abandon(errno);
+    if (!exists && privatePlace && ::fchmod(fd, 0600) != 0)
         return abandon(errno);
     int code = 0;
     if (!writeAll(fd, bytes, code))

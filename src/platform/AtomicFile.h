@@ -9,7 +9,8 @@ namespace quillora {
 // refuses the file or a failed rename leaves the old file as it was and returns false with the reason.
 // A process killed at any moment leaves the old file or the new one, whole; at most a temporary file
 // stays beside it, named so that isInterruptedSaveLeftover() knows it. A symbolic link is followed: the
-// file it points to is replaced. The new file keeps the old one's permissions.
+// file it points to is replaced. The new file keeps the old one's permissions; a file that is new in a
+// folder only the user may enter is the user's alone (0600).
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // True for the name (or path) of a temporary file that writeFileAtomically leaves when the process

@@ -91,6 +91,8 @@ void IniSettingsBackend::write(const QString& application, const QString& sectio
     QSettings s(fileFor(application), QSettings::IniFormat);
     s.setValue(section + QLatin1Char('/') + key, value);
     s.sync();
+    // The store holds the password's hash: readable by the user alone, whatever the umask.
+    QFile::setPermissions(s.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 } // namespace quillora

@@ -1,5 +1,6 @@
 #include "store/DataLayout.h"
 #include "platform/AtomicFile.h"
+#include "platform/PrivateFiles.h"
 #include "store/Categories.h"
 #include "store/NamesFile.h"
 #include "store/TextFile.h"
@@ -33,9 +34,9 @@ QString DataLayout::relativeDiaryFolder(const QString& tree, const QString& code
 QStringList DataLayout::ensure() const
 {
     QStringList failed;
-    QDir root;
+    // Made the user's alone: a new folder is 0700, whatever the umask.
     const auto makeDir = [&](const QString& path) {
-        if (!QFileInfo(path).isDir() && !root.mkpath(path))
+        if (!QFileInfo(path).isDir() && !makePrivateFolder(path))
             failed << path;
     };
     makeDir(dataRoot());
@@ -58,6 +59,14 @@ QStringList DataLayout::ensure() const
     makeFile(namesFile(), namesFileText(CategoryNames::defaults(), SchemeStyle::Plain));
     makeFile(vocabularyFile(), QString());
     return failed;
+}
+
+int DataLayout::makePrivate() const
+{
+    // Once: a diary whose data root is the user's alone was made so by this program, which keeps it so.
+    if (isPrivateFolder(dataRoot()))
+        return 0;
+    return makeTreePrivate(dataRoot());
 }
 
 } // namespace quillora

@@ -26,6 +26,11 @@ public:
     // (empty when all is in place).
     QStringList ensure() const;
 
+    // Makes user/ and everything below it readable by the user alone (folders 0700, files 0600) when
+    // user/ is not so yet, as in a diary an older version made. Returns how many folders and files it
+    // changed (0 when user/ was private already).
+    int makePrivate() const;
+
 private:
     QString m_programFolder; // without a trailing "/"
 };

@@ -86,7 +86,7 @@ QList<TextRange> findTerms(const QString& foldedText, const QStringList& terms)
     return hits;
 }
 
-QList<HitLine> hitLines(const QString& text, const QList<TextRange>& hits, int maxChars)
+QList<HitLine> hitLines(const QString& text, const QList<TextRange>& hits, int maxChars, int leadChars)
 {
     static const QString Ellipsis = QStringLiteral("…");
     QList<HitLine> lines;
@@ -112,7 +112,7 @@ QList<HitLine> hitLines(const QString& text, const QList<TextRange>& hits, int m
         lineEnd = hitEnd;
         while (lineEnd < size && !isLineBreak(text.at(lineEnd)))
             ++lineEnd;
-        windowStart = std::max(lineStart, hit.position - maxChars / 4);
+        windowStart = std::max(lineStart, hit.position - (leadChars < 0 ? maxChars / 4 : leadChars));
         windowEnd = std::min(lineEnd, std::max(windowStart + maxChars, hitEnd));
         if (windowEnd - windowStart < maxChars)
             windowStart = std::max(lineStart, std::min(windowStart, windowEnd - maxChars));

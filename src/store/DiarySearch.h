@@ -43,7 +43,9 @@ struct HitLine
 
 // Groups the hits (as findTerms gives them) into lines of the result list: the hits of one line of
 // the text that fit into one stretch of at most about maxChars characters share it; a hit further on
-// starts a new stretch. Line breaks are CR LF, CR or LF; a picture shows as a blank.
-QList<HitLine> hitLines(const QString& text, const QList<TextRange>& hits, int maxChars = 60);
+// starts a new stretch, which begins up to leadChars before its first hit (maxChars / 4 when
+// negative). Line breaks are CR LF, CR or LF; a picture shows as a blank.
+QList<HitLine> hitLines(const QString& text, const QList<TextRange>& hits, int maxChars = 60,
+                        int leadChars = -1);
 
 } // namespace quillora

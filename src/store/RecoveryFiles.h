@@ -1,4 +1,6 @@
 #pragma once
+#include "store/AtRest.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +43,11 @@ public:
     // Lets go of the ended runs that leftBehind() held, removing those that hold no copy any more.
     void release();
 
+    // How the copies are kept on disk: sealed while the signed-in diary is encrypted (the codec of the
+    // user's tree), plain otherwise. The codec outlives this object.
+    void setCodec(const AtRestCodec* codec) { m_codec = codec; }
+    const AtRestCodec& codec() const { return m_codec ? *m_codec : m_plain; }
+
     // Whether two diary folders are the same category of the same tree, however each is written.
     static bool sameDiaryFolder(const QString& a, const QString& b);
 
@@ -58,6 +65,8 @@ private:
     QString m_root;
     std::unique_ptr<HeldRun> m_own;
     std::vector<HeldRun> m_held;
+    PlainAtRest m_plain;
+    const AtRestCodec* m_codec = nullptr;
 };
 
 } // namespace quillora

@@ -6,6 +6,8 @@
 #include "store/DiaryIndex.h"
 #include "store/DiarySearch.h"
 #include "store/DiaryTree.h"
+#include "store/IndexSegment.h"
+#include "store/TextScramble.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,6 +42,32 @@ void writeRaw(const QString& path, const QByteArray& bytes)
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
+
+// A stand-in for the encrypted diary's codec: sealed bytes are "SEAL" and the plain bytes turned over,
+// so no plain text can be read in them; bytes without the mark do not open.
+class FakeSealing final : public AtRestCodec
+{
+public:
+    bool seals() const override { return true; }
+    QByteArray seal(const QByteArray& plain) const override
+    {
+        QByteArray out = plain;
+        for (char& c : out)
+            c = char(~c);
+        return "SEAL" + out;
+    }
+    bool open(const QByteArray& stored, QByteArray* plain, QString* error) const override
+    {
+        if (!stored.startsWith("SEAL")) {
+            *error = QStringLiteral("not sealed");
+            return false;
+        }
+        *plain = stored.mid(4);
+        for (char& c : *plain)
+            c = char(~c);
+        return true;
+    }
+};
 
 QStringList names(const SearchOutcome& found)
 {
@@ -203,6 +231,75 @@ private slots:
         QCOMPARE(third.search(QStringLiteral("葡萄"), 10).entries, 1);
     }
 
+    // Deleting an entry, or scrambling it, takes its words out of every file of the index, not only out
+    // of the search; an ordinary change leaves the old words until segments are merged.
+    void deletedAndScrambledWordsLeaveTheIndexFiles()
+    {
+        QTemporaryDir root;
+        const QString tree = root.path() + QStringLiteral("/userb/");
+        const QString gone = categoryFolderIn(tree, 0) + QStringLiteral("gone");
+        const QString secret = categoryFolderIn(tree, 1) + QStringLiteral("secret");
+        writeEntry(gone, QStringLiteral("要删掉的一篇"));
+        writeEntry(secret, QStringLiteral("秘密计划：周末去海边。"));
+        writeEntry(categoryFolderIn(tree, 2) + QStringLiteral("kept"), QStringLiteral("留下的一篇"));
+        const QString indexFile = DiaryIndex::indexFileBeside(root.path(), UserTree);
+        DiaryIndex index(tree, indexFile);
+        index.refresh();
+        const auto texts = [&] {
+            QString all;
+            const QFileInfo list(indexFile);
+            for (const QString& f :
+                 list.dir().entryList({list.fileName() + QStringLiteral(".*")}, QDir::Files)) {
+                QString error;
+                const auto segment = IndexSegment::open(list.dir().filePath(f), nullptr, &error);
+                for (int i = 0; segment && i < segment->size(); ++i)
+                    all += segment->text(i) + QLatin1Char('\n');
+            }
+            return all;
+        };
+        QVERIFY(texts().contains(QStringLiteral("秘密计划")));
+
+        QVERIFY(QFile::remove(gone));
+        writeEntry(secret, scrambleText(QStringLiteral("秘密计划：周末去海边。"), DefaultScrambleKey));
+        const IndexRefresh r = index.refresh();
+        QCOMPARE(r.dropped, 1);
+        QCOMPARE(r.read, 1);
+        QCOMPARE(index.scrambledCount(), 1);
+        const QString after = texts();
+        QVERIFY(after.contains(QStringLiteral("留下的一篇")));
+        QVERIFY(!after.contains(QStringLiteral("要删掉的一篇")));
+        QVERIFY(!after.contains(QStringLiteral("秘密计划")));
+        QCOMPARE(index.search(QStringLiteral("一篇"), 10).entries, 1);
+    }
+
+    // Each refresh that reads entries adds a small segment; they are merged before they pile up, and
+    // the next start reads none of the entries again.
+    void manySmallChangesKeepFewSegments()
+    {
+        QTemporaryDir root;
+        const QString tree = root.path() + QStringLiteral("/userb/");
+        const QString indexFile = DiaryIndex::indexFileBeside(root.path(), UserTree);
+        writeEntry(categoryFolderIn(tree, 0) + QStringLiteral("first"), QStringLiteral("最早的变化"));
+        DiaryIndex index(tree, indexFile);
+        index.refresh();
+        for (int i = 0; i < 20; ++i) {
+            writeEntry(categoryFolderIn(tree, i % CategoryCount) + QStringLiteral("n%1").arg(i),
+                       QStringLiteral("第%1次变化").arg(i));
+            const IndexRefresh r = index.refresh();
+            QVERIFY(r.saved);
+            QCOMPARE(r.read, 1);
+        }
+        const QFileInfo list(indexFile);
+        QVERIFY(list.dir().entryList({list.fileName() + QStringLiteral(".*")}, QDir::Files).size() <= 9);
+        QCOMPARE(index.search(QStringLiteral("变化"), 100).entries, 21);
+        const SearchOutcome found = index.search(QStringLiteral("次变"), 100);
+        QCOMPARE(found.entries, 20);
+        QCOMPARE(found.lines.first().name, QStringLiteral("n0")); // category order across segments
+        DiaryIndex again(tree, indexFile);
+        QCOMPARE(again.refresh().read, 0);
+        QCOMPARE(again.search(QStringLiteral("变化"), 100).entries, 21);
+    }
+
     void damagedOrForeignIndexIsRebuilt_data()
     {
         QTest::addColumn<int>("cutTo"); // bytes kept of the index file; -1: a foreign file
@@ -210,6 +307,8 @@ private slots:
         QTest::newRow("cut before the end mark") << -2;
         QTest::newRow("empty") << 0;
         QTest::newRow("foreign") << -1;
+        QTest::newRow("a byte of a segment changed") << -3;
+        QTest::newRow("a segment gone") << -4;
     }
     void damagedOrForeignIndexIsRebuilt()
     {
@@ -219,6 +318,28 @@ private slots:
         writeEntry(categoryFolderIn(tree, 0) + QStringLiteral("a"), QStringLiteral("一二三"));
         const QString indexFile = DiaryIndex::indexFileBeside(root.path(), UserTree);
         DiaryIndex(tree, indexFile).refresh();
+        if (cutTo <= -3) {
+            const QString segment = indexFile + QStringLiteral(".1");
+            QVERIFY(QFileInfo::exists(segment));
+            if (cutTo == -4) {
+                QVERIFY(QFile::remove(segment));
+            } else {
+                QFile damaged(segment);
+                QVERIFY(damaged.open(QIODevice::ReadWrite));
+                QVERIFY(damaged.seek(damaged.size() / 2));
+                char c = 0;
+                QVERIFY(damaged.getChar(&c));
+                QVERIFY(damaged.seek(damaged.size() / 2));
+                QVERIFY(damaged.putChar(char(c ^ 0x10)));
+            }
+            DiaryIndex index(tree, indexFile);
+            const IndexRefresh r = index.refresh();
+            QVERIFY(r.rebuilt);
+            QCOMPARE(r.read, 1);
+            QCOMPARE(index.search(QStringLiteral("二"), 10).entries, 1);
+            QCOMPARE(DiaryIndex(tree, indexFile).refresh().read, 0);
+            return;
+        }
         QFile file(indexFile);
         QVERIFY(file.open(QIODevice::ReadWrite));
         const QByteArray bytes = file.readAll();
@@ -236,6 +357,49 @@ private slots:
         QCOMPARE(r.read, 1);
         QCOMPARE(index.search(QStringLiteral("二"), 10).entries, 1);
         QCOMPARE(DiaryIndex(tree, indexFile).refresh().read, 0); // written whole again
+    }
+
+    void sealedDiaryKeepsNoPlainTextInItsIndex()
+    {
+        QTemporaryDir root;
+        const QString tree = root.path() + QStringLiteral("/userb/");
+        const FakeSealing codec;
+        const QString entry = categoryFolderIn(tree, 3) + QStringLiteral("a");
+        writeEntry(entry, QStringLiteral("今天去公园散步 Walking"));
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray rtf = file.readAll();
+        file.close();
+        writeRaw(entry, codec.seal(rtf));
+
+        const QString indexFile = DiaryIndex::indexFileBeside(root.path(), UserTree);
+        DiaryIndex index(tree, indexFile);
+        index.setCodec(&codec);
+        QVERIFY(index.refresh().saved);
+        QCOMPARE(index.search(QStringLiteral("公园 walking"), 10).entries, 1);
+
+        // Nothing the index wrote holds the words, in any encoding.
+        QDir beside(root.path());
+        const QStringList written = beside.entryList({QStringLiteral("search-*")}, QDir::Files);
+        QVERIFY(!written.isEmpty());
+        for (const QString& name : written) {
+            QFile f(beside.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            QVERIFY2(bytes.startsWith("SEAL"), qPrintable(name));
+            for (const QString& word : {QStringLiteral("公园"), QStringLiteral("Walking")}) {
+                QVERIFY(!bytes.contains(word.toUtf8()));
+                QVERIFY(!bytes.contains(
+                    QByteArray(reinterpret_cast<const char*>(word.utf16()), word.size() * 2)));
+            }
+        }
+        // The next start with the codec reads the index and no entry.
+        DiaryIndex again(tree, indexFile);
+        again.setCodec(&codec);
+        const IndexRefresh r = again.refresh();
+        QVERIFY(!r.rebuilt);
+        QCOMPARE(r.read, 0);
+        QCOMPARE(again.search(QStringLiteral("散步"), 10).entries, 1);
     }
 
     void indexThatCannotBeWrittenStillSearches()

@@ -35,7 +35,6 @@ namespace quillora {
 namespace {
 
 // Larger files are refused rather than read whole into memory.
-constexpr qint64 MaxDocumentSize = 512LL * 1024 * 1024;
 constexpr qint64 MaxEmbeddedFileSize = 256LL * 1024 * 1024;
 constexpr double MinFontSize = 1;
 constexpr double MaxFontSize = 1638;
@@ -148,9 +147,14 @@ void RichTextControl::onCursorMoved()
 
 // ---- files ----
 
+QByteArray RichTextControl::rtfBytes() const
+{
+    return writeRtf(document(), {0, -1, m_backColor});
+}
+
 bool RichTextControl::SaveFile(const QString& path, QString* error) const
 {
-    const QByteArray rtf = writeRtf(document(), {0, -1, m_backColor});
+    const QByteArray rtf = rtfBytes();
     QString why;
     if (!writeFileAtomically(path, rtf, &why)) {
         setError(error, why);
@@ -172,7 +176,11 @@ bool RichTextControl::LoadFile(const QString& path, QString* error, bool* repair
                  QStringLiteral("文件太大（超过 %1 MB），不能打开").arg(MaxDocumentSize / (1024 * 1024)));
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    return loadRtf(file.readAll(), error, repaired);
+}
+
+bool RichTextControl::loadRtf(const QByteArray& bytes, QString* error, bool* repaired)
+{
     auto* doc = new QTextDocument(this);
     doc->setDefaultFont(document()->defaultFont());
     // The load itself is no step to undo: undo never goes back past the loaded content.
@@ -542,7 +550,11 @@ bool RichTextControl::openObjectAt(int documentPosition)
     keepOpenedCopyFolder(dir.path());
     QFile out(dir.filePath(safeFileName(format.stringProperty(RichObject::FileName))));
     const QByteArray bytes = format.property(RichObject::Bytes).toByteArray();
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+    // The copy holds diary content: in a folder only the user may enter (QTemporaryDir makes it 0700),
+    // and the user's alone itself, whatever the umask.
+    if (!out.open(QIODevice::WriteOnly) ||
+        !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        out.write(bytes) != bytes.size())
         return false;
     out.close();
     return m_openFile && m_openFile(out.fileName());

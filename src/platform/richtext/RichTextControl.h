@@ -31,6 +31,9 @@ public:
     // ShellOpen service. Returns whether it could be opened.
     using OpenFileHandler = std::function<bool(const QString& path)>;
 
+    // The largest document file a load reads.
+    static constexpr qint64 MaxDocumentSize = 512LL * 1024 * 1024;
+
     explicit RichTextControl(QWidget* parent = nullptr);
     ~RichTextControl() override;
 
@@ -42,6 +45,9 @@ public:
     // control's. A load starts a fresh undo history and leaves the document unmodified.
     bool SaveFile(const QString& path, QString* error = nullptr) const;
     bool LoadFile(const QString& path, QString* error = nullptr, bool* repaired = nullptr);
+    // The same from and to bytes in memory: the whole content as RTF, and a load of RTF bytes.
+    QByteArray rtfBytes() const;
+    bool loadRtf(const QByteArray& bytes, QString* error = nullptr, bool* repaired = nullptr);
 
     // Every unit of the body, control characters included; see the position rules above.
     QString Text() const;

@@ -13,11 +13,15 @@ struct RtfReadResult
 {
     bool ok = false;
     QString error;                    // why the input is not a readable RTF document
+    qsizetype errorPosition = -1;     // the byte of the input where reading stopped, when it did
     std::optional<QColor> background; // the body's background colour, when the document has one
     // The document was damaged and has been mended as word processors do (ok is true); the
     // reason says how, in a few words, for a notice to the user.
     bool repaired = false;
     QString repairReason;
+    // Control words the reader does not act on and passed over (named in the debug log of the
+    // category "quillora.rtf.reader").
+    int unknownWords = 0;
 };
 
 // Reads RTF into an empty QTextDocument. Text in any code page (\ansicpg, \fcharset, \uN),

@@ -76,16 +76,40 @@ DiaryCalendarWindow::DiaryCalendarWindow(AppContext& ctx)
     centreOn(ctx.screen().size());
 }
 
+DiaryCalendarWindow::~DiaryCalendarWindow()
+{
+    if (m_reader.joinable())
+        m_reader.join();
+}
+
 void DiaryCalendarWindow::refresh()
 {
-    m_days = diaryDays(diaryTreeFolder(m_ctx.layout(), m_ctx.state().signInMode));
+    if (m_reader.joinable()) {
+        m_readAgain = true; // what changed meanwhile may have been missed by the read under way
+        return;
+    }
     m_categoryNames = categoryDisplayNames(m_ctx.layout());
+    Grid1->setToday(m_ctx.clock().now().date());
+    m_reader = std::thread([this, tree = diaryTreeFolder(m_ctx.layout(), m_ctx.state().signInMode)] {
+        m_readDays = diaryDays(tree);
+        QMetaObject::invokeMethod(this, &DiaryCalendarWindow::daysRead, Qt::QueuedConnection);
+    });
+}
+
+void DiaryCalendarWindow::daysRead()
+{
+    m_reader.join();
+    m_days = std::move(m_readDays);
+    m_readDays.clear();
     QMap<QDate, int> counts;
     for (auto it = m_days.cbegin(); it != m_days.cend(); ++it)
         counts.insert(it.key(), int(it.value().size()));
     Grid1->setEntryCounts(counts);
-    Grid1->setToday(m_ctx.clock().now().date());
     showDay(Grid1->chosen());
+    if (m_readAgain) {
+        m_readAgain = false;
+        refresh();
+    }
 }
 
 void DiaryCalendarWindow::showDay(const QDate& day)

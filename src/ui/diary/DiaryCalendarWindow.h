@@ -2,6 +2,9 @@
 #include "store/DiaryDays.h"
 #include "ui/window/SkinnedWindow.h"
 
+#include <atomic>
+#include <thread>
+
 class QLabel;
 class QListWidget;
 
@@ -14,7 +17,8 @@ class PictureButton;
 // RLfrm: a month calendar of the diary. The days that have entries in any category are marked (an
 // entry stands on the date its name begins with, else on the day its file was last written); a click on a day
 // lists that day's entries, a double-click on one opens it in the main window. It opens on today and reads
-// the diary's days again whenever it comes forward.
+// the diary's days again whenever it comes forward, on a thread of its own: a diary of many entries takes a
+// moment to walk, and the window answers meanwhile.
 class DiaryCalendarWindow : public SkinnedWindow
 {
     Q_OBJECT
@@ -22,9 +26,12 @@ public:
     static constexpr const char* DesignerName = "RLfrm";
 
     explicit DiaryCalendarWindow(AppContext& ctx);
+    ~DiaryCalendarWindow() override;
 
-    // Reads the days of the diary again and shows them.
+    // Starts reading the days of the diary again; they are shown when read.
     void refresh();
+    // True while the days are being read.
+    bool reading() const { return m_reader.joinable(); }
     // Opens the entry of that row of the day's list in the main window; false when it was not opened.
     bool openRow(int row);
 
@@ -45,9 +52,13 @@ protected:
 
 private:
     void showDay(const QDate& day);
+    void daysRead();
 
     AppContext& m_ctx;
     QMap<QDate, QList<DayEntry>> m_days;
+    std::thread m_reader;
+    QMap<QDate, QList<DayEntry>> m_readDays; // the reader's, taken once it is done
+    bool m_readAgain = false;                // asked for while a read ran
     QStringList m_categoryNames;
 };
 

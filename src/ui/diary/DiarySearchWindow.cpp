@@ -24,8 +24,10 @@ namespace {
 
 enum Role { CategoryRole = Qt::UserRole, NameRole, MarksRole, LineRole };
 
-// Characters of a result line: about as many Chinese characters as the list is wide.
-constexpr int LineChars = 36;
+// Characters of a result line: more than a row shows even of narrow Latin letters; the row is filled
+// and the rest elided as it is painted. A line starts a few characters before its first hit.
+constexpr int LineChars = 160;
+constexpr int LeadChars = 10;
 
 const QColor Ink(28, 48, 56);
 const QColor NameInk(24, 70, 86);
@@ -80,24 +82,69 @@ public:
                     QFontMetrics(bold).elidedText(displayFileName(index.data(NameRole).toString()),
                                                   Qt::ElideMiddle, nameRect.width()));
 
-        // the stretch of text, the hits on a warm ground
-        QTextLayout layout(index.data(Qt::DisplayRole).toString(), art::uiFont(10));
+        // the stretch of text as far as the row goes, the hits on a warm ground
+        const qreal width = r.width() - 16;
+        QString text = index.data(Qt::DisplayRole).toString();
+        const QFont font = art::uiFont(10);
+        const QVariantList markList = index.data(MarksRole).toList();
+        // The first hit must be seen: when the row ends before it (and a little after it), the text
+        // before it is cut down to a few characters.
+        int dropped = 0;
+        if (!markList.isEmpty()) {
+            const QPoint first = markList.first().toPoint();
+            const int needed = std::min(int(text.size()), first.x() + first.y() + 4);
+            if (fittingLength(text.left(needed), font, width) < needed && first.x() > LeadChars) {
+                int from = first.x() - LeadChars;
+                if (text.at(from).isLowSurrogate())
+                    --from;
+                text = QStringLiteral("…") + text.mid(from);
+                dropped = from - 1;
+            }
+        }
+        const int shown = fittingLength(text, font, width);
+        if (shown < text.size())
+            text = text.left(shown) + QStringLiteral("…");
+        QTextLayout layout(text, font);
         QList<QTextLayout::FormatRange> marks;
-        for (const QVariant& v : index.data(MarksRole).toList()) {
-            const QPoint m = v.toPoint();
+        for (const QVariant& v : markList) {
+            QPoint m = v.toPoint();
+            m.rx() -= dropped;
+            if (m.x() < 1 && dropped > 0)
+                continue; // cut off with the text before the first hit
             QTextCharFormat f;
             f.setBackground(MarkGround);
             f.setForeground(QColor(70, 36, 0));
-            marks.append({m.x(), m.y(), f});
+            if (m.x() < shown)
+                marks.append({m.x(), std::min(m.y(), shown - m.x()), f});
         }
         layout.setFormats(marks);
         layout.beginLayout();
         QTextLine line = layout.createLine();
-        line.setLineWidth(1e6); // one line; what does not fit is cut by the clip
+        line.setLineWidth(1e6);
         layout.endLayout();
         p->setPen(Ink);
         layout.draw(p, QPointF(r.left() + 8, r.top() + 24));
         p->restore();
+    }
+
+    // How many characters of text fit into width with room for an ellipsis after them (all when the
+    // whole text fits).
+    static int fittingLength(const QString& text, const QFont& font, qreal width)
+    {
+        QTextLayout whole(text, font);
+        whole.beginLayout();
+        QTextLine line = whole.createLine();
+        line.setLineWidth(1e6);
+        whole.endLayout();
+        if (line.naturalTextWidth() <= width)
+            return int(text.size());
+        const qreal room = width - QFontMetricsF(font).horizontalAdvance(QStringLiteral("…"));
+        int at = line.xToCursor(std::max<qreal>(0, room), QTextLine::CursorBetweenCharacters);
+        while (at > 0 && line.cursorToX(at) > room)
+            --at;
+        if (at > 0 && at < text.size() && text.at(at).isLowSurrogate())
+            --at;
+        return at;
     }
 };
 
@@ -147,45 +194,145 @@ DiarySearchWindow::DiarySearchWindow(AppContext& ctx)
             [this](QListWidgetItem* item) { openRow(List1->row(item)); });
     Text1->installEventFilter(this);
     List1->installEventFilter(this);
+    m_follow.setInterval(150);
+    connect(&m_follow, &QTimer::timeout, this, &DiarySearchWindow::followRefresh);
     centreOn(ctx.screen().size());
 }
 
-DiarySearchWindow::~DiarySearchWindow() = default;
+DiarySearchWindow::~DiarySearchWindow()
+{
+    if (m_searcher.joinable())
+        m_searcher.join();
+    stopRefresh();
+}
+
+void DiarySearchWindow::setBackgroundSearchFrom(int entries)
+{
+    m_backgroundFrom = entries;
+}
+
+void DiarySearchWindow::setEntryReader(DiaryIndex::EntryReader reader)
+{
+    m_reader = std::move(reader);
+}
 
 DiaryIndex& DiarySearchWindow::index()
 {
     // The main window lists the tree of the sign-in; a new sign-in may name another.
     const QString folder = diaryTreeFolder(m_ctx.layout(), m_ctx.state().signInMode);
-    if (!m_index || m_index->treeFolder() != folder)
+    if (!m_index || m_index->treeFolder() != folder) {
+        stopRefresh();
         m_index =
-            std::make_unique<DiaryIndex>(folder, diaryIndexFile(m_ctx.layout(), m_ctx.state().signInMode));
+            std::make_shared<DiaryIndex>(folder, diaryIndexFile(m_ctx.layout(), m_ctx.state().signInMode));
+        m_index->setCodec(m_ctx.atRestOf(diaryTreeName(m_ctx.state().signInMode)));
+        if (m_reader)
+            m_index->setEntryReader(m_reader);
+        m_shownEntries = -1;
+    }
     return *m_index;
+}
+
+void DiarySearchWindow::stopRefresh()
+{
+    if (m_searcher.joinable())
+        m_searcher.join();
+    if (!m_worker.joinable())
+        return;
+    m_index->requestStop();
+    m_worker.join();
+    m_follow.stop();
 }
 
 void DiarySearchWindow::refresh()
 {
-    if (!m_index) {
-        // The first look may read every entry of the diary.
-        Label1->setText(QStringLiteral("正在整理日记索引……"));
-        Label1->repaint();
-    }
-    index().setScrambleKey(scrambleKeyFromSetting(
-        m_ctx.settings().read(QStringLiteral("qlora"), QStringLiteral("sjsj"), ScrambleKeySetting)));
-    const IndexRefresh r = index().refresh();
-    m_indexNote = r.saved ? QString() : QStringLiteral("（索引文件未能保存：%1）").arg(r.error);
+    DiaryIndex& idx = index();
+    if (m_worker.joinable())
+        return; // under way: it will see what changed since it looked, or the next refresh will
     m_categoryNames = categoryDisplayNames(m_ctx.layout());
+    idx.setScrambleKey(scrambleKeyFromSetting(
+        m_ctx.settings().read(QStringLiteral("qlora"), QStringLiteral("sjsj"), ScrambleKeySetting)));
+    m_workerDone = false;
+    m_worker = std::thread([this, keep = m_index] {
+        m_lastRefresh = keep->refresh();
+        m_workerDone = true;
+    });
     m_sinceRefresh.start();
+    m_follow.start();
     search();
+}
+
+void DiarySearchWindow::followRefresh()
+{
+    if (m_workerDone) {
+        m_worker.join();
+        m_follow.stop();
+        m_indexNote = m_lastRefresh.saved
+                          ? QString()
+                          : QStringLiteral("（索引文件未能保存：%1）").arg(m_lastRefresh.error);
+        m_sinceRefresh.start();
+        search();
+        return;
+    }
+    // New segments finished: the list grows with them (a list the user is in stays as it is until the
+    // words change, unless it was empty).
+    if (m_index->entryCount() != m_shownEntries && (List1->count() == 0 || !List1->hasFocus()))
+        search();
+    else
+        Label1->setText(progressNote());
+}
+
+QString DiarySearchWindow::progressNote() const
+{
+    const int toRead = m_index ? m_index->toRead() : 0;
+    if (!refreshing())
+        return {};
+    if (toRead == 0)
+        return m_index->entryCount() == 0 ? QStringLiteral("正在载入日记索引……") : QString();
+    return QStringLiteral("正在建立日记索引：已读 %1 / %2 篇").arg(m_index->readSoFar()).arg(toRead);
 }
 
 void DiarySearchWindow::search()
 {
-    List1->clear();
     if (!m_index) {
+        List1->clear();
         Label1->clear();
         return;
     }
-    const SearchOutcome found = m_index->search(Text1->text(), MaxLines, LineChars);
+    if (m_searcher.joinable()) {
+        m_searchAgain = true; // the words changed while a search ran: searched again when it is done
+        return;
+    }
+    const int entries = m_index->entryCount();
+    const QString query = Text1->text();
+    if (entries < m_backgroundFrom) {
+        showFound(m_index->search(query, MaxLines, LineChars, LeadChars), entries);
+        return;
+    }
+    // A long word in a large diary is looked for in many texts: beside the window, which keeps taking
+    // the typing.
+    m_searchAgain = false;
+    m_searcher = std::thread([this, index = m_index, query, entries] {
+        m_backgroundFound = index->search(query, MaxLines, LineChars, LeadChars);
+        QMetaObject::invokeMethod(
+            this,
+            [this, entries] {
+                if (!m_searcher.joinable())
+                    return; // taken in already (the index was replaced meanwhile)
+                m_searcher.join();
+                if (m_searchAgain) {
+                    search();
+                    return;
+                }
+                showFound(std::move(m_backgroundFound), entries);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void DiarySearchWindow::showFound(const SearchOutcome& found, int entries)
+{
+    List1->clear();
+    m_shownEntries = entries;
     for (qsizetype i = 0; i < found.lines.size(); ++i) {
         const FoundLine& f = found.lines[i];
         auto* item = new QListWidgetItem(f.line.text, List1);
@@ -200,13 +347,22 @@ void DiarySearchWindow::search()
             QStringLiteral("%1 · %2").arg(m_categoryNames.value(f.category), displayFileName(f.name)));
     }
     QString say;
-    if (found.terms.isEmpty())
-        say = QStringLiteral("日记共 %1 篇。输入字词即可查找。").arg(m_index->entries().size());
+    const QString progress = progressNote();
+    if (!progress.isEmpty() && (found.terms.isEmpty() || m_shownEntries == 0))
+        say = progress + QStringLiteral("。") +
+              (m_shownEntries > 0 ? QStringLiteral("输入字词即可查找已读的日记。") : QString());
+    else if (found.terms.isEmpty())
+        say = QStringLiteral("日记共 %1 篇。输入字词即可查找。").arg(m_index->entryCount());
     else if (found.entries == 0)
         say = QStringLiteral("没有找到含有“%1”的日记。").arg(found.terms.join(QStringLiteral("”和“")));
     else
         say = QStringLiteral("找到 %1 篇日记，共 %2 处").arg(found.entries).arg(found.hits) +
               (found.cut ? QStringLiteral("，只列出前 %1 行。").arg(MaxLines) : QStringLiteral("。"));
+    if (found.partial && !found.terms.isEmpty() && m_shownEntries > 0)
+        say = QStringLiteral("（索引未建完，已读 %1 / %2 篇，这是目前的结果）")
+                  .arg(m_index->readSoFar())
+                  .arg(m_index->toRead()) +
+              say;
     // Their words cannot be found: the user is told that they were not looked at.
     if (const int scrambled = m_index->scrambledCount(); scrambled > 0)
         say += (found.terms.isEmpty() ? QStringLiteral("其中 %1 篇是乱码，不能查找。")

@@ -1,8 +1,14 @@
 #pragma once
 #include "ui/window/SkinnedWindow.h"
 
+#include "store/DiaryIndex.h"
+
 #include <QElapsedTimer>
+#include <QTimer>
+
+#include <atomic>
 #include <memory>
+#include <thread>
 
 class QLabel;
 class QLineEdit;
@@ -12,14 +18,14 @@ class QListWidgetItem;
 namespace quillora {
 
 class AppContext;
-class DiaryIndex;
 class PictureButton;
 
 // SSfrm: the search across the whole diary. Every entry of the eighteen categories that holds all the
 // typed words is listed as the user types, one line for each stretch of text around its hits (the
 // category, the entry's name, the words marked); a click opens the entry in the main window at the hit.
-// The texts come from an index beside the diary, brought up to date whenever the window opens or
-// comes forward again.
+// The texts come from an index beside the diary, brought up to date on a thread of its own whenever the
+// window opens or comes forward again: the window answers at once, and while a first index is built it
+// lists what the entries read so far hold, saying so.
 class DiarySearchWindow : public SkinnedWindow
 {
     Q_OBJECT
@@ -31,10 +37,18 @@ public:
     explicit DiarySearchWindow(AppContext& ctx);
     ~DiarySearchWindow() override;
 
-    // Brings the index up to date with the diary and searches again.
-    void refresh();
-    // Searches for what the search box holds and fills the list.
+    // Starts bringing the index up to date with the diary (unless it is under way); the list follows
+    // as segments are finished, and is searched again when it is done.
+    Q_INVOKABLE void refresh();
+    // True while the index is being brought up to date.
+    bool refreshing() const { return m_worker.joinable(); }
+    // How the index reads an entry's text (a test slows it down); taken by the next index made.
+    void setEntryReader(DiaryIndex::EntryReader reader);
+    // Searches for what the search box holds and fills the list; in a diary of at least
+    // backgroundSearchFrom() entries on a thread of its own, the list filled when it is done.
     void search();
+    bool searching() const { return m_searcher.joinable(); }
+    void setBackgroundSearchFrom(int entries);
     // Opens the result line of that row in the main window, the hit selected; false when the entry
     // could not be opened (the status line says why).
     bool openRow(int row);
@@ -53,9 +67,23 @@ protected:
 
 private:
     DiaryIndex& index();
+    void stopRefresh();
+    void followRefresh();
+    QString progressNote() const;
+    void showFound(const SearchOutcome& found, int entries);
 
     AppContext& m_ctx;
-    std::unique_ptr<DiaryIndex> m_index;
+    std::shared_ptr<DiaryIndex> m_index;
+    DiaryIndex::EntryReader m_reader;
+    std::thread m_worker;
+    std::atomic<bool> m_workerDone{false};
+    IndexRefresh m_lastRefresh; // written by the worker, read once it is done
+    QTimer m_follow;            // looks at the worker's progress while it runs
+    int m_shownEntries = -1;    // the index's entry count when the list was last made
+    std::thread m_searcher;
+    SearchOutcome m_backgroundFound; // written by the searcher, read once it is done
+    bool m_searchAgain = false;
+    int m_backgroundFrom = 20'000;
     QStringList m_categoryNames;
     QString m_indexNote; // why the index file could not be kept, if it could not
     QElapsedTimer m_sinceRefresh;

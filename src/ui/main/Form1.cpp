@@ -49,7 +49,7 @@ Form1::Form1(AppContext& ctx)
     placeTw(Rich1, 150, 1240, 6220, 3480);
     Rich1->setOpenFileHandler(
         [&ctx](const QString& path) { return ctx.shell().open(QUrl::fromLocalFile(path)); });
-    m_body = std::make_unique<RichTextBody>(*Rich1);
+    m_body = std::make_unique<RichTextBody>(*Rich1, ctx.atRestOf(UserTree));
     m_entry = std::make_unique<DiaryEntry>(*m_body, ctx.clock(), StandardExtension);
     ctx.setDiaryBody(Rich1);
 
@@ -419,6 +419,8 @@ void Form1::load()
     Rich1->setFocus();
     // Unsaved text is kept beside the diary while the user writes; what a crash left is offered back.
     setUpRecovery();
+    if (!m_ctx.state().startNotice.isEmpty())
+        status(std::exchange(m_ctx.state().startNotice, QString()));
 }
 
 void Form1::openEditor(const QString& designerName)

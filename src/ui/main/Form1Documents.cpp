@@ -4,7 +4,6 @@
 #include "platform/richtext/RichTextControl.h"
 #include "store/DiaryEntry.h"
 #include "store/DiaryFiles.h"
-#include "store/DiaryIndex.h"
 #include "store/DiaryTree.h"
 #include "store/TextScramble.h"
 #include "ui/main/Form1.h"
@@ -81,14 +80,12 @@ bool Form1::Cunpan(const QString& folder)
 void Form1::updateSearchIndex()
 {
     m_scrambledSinceSave = false;
-    const QString file = diaryIndexFile(m_ctx.layout(), m_ctx.state().signInMode);
-    if (!QFileInfo::exists(file))
+    if (!QFileInfo::exists(diaryIndexFile(m_ctx.layout(), m_ctx.state().signInMode)))
         return; // no copy of the diary's words was made yet
-    DiaryIndex index(diaryTreeFolder(m_ctx.layout(), m_ctx.state().signInMode), file);
-    // An index that cannot take the scrambled text must not keep the plain one: the search builds it
-    // again when it next opens.
-    if (!index.refresh().saved)
-        QFile::remove(file);
+    // The search window's index takes the scrambled text in (and the plain words out of its files) on
+    // its own thread: a diary of many entries does not hold up the save.
+    if (QWidget* search = m_ctx.windows().window(QStringLiteral("SSfrm")))
+        QMetaObject::invokeMethod(search, "refresh");
 }
 
 bool Form1::Duqu(const QString& folder)

@@ -1,10 +1,13 @@
 #include "ui/window/CrashRecovery.h"
 #include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
+#include "platform/NativeFiles.h"
 #include "platform/richtext/RichTextControl.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
+#include "store/AtRest.h"
 #include "store/RecoveryFiles.h"
+#include "store/Sealing.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -71,7 +74,7 @@ bool CrashRecovery::update()
     text.written = QDateTime::currentDateTime();
     text.rtf = writeRtf(m_body->document(), {0, -1, m_body->BackColor()});
     const QString file = m_files.ownFile(m_window, text.place.folder);
-    if (file.isEmpty() || !writeFileAtomically(file, encode(text)))
+    if (file.isEmpty() || !writeFileAtomically(file, m_files.codec().seal(encode(text))))
         return false; // tried again at the next step
     // The text moved to another category: its copy moves with it.
     if (!m_file.isEmpty() && m_file != file)
@@ -92,12 +95,22 @@ void CrashRecovery::discard()
     m_file.clear();
 }
 
-std::optional<RecoveredText> CrashRecovery::read(const QString& file)
+std::optional<RecoveredText> CrashRecovery::read(const QString& file, const AtRestCodec* codec, bool* locked)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > MaxRecoverySize)
+    if (locked)
+        *locked = false;
+    QFile f;
+    if (!openForReading(f, file) || f.size() > MaxRecoverySize)
         return std::nullopt;
-    const QJsonDocument json = QJsonDocument::fromJson(f.readAll());
+    const QByteArray stored = f.readAll();
+    QByteArray bytes;
+    const PlainAtRest plain;
+    if (!(codec ? codec : &plain)->open(stored, &bytes, nullptr)) {
+        if (locked)
+            *locked = looksSealed(stored);
+        return std::nullopt;
+    }
+    const QJsonDocument json = QJsonDocument::fromJson(bytes);
     if (!json.isObject())
         return std::nullopt;
     const QJsonObject o = json.object();
@@ -111,11 +124,14 @@ std::optional<RecoveredText> CrashRecovery::read(const QString& file)
 }
 
 bool CrashRecovery::offer(const QString& file, Dialogs& dialogs, RichTextControl* body,
-                          const std::function<void(const RecoveryPlace&)>& restored)
+                          const std::function<void(const RecoveryPlace&)>& restored, const AtRestCodec* codec)
 {
     if (!QFileInfo::exists(file))
         return false;
-    const std::optional<RecoveredText> text = read(file);
+    bool locked = false;
+    const std::optional<RecoveredText> text = read(file, codec, &locked);
+    if (locked)
+        return false; // sealed with a key this run has not opened: it waits for a run that has
     if (!text) {
         // Nothing whole to give back (the file is written whole, so this is not ours to keep).
         QFile::remove(file);
@@ -148,10 +164,10 @@ bool CrashRecovery::offerLeft(const QStringList& windows, const QString& folder,
         return false;
     bool taken = false;
     for (const QString& file : m_files.leftBehind(windows)) {
-        const std::optional<RecoveredText> text = read(file);
+        const std::optional<RecoveredText> text = read(file, &m_files.codec());
         if (text && !folder.isEmpty() && !RecoveryFiles::sameDiaryFolder(text->place.folder, folder))
             continue; // it waits for its own category
-        if (!offer(file, dialogs, m_body, restored))
+        if (!offer(file, dialogs, m_body, restored, &m_files.codec()))
             continue;
         // The restored text is this window's from now on; the file it came from goes once its own copy
         // holds it.

@@ -17,6 +17,7 @@ namespace quillora {
 
 class Dialogs;
 class RecoveryFiles;
+class AtRestCodec;
 class RichTextControl;
 
 // Where the unsaved text of a window belongs: the entry's folder and file (empty for an entry never
@@ -68,14 +69,18 @@ public:
     // unsaved, or another window carries the text on). Only a later change of the body makes a new one.
     void discard();
 
-    // Reads a recovery file; empty when there is none or it is not whole.
-    static std::optional<RecoveredText> read(const QString& file);
+    // Reads a recovery file, kept on disk through codec (plain without one); empty when there is none or
+    // it is not whole. *locked is set when it is sealed and codec cannot open it (another diary's key,
+    // or the diary not unlocked in this run): that copy is not ours to remove.
+    static std::optional<RecoveredText> read(const QString& file, const AtRestCodec* codec = nullptr,
+                                             bool* locked = nullptr);
     // Offers the text a crash left in file: asks through dialogs whether to put it into body. Yes
     // replaces the body's content by it (one step Ctrl+Z takes back), the body counts as edited and
     // restored() is told where the text belongs; the file stays. No removes the file. Returns whether
     // the text was restored.
     static bool offer(const QString& file, Dialogs& dialogs, RichTextControl* body,
-                      const std::function<void(const RecoveryPlace&)>& restored);
+                      const std::function<void(const RecoveryPlace&)>& restored,
+                      const AtRestCodec* codec = nullptr);
 
     // Offers, newest first, the copies that ended runs of the program left of these windows, of the
     // folder (of every folder when it is empty), until the user takes one back: its text becomes this

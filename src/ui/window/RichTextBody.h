@@ -3,13 +3,18 @@
 
 namespace quillora {
 
+class AtRestCodec;
 class RichTextControl;
 
-// A window's rich-text control as the body of a diary entry.
+// A window's rich-text control as the body of a diary entry. Its files are kept on disk through the
+// codec of their tree (sealed in an encrypted diary); without one they are plain RTF.
 class RichTextBody final : public DiaryBody
 {
 public:
-    explicit RichTextBody(RichTextControl& control) : m_control(control) {}
+    explicit RichTextBody(RichTextControl& control, const AtRestCodec* codec = nullptr)
+        : m_control(control), m_codec(codec)
+    {
+    }
 
     int length() const override;
     bool isModified() const override;
@@ -20,6 +25,7 @@ public:
 
 private:
     RichTextControl& m_control;
+    const AtRestCodec* m_codec;
 };
 
 } // namespace quillora

@@ -79,6 +79,7 @@ private slots:
     void damagedDocumentsAreMended();
     void malformedInputIsRefused_data();
     void malformedInputIsRefused();
+    void unknownWordsArePassedOverAndCounted();
 };
 
 static QTextCharFormat anchorFormatOf(const QTextDocument& doc)
@@ -704,31 +705,60 @@ void RtfCodecTest::damagedDocumentsAreMended()
 void RtfCodecTest::malformedInputIsRefused_data()
 {
     QTest::addColumn<QByteArray>("input");
+    // Where the fault lies: the error names a byte at or just after it (-1: refused before reading).
+    QTest::addColumn<int>("faultAt");
     const QByteArray good = writeRtf([] {
         static QTextDocument d;
         QTextCursor(&d).insertText(QStringLiteral("一篇日记"));
         return &d;
     }());
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("plain text") << QByteArray("今天很好").append("\n");
-    QTest::newRow("HTML") << QByteArray("<html><body>x</body></html>");
-    QTest::newRow("brace without rtf") << QByteArray("{\\pard x}");
-    QTest::newRow("text inside the start") << QByteArray("{ x \\rtf1 x}");
-    QTest::newRow("blank space before something else") << QByteArray("\r\n  \xEF\xBB\xBF{\\pard x}");
-    QTest::newRow("bad hex byte") << QByteArray("{\\rtf1 \\'zz}");
-    QTest::newRow("bad picture data") << QByteArray("{\\rtf1{\\pict\\pngblip 89xx}}");
-    QTest::newRow("negative bin") << QByteArray("{\\rtf1{\\pict\\bin-5 ab}}");
-    QTest::newRow("endless nesting") << QByteArray("{\\rtf1 ") + QByteArray(100000, '{');
-    QTest::newRow("control word too long") << QByteArray("{\\rtf1 \\") + QByteArray(100, 'a') + "}";
+    QTest::newRow("empty") << QByteArray() << -1;
+    QTest::newRow("plain text") << QByteArray("今天很好").append("\n") << -1;
+    QTest::newRow("HTML") << QByteArray("<html><body>x</body></html>") << -1;
+    QTest::newRow("brace without rtf") << QByteArray("{\\pard x}") << -1;
+    QTest::newRow("text inside the start") << QByteArray("{ x \\rtf1 x}") << -1;
+    QTest::newRow("blank space before something else") << QByteArray("\r\n  \xEF\xBB\xBF{\\pard x}") << -1;
+    QTest::newRow("bad hex byte") << QByteArray("{\\rtf1 \\'zz}") << 7;
+    QTest::newRow("bad picture data") << QByteArray("{\\rtf1{\\pict\\pngblip 89xx}}") << 20;
+    QTest::newRow("negative bin") << QByteArray("{\\rtf1{\\pict\\bin-5 ab}}") << 13;
+    QTest::newRow("endless nesting") << QByteArray("{\\rtf1 ") + QByteArray(100000, '{') << 7 + 999;
+    QTest::newRow("control word too long") << QByteArray("{\\rtf1 \\") + QByteArray(100, 'a') + "}"
+                                           << 8 + 32; // where the word is too long to be one
+    QTest::newRow("blank space before a bad picture") << QByteArray("  {\\rtf1{\\pict\\pngblip 89xx}}") << 22;
 }
 
 void RtfCodecTest::malformedInputIsRefused()
 {
     QFETCH(QByteArray, input);
+    QFETCH(int, faultAt);
     QTextDocument doc;
     const RtfReadResult result = readRtf(input, &doc);
     QVERIFY(!result.ok);
     QVERIFY(!result.error.isEmpty());
+    if (faultAt < 0) {
+        QCOMPARE(result.errorPosition, qsizetype(-1));
+        return;
+    }
+    QVERIFY2(result.errorPosition >= faultAt && result.errorPosition <= faultAt + 8,
+             qPrintable(QString::number(result.errorPosition)));
+    QVERIFY2(result.error.contains(QString::number(result.errorPosition)), qPrintable(result.error));
+}
+
+// Words of other programs and later versions are passed over and counted; a known word that is no
+// destination after \\* takes its group with it.
+void RtfCodecTest::unknownWordsArePassedOverAndCounted()
+{
+    QTextDocument doc;
+    const RtfReadResult result = readRtf(
+        "{\\rtf1\\ansi\\rsid42 \\insrsid7 a{\\*\\myown hidden}b{\\*\\b hidden too}c\\b d\\b0 e\\par}", &doc);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.unknownWords, 3);
+    QCOMPARE(doc.toPlainText(), QStringLiteral("abcde"));
+    QTextCursor c(&doc);
+    c.setPosition(4);
+    QVERIFY(c.charFormat().fontWeight() == QFont::Bold);
+    c.setPosition(5);
+    QVERIFY(c.charFormat().fontWeight() != QFont::Bold);
 }
 
 QTEST_MAIN(RtfCodecTest)

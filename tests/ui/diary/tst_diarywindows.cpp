@@ -5,6 +5,7 @@
 #include "TestContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "store/DiaryFiles.h"
+#include "store/IndexSegment.h"
 #include "store/TextScramble.h"
 #include "ui/diary/DiaryCalendarWindow.h"
 #include "ui/diary/DiarySearchWindow.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QThread>
 
 using namespace quillora;
 using namespace quillora::test;
@@ -83,6 +85,21 @@ class DiaryWindowsTest : public QObject
     Q_OBJECT
 
 private:
+    // Every text any segment file of the index keeps, outdated ones too.
+    static QString textsInIndexFiles(const QString& listFile)
+    {
+        QString all;
+        const QFileInfo list(listFile);
+        for (const QString& file :
+             list.dir().entryList({list.fileName() + QStringLiteral(".*")}, QDir::Files)) {
+            QString error;
+            const auto segment = IndexSegment::open(list.dir().filePath(file), nullptr, &error);
+            for (int i = 0; segment && i < segment->size(); ++i)
+                all += segment->text(i) + QLatin1Char('\n');
+        }
+        return all;
+    }
+
     std::unique_ptr<TestContext> env;
     Form1* w = nullptr;
 
@@ -103,14 +120,24 @@ private:
         bringMainWindowForward();
         QTest::keyClick(w->Rich1, Qt::Key_F, Qt::ControlModifier);
         auto* search = env->ctx().windows().get<DiarySearchWindow>();
-        return search && search->isVisible() ? search : nullptr;
+        if (!search || !search->isVisible())
+            return nullptr;
+        // The index is brought up to date beside the window; these tests search the whole diary.
+        if (!QTest::qWaitFor([search] { return !search->refreshing(); }, 10'000))
+            return nullptr;
+        return search;
     }
     DiaryCalendarWindow* pressCtrlD()
     {
         bringMainWindowForward();
         QTest::keyClick(w->Rich1, Qt::Key_D, Qt::ControlModifier);
         auto* calendar = env->ctx().windows().get<DiaryCalendarWindow>();
-        return calendar && calendar->isVisible() ? calendar : nullptr;
+        if (!calendar || !calendar->isVisible())
+            return nullptr;
+        // The days are read beside the window.
+        if (!QTest::qWaitFor([calendar] { return !calendar->reading(); }, 10'000))
+            return nullptr;
+        return calendar;
     }
     int rowNamed(const QListWidget* list, const QString& part) const
     {
@@ -170,6 +197,48 @@ private slots:
         search->Text1->selectAll();
         type(search->Text1, QStringLiteral("存盘"));
         QCOMPARE(rowTexts(search->List1), QStringList{QStringLiteral("还没存盘的一句")});
+    }
+
+    // A first index is built beside the window: the window shows and takes the words at once, lists
+    // what the entries read so far hold and says so, and has every entry once the build is done.
+    void searchAnswersWhileASlowIndexBuildRuns()
+    {
+        constexpr int Count = 40;
+        for (int i = 0; i < Count; ++i)
+            writeEntry(
+                env->path((i % 2 ? Work : Normal) + QStringLiteral("e%1").arg(i, 2, 10, QLatin1Char('0'))),
+                QStringLiteral("第%1天，去公园").arg(i));
+        loadMainWindow();
+        auto* search = env->ctx().windows().get<DiarySearchWindow>();
+        QVERIFY(search);
+        search->setBackgroundSearchFrom(0); // as in a large diary: every search beside the window
+        search->setEntryReader([](const QString& path, bool* ok, const AtRestCodec* codec) {
+            QThread::msleep(60); // a slow disk: the build takes over two seconds
+            return entryPlainText(path, ok, codec);
+        });
+        bringMainWindowForward();
+        QTest::keyClick(w->Rich1, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(search->isVisible());
+        QVERIFY(search->refreshing());
+        QTRY_VERIFY(search->Text1->hasFocus());
+        type(search->Text1, QStringLiteral("公园"));
+        QTRY_VERIFY(!search->searching());
+        QVERIFY2(search->Label1->text().startsWith(QStringLiteral("正在建立日记索引：已读 ")),
+                 qPrintable(search->Label1->text()));
+        QVERIFY(search->Label1->text().contains(QStringLiteral(" / %1 篇").arg(Count)));
+
+        // What was read so far is listed, said as such.
+        QTRY_VERIFY_WITH_TIMEOUT(search->Label1->text().startsWith(QStringLiteral("（索引未建完，已读 ")),
+                                 5000);
+        QVERIFY(search->refreshing());
+        QVERIFY(search->List1->count() > 0 && search->List1->count() < Count);
+        QVERIFY(search->Label1->text().contains(
+            QStringLiteral("这是目前的结果）找到 %1 篇日记").arg(search->List1->count())));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!search->refreshing(), 10'000);
+        QTRY_VERIFY(!search->searching());
+        QCOMPARE(search->List1->count(), Count);
+        QCOMPARE(search->Label1->text(), QStringLiteral("找到 %1 篇日记，共 %1 处。").arg(Count));
     }
 
     void aWordOfManyEntriesListsEveryCategoryAndEnterOpens()
@@ -264,11 +333,10 @@ private slots:
         click(w->Image26);
         click(w->Picture3);
         QCOMPARE(w->Label2->text(), QStringLiteral("文件已存盘"));
-        const QString plain = QStringLiteral("周末去海边");
-        QByteArray plainInIndex; // as the index file keeps text: UTF-16, high byte first
-        for (QChar c : plain)
-            plainInIndex.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
-        QVERIFY(!fileBytes(env->path(QStringLiteral("user/search-userb.idx"))).contains(plainInIndex));
+        QTRY_VERIFY(!search->refreshing());
+        const QString texts = textsInIndexFiles(env->path(QStringLiteral("user/search-userb.idx")));
+        QVERIFY(texts.contains(QStringLiteral("海边的会议室")));
+        QVERIFY(!texts.contains(QStringLiteral("周末去海边")));
 
         // The search says how many entries it could not look into, and finds nothing in them, not even
         // the garbled words themselves.
