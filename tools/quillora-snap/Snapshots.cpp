@@ -123,7 +123,9 @@ QWidget* withOpenList(QWidget* window, QComboBox* box)
     QWidget* popup = box->view()->window();
     const QPoint offset = popup->mapToGlobal(QPoint(0, 0)) - window->mapToGlobal(QPoint(0, 0));
     const QRect area = QRect(QPoint(0, 0), window->size()).united(QRect(offset, popup->size()));
-    QPixmap sheet(area.size());
+    const qreal scale = window->devicePixelRatioF();
+    QPixmap sheet(area.size() * scale);
+    sheet.setDevicePixelRatio(scale);
     sheet.fill(QColor(236, 236, 236));
     {
         QPainter p(&sheet);
@@ -134,7 +136,7 @@ QWidget* withOpenList(QWidget* window, QComboBox* box)
     window->hide();
     auto* shot = new QLabel;
     shot->setPixmap(sheet);
-    shot->resize(sheet.size());
+    shot->resize(area.size());
     QObject::connect(window, &QObject::destroyed, shot, &QObject::deleteLater);
     return shot;
 }
