@@ -123,7 +123,9 @@ QWidget* withOpenList(QWidget* window, QComboBox* box)
     QWidget* popup = box->view()->window();
     const QPoint offset = popup->mapToGlobal(QPoint(0, 0)) - window->mapToGlobal(QPoint(0, 0));
     const QRect area = QRect(QPoint(0, 0), window->size()).united(QRect(offset, popup->size()));
-    QPixmap sheet(area.size());
+    const qreal scale = window->devicePixelRatioF();
+    QPixmap sheet(area.size() * scale);
+    sheet.setDevicePixelRatio(scale);
     sheet.fill(QColor(236, 236, 236));
     {
         QPainter p(&sheet);
@@ -134,7 +136,7 @@ QWidget* withOpenList(QWidget* window, QComboBox* box)
     window->hide();
     auto* shot = new QLabel;
     shot->setPixmap(sheet);
-    shot->resize(sheet.size());
+    shot->resize(area.size());
     QObject::connect(window, &QObject::destroyed, shot, &QObject::deleteLater);
     return shot;
 }
@@ -487,6 +489,18 @@ std::vector<Snapshot> extraSnapshots()
     shots.push_back({QStringLiteral("ksszPIC"), [](AppContext& ctx) {
                          ctx.windows().get<SignInWindow>();
                          return makePasswordPanel(ctx, ctx.windows().get<Form1>());
+                     }});
+    shots.push_back({QStringLiteral("jmPIC"), [](AppContext& ctx) -> QWidget* {
+                         ctx.windows().get<SignInWindow>();
+                         auto* panel =
+                             static_cast<PasswordPanel*>(makePasswordPanel(ctx, ctx.windows().get<Form1>()));
+                         emit panel->findChild<PictureButton*>(QStringLiteral("Picture5"))->clicked();
+                         return panel->encryptionPanel();
+                     }});
+    shots.push_back({QStringLiteral("mmhfPIC"), [](AppContext& ctx) -> QWidget* {
+                         auto* dglu = ctx.windows().get<SignInWindow>();
+                         emit dglu->findChild<PictureButton*>(QStringLiteral("Label4"))->clicked();
+                         return dglu->findChild<QWidget*>(QStringLiteral("mmhfPIC"));
                      }});
     shots.push_back({QStringLiteral("HELP-notes"), [](AppContext& ctx) {
                          auto* help = ctx.windows().get<HelpWindow>();
