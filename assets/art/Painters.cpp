@@ -1,17 +1,60 @@
 #include "art/Painters.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace quillora::art {
 
-static QImage canvas(QSize size)
+namespace {
+thread_local qreal t_paintScale = 1.0;
+}
+
+qreal paintScale()
 {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    return t_paintScale;
+}
+
+PaintScale::PaintScale(qreal scale) : m_previous(t_paintScale)
+{
+    t_paintScale = scale > 0 ? scale : 1.0;
+}
+
+PaintScale::~PaintScale()
+{
+    t_paintScale = m_previous;
+}
+
+QImage canvas(QSize size, QImage::Format format)
+{
+    const qreal scale = paintScale();
+    QImage img(QSize(qCeil(size.width() * scale), qCeil(size.height() * scale)), format);
+    img.setDevicePixelRatio(scale);
     img.fill(Qt::transparent);
     return img;
+}
+
+QSize logicalSize(const QImage& picture)
+{
+    return picture.deviceIndependentSize().toSize();
+}
+
+QRect logicalRect(const QImage& picture)
+{
+    return QRect(QPoint(0, 0), logicalSize(picture));
+}
+
+QImage scaledTo(const QImage& picture, QSize size, Qt::AspectRatioMode mode)
+{
+    const qreal scale = picture.devicePixelRatio();
+    QImage out = picture.scaled(size * scale, mode, Qt::SmoothTransformation);
+    out.setDevicePixelRatio(scale);
+    return out;
 }
 
 void drawCaption(QPainter& p, const QRectF& rect, const QString& text, const QColor& colour, double pointSize,
@@ -25,6 +68,37 @@ void drawCaption(QPainter& p, const QRectF& rect, const QString& text, const QCo
     p.setPen(colour);
     p.drawText(rect, alignment, text);
     p.restore();
+}
+
+void drawOutlinedCaption(QPainter& p, const QRectF& rect, const QString& text, const QColor& colour,
+                         const QColor& outline, double pointSize, bool bold, int alignment)
+{
+    p.save();
+    p.setFont(uiFont(pointSize, bold));
+    p.setPen(outline);
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (dx != 0 || dy != 0)
+                p.drawText(rect.translated(dx, dy), alignment, text);
+        }
+    }
+    p.setPen(colour);
+    p.drawText(rect, alignment, text);
+    p.restore();
+}
+
+double lowestContrast(const QImage& image, const QRectF& area, const QColor& ink)
+{
+    double lowest = 21;
+    const QRect r = area.toAlignedRect() & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor ground = image.pixelColor(x, y);
+            if (ground.alpha() > 0)
+                lowest = std::min(lowest, contrastRatio(ink, ground));
+        }
+    }
+    return lowest;
 }
 
 void drawWell(QPainter& p, const QRectF& rect, const Tint& panelTint, int whiteAlpha)
@@ -55,7 +129,7 @@ QImage button(QSize size, const QString& caption, const Tint& tint, ButtonState 
     QImage img = canvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(img.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF r = QRectF(logicalRect(img)).adjusted(0.5, 0.5, -0.5, -0.5);
     const double radius = std::clamp(std::min(r.width(), r.height()) / 4.0, 2.0, 5.0);
     QColor top = tint.light(), bottom = tint.dark();
     if (state == ButtonState::Pressed) {
@@ -85,7 +159,16 @@ QImage button(QSize size, const QString& caption, const Tint& tint, ButtonState 
     }
     const QPointF shift = state == ButtonState::Pressed ? QPointF(1, 1) : QPointF(0, 0);
     const double pt = std::clamp(size.height() * 0.5, 6.0, 9.0);
-    drawCaption(p, r.translated(shift), caption, tint.text, pt);
+    if (caption.isEmpty())
+        return img;
+    // Where the face under the letters is too light for them (an amber face under white letters), the
+    // caption gets an outline in a deep shade of the face.
+    const QRectF letters =
+        QFontMetricsF(uiFont(pt)).boundingRect(r.translated(shift), Qt::AlignCenter, caption);
+    if (lowestContrast(img, letters, tint.text) < MinimumTextContrast)
+        drawOutlinedCaption(p, r.translated(shift), caption, tint.text, tint.base.darker(300), pt);
+    else
+        drawCaption(p, r.translated(shift), caption, tint.text, pt);
     return img;
 }
 
@@ -118,13 +201,13 @@ QImage disc(int diameter, const QString& symbol, const Tint& tint, ButtonState s
 
 QImage panel(QSize size, const QString& title, const Tint& tint)
 {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    QImage img = canvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, size.height());
     g.setColorAt(0, tint.base.lighter(135));
     g.setColorAt(1, tint.base.darker(105));
-    p.fillRect(img.rect(), g);
+    p.fillRect(logicalRect(img), g);
     // a quiet diagonal texture so large faces do not look flat
     p.setPen(QPen(QColor(255, 255, 255, 14), 1));
     for (int x = -size.height(); x < size.width(); x += 6)
@@ -169,17 +252,20 @@ QImage handCursor()
         "   X..........X",   "    X.........X",   "    X.........X",   "     X.......X",
         "     X.......X",    "     XXXXXXXXX",
     };
+    // At a scale each pixel of the drawing is a square of device pixels, so it stays a crisp pointer.
     QImage img = canvas(QSize(32, 32));
+    QPainter p(&img);
     int y = 0;
     for (const char* row : rows) {
         for (int x = 0; row[x] != 0; ++x) {
             if (row[x] == 'X')
-                img.setPixel(x, y, qRgb(0, 0, 0));
+                p.fillRect(QRect(x, y, 1, 1), QColor(0, 0, 0));
             else if (row[x] == '.')
-                img.setPixel(x, y, qRgb(255, 255, 255));
+                p.fillRect(QRect(x, y, 1, 1), QColor(255, 255, 255));
         }
         ++y;
     }
+    p.end();
     return img;
 }
 

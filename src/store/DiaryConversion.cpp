@@ -5,6 +5,7 @@
 #include "store/Categories.h"
 #include "store/DataLayout.h"
 #include "store/DiaryFiles.h"
+#include "store/DiaryIndex.h"
 #include "store/DiaryTree.h"
 #include "store/DiaryVault.h"
 #include "store/Sealing.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 namespace quillora {
 
@@ -25,14 +25,8 @@ QStringList filesHoldingDiaryText(const DataLayout& layout, const QString& tree)
         for (const QString& name : listDiaryFiles(folder))
             files << folder + name;
     }
-    // The search index: its list file and the segments named after it.
-    const QFileInfo index(diaryIndexFile(layout, tree));
-    const QDir root(index.absolutePath());
-    for (const QString& name : root.entryList({index.fileName(), index.fileName() + QStringLiteral(".*")},
-                                              QDir::Files | QDir::Hidden, QDir::Name)) {
-        if (!isInterruptedSaveLeftover(name))
-            files << root.filePath(name);
-    }
+    // the search index: its list and its segments
+    files << DiaryIndex::filesOf(diaryIndexFile(layout, tree));
     // The recovery copies: user/.~quillora-recovery/<run>/<window>@<tree>-<category folder>.
     const QDir recovery(layout.dataRoot() + QStringLiteral(".~quillora-recovery"));
     const QString ofTree = QLatin1Char('@') + tree + QLatin1Char('-');
@@ -53,9 +47,6 @@ AtRestRewrite rewriteAtRest(const QStringList& files, const AtRestCodec& codec,
     const bool sealing = codec.seals();
     const int total = int(files.size());
     int done = 0;
-    // Each folder is synced once at the end, not after each of its files: a stop before that leaves
-    // each file as it was or rewritten, whole.
-    QSet<QString> folders;
     for (const QString& path : files) {
         const QString name = displayFileName(QFileInfo(path).fileName());
         QFile file;
@@ -67,12 +58,10 @@ AtRestRewrite rewriteAtRest(const QStringList& files, const AtRestCodec& codec,
                 QByteArray plain;
                 if (!codec.open(stored, &plain, &why))
                     result.failed << QStringLiteral("%1：%2").arg(name, why);
-                else if (!writeFileAtomically(path, codec.seal(plain), &why, false))
+                else if (!writeFileAtomically(path, codec.seal(plain), &why))
                     result.failed << QStringLiteral("%1：%2").arg(name, why);
-                else {
+                else
                     ++result.rewritten;
-                    folders.insert(QFileInfo(path).path());
-                }
             }
         } else if (isFile(path)) {
             result.failed << QStringLiteral("%1：%2").arg(name, why);
@@ -80,8 +69,6 @@ AtRestRewrite rewriteAtRest(const QStringList& files, const AtRestCodec& codec,
         if (progress)
             progress(++done, total);
     }
-    for (const QString& folder : std::as_const(folders))
-        syncFolder(folder);
     return result;
 }
 

@@ -5,10 +5,10 @@
 // Exit 0 when OUT was written (a damaged input is taken as far as it goes, with a warning on stderr),
 // 1 when nothing was written, 2 for wrong arguments and for an encrypted diary that the password or
 // recovery code does not open. What it says is Chinese, as the program is.
-#include "DiaryExport.h"
 #include "DiaryUnlock.h"
-#include "DocConverter.h"
 #include "platform/NativeFiles.h"
+#include "store/DiaryExport.h"
+#include "store/DocConverter.h"
 
 #include <QGuiApplication>
 

@@ -43,6 +43,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
@@ -51,6 +52,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTimer>
+
+#include <functional>
 
 namespace quillora {
 
@@ -120,7 +123,9 @@ QWidget* withOpenList(QWidget* window, QComboBox* box)
     QWidget* popup = box->view()->window();
     const QPoint offset = popup->mapToGlobal(QPoint(0, 0)) - window->mapToGlobal(QPoint(0, 0));
     const QRect area = QRect(QPoint(0, 0), window->size()).united(QRect(offset, popup->size()));
-    QPixmap sheet(area.size());
+    const qreal scale = window->devicePixelRatioF();
+    QPixmap sheet(area.size() * scale);
+    sheet.setDevicePixelRatio(scale);
     sheet.fill(QColor(236, 236, 236));
     {
         QPainter p(&sheet);
@@ -131,7 +136,7 @@ QWidget* withOpenList(QWidget* window, QComboBox* box)
     window->hide();
     auto* shot = new QLabel;
     shot->setPixmap(sheet);
-    shot->resize(sheet.size());
+    shot->resize(area.size());
     QObject::connect(window, &QObject::destroyed, shot, &QObject::deleteLater);
     return shot;
 }
@@ -187,6 +192,18 @@ void addLookAndToolSnapshots(std::vector<Snapshot>& shots)
 
 // A diary of a few days in several categories, written as the main window writes entries, on a clock
 // set to the evening of 4 May 2026.
+// Runs the event loop until busy() has been true (the diary windows read the diary beside the window
+// once they are on screen) and is false again, ten seconds at most.
+void settleWhile(const std::function<bool()>& busy)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!busy() && t.elapsed() < 2'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (busy() && t.elapsed() < 10'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
 void writtenDiary(AppContext& ctx)
 {
     static_cast<FakeClock&>(ctx.clock()).set(QDateTime(QDate(2026, 5, 4), QTime(21, 30)));
@@ -553,6 +570,7 @@ std::vector<Snapshot> extraSnapshots()
                          writtenDiary(ctx);
                          auto* w = ctx.windows().get<DiarySearchWindow>();
                          w->show();
+                         settleWhile([w] { return w->refreshing(); });
                          w->Text1->setText(QStringLiteral("公园"));
                          w->List1->setCurrentRow(1);
                          return w;
@@ -561,6 +579,7 @@ std::vector<Snapshot> extraSnapshots()
                          writtenDiary(ctx);
                          auto* w = ctx.windows().get<DiarySearchWindow>();
                          w->show();
+                         settleWhile([w] { return w->refreshing(); });
                          w->Text1->setText(QStringLiteral("公园 雪人"));
                          return w;
                      }});
@@ -568,6 +587,7 @@ std::vector<Snapshot> extraSnapshots()
                          writtenDiary(ctx);
                          auto* w = ctx.windows().get<DiaryCalendarWindow>();
                          w->show();
+                         settleWhile([w] { return w->reading(); });
                          w->List1->setCurrentRow(0);
                          return w;
                      }});

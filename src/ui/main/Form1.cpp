@@ -19,6 +19,7 @@
 #include "ui/window/CrashRecovery.h"
 #include "ui/window/HandCursor.h"
 #include "ui/window/Lamp.h"
+#include "ui/window/OnScreen.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/RichTextBody.h"
 #include "ui/window/StatusLine.h"
@@ -121,13 +122,13 @@ void Form1::buildColumn()
          {QStringLiteral("Picture3"),
           QStringLiteral("button1frm/Picture3"),
           {6690, 2350},
-          QStringLiteral("保存当前编辑文档,如文件名相同,即覆盖"),
+          QStringLiteral("保存当前编辑文档,如文件名相同,即覆盖（Ctrl+S；Ctrl+P 打印，右键菜单可导出日记）"),
           [this] { save(); }}},
         {&Picture4,
          {QStringLiteral("Picture4"),
           QStringLiteral("button1frm/Picture4"),
           {6690, 2865},
-          QStringLiteral("日记文件列表管理"),
+          QStringLiteral("日记文件列表管理（Ctrl+F 查找日记，Ctrl+D 日记日历）"),
           [this] { showList(); }}},
         {&Picture5,
          {QStringLiteral("Picture5"),
@@ -284,6 +285,7 @@ void Form1::buildToolButtons()
           {},
           [this] { showFloatingWindow(m_ctx.windows().get<BYpicform>()); }}},
     });
+    toolbar[8]->setAccessibleName(QStringLiteral("备用文本")); // its caption, drawn on the picture
 }
 
 void Form1::buildStatusArea()
@@ -406,12 +408,12 @@ void Form1::load()
     m_entry->markSaved();
     applyNames();
     Rich1->show();
-    centreOn(m_ctx.screen().size());
+    centreOn(m_ctx.screen());
     // The spare-text window waits hidden at 20, 20, the glossary window at 20, 1000.
     if (QWidget* spare = m_ctx.windows().get<BYpicform>())
-        moveTw(spare, 20, 20);
+        placeOnScreenTw(spare, 20, 20, m_ctx.screen());
     if (QWidget* glossary = m_ctx.windows().get<ZYWpicFORM>())
-        moveTw(glossary, 20, 1000);
+        placeOnScreenTw(glossary, 20, 1000, m_ctx.screen());
     // The date list is filled once; the picture window fills its gallery when first shown.
     riqiPIC->fillList();
     // The caret waits in the body, so the user can start writing at once.

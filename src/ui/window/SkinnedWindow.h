@@ -8,11 +8,15 @@ namespace quillora {
 
 class Dialogs;
 class PictureStore;
+class Screen;
 class WindowDragger;
 
 // The base of every window of the program: borderless, out of the task bar, its face a picture.
 // Each window switches on the shared behaviour it uses: dragging by the surface, topmost at load,
 // its transparency level.
+// What a screen reader calls the window of a designer name: its name in Chinese.
+QString spokenWindowName(const QString& designerName);
+
 class SkinnedWindow : public QWidget
 {
     Q_OBJECT
@@ -34,8 +38,8 @@ public:
     void setFace(const QPixmap& face);
     void setFace(const QString& pictureName);
     const QPixmap& face() const { return m_face; }
-    // Places the window in the middle of a screen of the given size (pixels).
-    void centreOn(QSize screen);
+    // Places the window in the middle of the screen, all of it inside the available area (OnScreen.h).
+    void centreOn(const Screen& screen);
 
     WindowDragger* dragger() const { return m_dragger; }
     TransparencyLevel& transparency() { return m_transparency; }

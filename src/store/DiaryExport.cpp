@@ -1,5 +1,5 @@
-#include "DiaryExport.h"
-#include "DocConverter.h"
+#include "store/DiaryExport.h"
+#include "store/DocConverter.h"
 
 #include "platform/NativeFiles.h"
 #include "platform/richtext/DocumentExport.h"

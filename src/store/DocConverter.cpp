@@ -1,4 +1,4 @@
-#include "DocConverter.h"
+#include "store/DocConverter.h"
 
 #include "platform/AtomicFile.h"
 #include "platform/NativeFiles.h"
