@@ -128,8 +128,7 @@ bool DiaryVault::unlock(const QString& password, QString* error)
         }
     }
     if (!m_key)
-        return fail(error, QStringLiteral(
-                               "这个密码打不开日记的钥匙文件（日记已加密，钥匙文件与设置中的密码不一致）"));
+        return fail(error, QStringLiteral("这个密码打不开日记的钥匙文件"));
     m_diaryId = file.diaryId;
     m_state = stateOf(file.state);
     // A password change was cut short: the slot of the password the settings know stays, the other goes.
