@@ -27,6 +27,7 @@ struct ToolIcon
     Icon icon;
     const char* caption; // the bars carry a caption beside the icon
     int order;           // the icon's place in the set, for the pastel hues
+    bool column = false; // one of the eight wide buttons of the main window's column: a caption alone
 };
 
 const QHash<QString, ToolIcon>& toolIcons()
@@ -45,6 +46,15 @@ const QHash<QString, ToolIcon>& toolIcons()
         {QStringLiteral("Image26"), {Icon::Lock, nullptr, 10}},
         {QStringLiteral("Image27"), {Icon::NewPage, nullptr, 11}},
         {QStringLiteral("Image25"), {Icon::Hide, nullptr, 12}},
+        // The column of the main window wears the scheme too, so the window keeps one look.
+        {QStringLiteral("Picture2"), {Icon::Letter, "输入日记", 13, true}},
+        {QStringLiteral("Picture10"), {Icon::Letter, "网上日记", 14, true}},
+        {QStringLiteral("Picture3"), {Icon::Letter, "保存日记", 15, true}},
+        {QStringLiteral("Picture4"), {Icon::Letter, "日记列表", 16, true}},
+        {QStringLiteral("Picture5"), {Icon::Letter, "插入图形", 17, true}},
+        {QStringLiteral("Picture6"), {Icon::Letter, "密码设置", 18, true}},
+        {QStringLiteral("Picture7"), {Icon::Letter, "使用说明", 19, true}},
+        {QStringLiteral("Picture8"), {Icon::Letter, "退出日记", 20, true}},
     };
     return table;
 }
@@ -88,9 +98,11 @@ void drawMark(QPainter& p, const Piece& piece, Icon icon, const QColor& ink, con
               QPointF underOffset = QPointF(0, 1), double underWidth = 1.0)
 {
     const QRectF box = piece.iconBox.translated(piece.shift());
-    if (under.isValid())
-        drawIcon(p, icon, box.translated(underOffset), under, underWidth);
-    drawIcon(p, icon, box, ink);
+    if (!box.isEmpty()) {
+        if (under.isValid())
+            drawIcon(p, icon, box.translated(underOffset), under, underWidth);
+        drawIcon(p, icon, box, ink);
+    }
     if (piece.caption.isEmpty())
         return;
     const QRectF text = piece.captionBox.translated(piece.shift());
@@ -400,7 +412,12 @@ QImage toolIcon(const ToolIcon& t, Look look, bool pressed)
     piece.round = !t.caption;
     piece.pressed = pressed;
     piece.order = t.order;
-    if (piece.round) {
+    if (t.column) {
+        const QSize size = sizeTw(1965, 480);
+        piece.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        piece.captionBox = QRectF(4, 0, size.width() - 8, size.height());
+        piece.caption = QString::fromUtf8(t.caption);
+    } else if (piece.round) {
         const int d = sizeTw(555, 555).width();
         piece.image = canvas(QSize(d, d));
         piece.iconBox = QRectF(d * 0.2, d * 0.2, d * 0.6, d * 0.6);
@@ -448,8 +465,8 @@ QImage toolIcon(const ToolIcon& t, Look look, bool pressed)
 
 } // namespace
 
-// button2FRM: the thirteen tool icons in the eight button schemes, "button2FRM/Image1Scheme0" and its
-// pressed picture "button2FRM/Image1Scheme0@down".
+// button2FRM: the thirteen tool icons and the eight column buttons in the eight button schemes,
+// "button2FRM/Image1Scheme0" and its pressed picture "button2FRM/Image1Scheme0@down".
 QImage paintButton2FRM(const PictureName& name)
 {
     const qsizetype at = name.item.indexOf(QLatin1String("Scheme"));

@@ -1,10 +1,13 @@
 #include "art/Painters.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
+
+#include <algorithm>
 
 namespace quillora::art {
 
@@ -67,6 +70,37 @@ void drawCaption(QPainter& p, const QRectF& rect, const QString& text, const QCo
     p.restore();
 }
 
+void drawOutlinedCaption(QPainter& p, const QRectF& rect, const QString& text, const QColor& colour,
+                         const QColor& outline, double pointSize, bool bold, int alignment)
+{
+    p.save();
+    p.setFont(uiFont(pointSize, bold));
+    p.setPen(outline);
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (dx != 0 || dy != 0)
+                p.drawText(rect.translated(dx, dy), alignment, text);
+        }
+    }
+    p.setPen(colour);
+    p.drawText(rect, alignment, text);
+    p.restore();
+}
+
+double lowestContrast(const QImage& image, const QRectF& area, const QColor& ink)
+{
+    double lowest = 21;
+    const QRect r = area.toAlignedRect() & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor ground = image.pixelColor(x, y);
+            if (ground.alpha() > 0)
+                lowest = std::min(lowest, contrastRatio(ink, ground));
+        }
+    }
+    return lowest;
+}
+
 void drawWell(QPainter& p, const QRectF& rect, const Tint& panelTint, int whiteAlpha)
 {
     p.save();
@@ -125,7 +159,16 @@ QImage button(QSize size, const QString& caption, const Tint& tint, ButtonState 
     }
     const QPointF shift = state == ButtonState::Pressed ? QPointF(1, 1) : QPointF(0, 0);
     const double pt = std::clamp(size.height() * 0.5, 6.0, 9.0);
-    drawCaption(p, r.translated(shift), caption, tint.text, pt);
+    if (caption.isEmpty())
+        return img;
+    // Where the face under the letters is too light for them (an amber face under white letters), the
+    // caption gets an outline in a deep shade of the face.
+    const QRectF letters =
+        QFontMetricsF(uiFont(pt)).boundingRect(r.translated(shift), Qt::AlignCenter, caption);
+    if (lowestContrast(img, letters, tint.text) < MinimumTextContrast)
+        drawOutlinedCaption(p, r.translated(shift), caption, tint.text, tint.base.darker(300), pt);
+    else
+        drawCaption(p, r.translated(shift), caption, tint.text, pt);
     return img;
 }
 

@@ -57,6 +57,16 @@ QImage handCursor();
 void drawCaption(QPainter& p, const QRectF& rect, const QString& text, const QColor& colour,
                  double pointSize = 9.0, bool bold = false, int alignment = 0x0084 /* Qt::AlignCenter */);
 
+// Draws a caption with an outline all round it, for a caption whose ground alone does not give it the
+// contrast text needs (4.5:1): the outline is the ground the letters stand on.
+void drawOutlinedCaption(QPainter& p, const QRectF& rect, const QString& text, const QColor& colour,
+                         const QColor& outline, double pointSize = 9.0, bool bold = false,
+                         int alignment = 0x0084 /* Qt::AlignCenter */);
+
+// The lowest contrast a colour keeps against the pixels of an area of a picture (transparent pixels
+// left out).
+double lowestContrast(const QImage& image, const QRectF& area, const QColor& ink);
+
 // The light, rounded bed a panel's list or gallery lies in, framed a shade darker than the panel.
 void drawWell(QPainter& p, const QRectF& rect, const Tint& panelTint, int whiteAlpha = 60);
 

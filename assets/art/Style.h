@@ -34,6 +34,7 @@ QString uiFontFamily();
 
 // WCAG relative luminance (0 black .. 1 white) and the contrast ratio of two colours (1..21); text must
 // keep at least 4.5 against its ground.
+inline constexpr double MinimumTextContrast = 4.5;
 double relativeLuminance(const QColor& c);
 double contrastRatio(const QColor& a, const QColor& b);
 

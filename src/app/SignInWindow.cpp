@@ -70,7 +70,7 @@ SignInWindow::SignInWindow(AppContext& ctx)
 
     // The load, in its order; the clickable controls got the hand cursor as they were made.
     transparency().setAtLoad(10);
-    centreOn(ctx.screen().size());
+    centreOn(ctx.screen());
     loadCredentials();
     ctx.state().signInMode.clear();
     // The help window is made when the help button first asks for it.

@@ -16,6 +16,9 @@ public:
     virtual int availableHeight() const { return size().height(); }
     // The usable area without the task bar and the desktop's panels, in screen pixels.
     virtual QRect availableGeometry() const { return QRect(QPoint(0, 0), size()); }
+    // Whether a compositor draws the desktop, so a window's transparent pixels show what lies behind it
+    // (without one they show black, and only a window's outline can let the desktop through).
+    virtual bool composites() const { return false; }
 };
 
 class SystemScreen final : public Screen
@@ -25,6 +28,7 @@ public:
     QPoint cursorPos() const override;
     int availableHeight() const override;
     QRect availableGeometry() const override;
+    bool composites() const override;
 };
 
 class FakeScreen final : public Screen
@@ -37,7 +41,9 @@ public:
     {
         return m_available.isValid() ? m_available : QRect(QPoint(0, 0), m_size);
     }
+    bool composites() const override { return m_composites; }
     void setCursorPos(QPoint p) { m_cursor = p; }
+    void setComposites(bool on) { m_composites = on; }
     void setSize(QSize s) { m_size = s; }
     // A task bar or panel takes the rest of the screen; an invalid rectangle gives the whole screen back.
     void setAvailableGeometry(QRect r) { m_available = r; }
@@ -46,6 +52,7 @@ private:
     QSize m_size;
     QPoint m_cursor;
     QRect m_available;
+    bool m_composites = false;
 };
 
 } // namespace quillora

@@ -7,6 +7,7 @@
 #include "art/Style.h"
 #include "store/NamesFile.h"
 #include "ui/main/Form1.h"
+#include "ui/main/InterfacePanel.h"
 #include "ui/window/PictureButton.h"
 
 #include <QLabel>
@@ -86,6 +87,7 @@ private slots:
     void everySchemeIsAWholeSet();
     void unknownSchemesGiveScheme0();
     void mainWindowFallsBackToSkin01AndScheme0();
+    void theColumnFollowsTheButtonScheme();
 };
 
 void SkinsTest::labelsAndCaptionsReadOnEverySkin()
@@ -231,6 +233,34 @@ void SkinsTest::mainWindowFallsBackToSkin01AndScheme0()
     for (PictureButton* icon : {w->toolbar[0], w->toolbar[8], w->Image25, w->Image28}) {
         QVERIFY2(same(icon->normalPicture(), schemeIcon(icon->objectName(), QStringLiteral("0"))),
                  qPrintable(icon->objectName()));
+    }
+}
+
+void SkinsTest::theColumnFollowsTheButtonScheme()
+{
+    // The eight wide buttons of the column wear the scheme of the tool icons, a set of its own in each
+    // scheme; choosing a scheme in the interface panel dresses them at once.
+    test::TestContext env;
+    env.ctx().state().signInMode = QStringLiteral("userb");
+    Form1* w = env.ctx().windows().get<Form1>();
+    QVERIFY(w);
+    const PictureButton* column[] = {w->Picture2, w->Picture10, w->Picture3, w->Picture4,
+                                     w->Picture5, w->Picture6,  w->Picture7, w->Picture8};
+    QSet<QByteArray> seen;
+    for (int scheme = 0; scheme < 8; ++scheme) {
+        w->openToolPanel(Form1::ToolPanel::Interface);
+        emit w->hfPIC->schemes[size_t(scheme)]->clicked();
+        for (const PictureButton* button : column) {
+            const QString where = QStringLiteral("%1 in scheme %2").arg(button->objectName()).arg(scheme);
+            const QImage shown = button->normalPicture().toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage expected = schemeIcon(button->objectName(), QString::number(scheme))
+                                        .convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!expected.isNull() && shown == expected, qPrintable(where));
+            QCOMPARE(shown.size(), QSize(1965 / 15, 480 / 15));
+            const QByteArray bytes(reinterpret_cast<const char*>(shown.constBits()), shown.sizeInBytes());
+            QVERIFY2(!seen.contains(bytes), qPrintable(where + QStringLiteral(" repeats another picture")));
+            seen << bytes;
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillora {
@@ -84,12 +85,20 @@ void paintEmbeddedFile(QPainter* painter, const QRectF& rect, const QString& fil
     }
     const QFont font = captionFont();
     painter->setFont(font);
-    painter->setPen(QColor(30, 30, 30));
     const QFontMetricsF metrics(font);
     const QRectF caption(rect.left() + Padding, sheet.bottom() + Padding, rect.width() - 2 * Padding,
                          metrics.height());
-    painter->drawText(caption, Qt::AlignHCenter | Qt::AlignTop,
-                      metrics.elidedText(fileName, Qt::ElideMiddle, caption.width()));
+    const QString shown = metrics.elidedText(fileName, Qt::ElideMiddle, caption.width());
+    // The name stands on a light tag of its own, so it reads on whatever colour the body has (the dark
+    // colour schemes too).
+    const double tagWidth = std::min(caption.width() + 2 * Padding, metrics.horizontalAdvance(shown) + 6);
+    QRectF tag(0, caption.top(), tagWidth, caption.height());
+    tag.moveLeft(caption.center().x() - tagWidth / 2);
+    painter->setPen(QPen(QColor(176, 184, 198), 1));
+    painter->setBrush(QColor(252, 252, 250));
+    painter->drawRoundedRect(tag.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    painter->setPen(QColor(30, 30, 30));
+    painter->drawText(caption, Qt::AlignHCenter | Qt::AlignTop, shown);
     painter->restore();
 }
 

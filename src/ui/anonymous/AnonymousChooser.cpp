@@ -83,7 +83,7 @@ AnonymousChooser::AnonymousChooser(AppContext& ctx)
 void AnonymousChooser::load()
 {
     // Topmost from the window's options; the hand cursor came with each control.
-    centreOn(m_ctx.screen().size());
+    centreOn(m_ctx.screen());
     readNames();
     chooseStyle(Default);
 }
@@ -153,10 +153,12 @@ void AnonymousChooser::openCategory(int index)
         return;
     }
     hide();
-    target->openCategory(Label1[size_t(index)]->text(), folder);
+    // The editor is up before it opens the category, so the question about text a crash left there
+    // comes over the editor it belongs to, not over an empty screen.
     editor->show();
     editor->raise();
     editor->activateWindow();
+    target->openCategory(Label1[size_t(index)]->text(), folder);
 }
 
 void AnonymousChooser::exitToSignIn()

@@ -4,6 +4,7 @@
 #include "ui/anonymous/nimyBKfrm.h"
 #include "ui/anonymous/nimyVIWEfrm.h"
 #include "ui/anonymous/nimyfrmHElP.h"
+#include "ui/window/OnScreen.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/PictureStore.h"
 #include "ui/window/RestoreToken.h"
@@ -116,6 +117,26 @@ void showMarker(PictureButton* marker, PictureStore& pictures, bool on)
 
 namespace anonymous {
 
+namespace {
+
+// A side window that comes up stands beside the editor whose body it serves, where it leaves the editor's
+// controls within reach as far as the screen allows (it may lie over the body it reads). One that is
+// already up stays where the user has it.
+void placeBesideEditor(AppContext& ctx, QWidget* side, const RichTextControl* body)
+{
+    QWidget* editor = body ? body->window() : nullptr;
+    if (side->isVisible() || !editor || editor == side || !editor->isVisible())
+        return;
+    std::vector<QRect> controls;
+    for (QWidget* child : editor->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && child != body && !child->isWindow())
+            controls.emplace_back(child->mapToGlobal(QPoint(0, 0)), child->size());
+    }
+    placeClearOf(side, QRect(editor->pos(), editor->size()), controls, ctx.screen());
+}
+
+} // namespace
+
 AnonymousStore* store(AppContext& ctx)
 {
     return ctx.windows().get<AnonymousStore>();
@@ -134,8 +155,10 @@ SpareBoxWindow* openSpareBox(AppContext& ctx, int number, RichTextControl* body)
     if (number < 1 || number > AnonymousStore::SlotCount)
         return nullptr;
     SpareBoxWindow* box = ctx.windows().get<SpareBoxWindow>();
-    if (box)
+    if (box) {
+        placeBesideEditor(ctx, box, body);
         box->showBox(number, body);
+    }
     return box;
 }
 
@@ -143,6 +166,7 @@ AutoBrowseReader* openAutoBrowse(AppContext& ctx, RichTextControl* body)
 {
     AutoBrowseReader* reader = ctx.windows().get<AutoBrowseReader>();
     if (reader) {
+        placeBesideEditor(ctx, reader, body);
         reader->readFrom(body);
         reader->show();
         reader->raise();

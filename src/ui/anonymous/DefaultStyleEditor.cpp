@@ -10,6 +10,7 @@
 #include "ui/window/CrashRecovery.h"
 #include "ui/window/EditCommandSet.h"
 #include "ui/window/EditorKeys.h"
+#include "ui/window/NameBox.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/RichTextBody.h"
 #include "ui/window/Twips.h"
@@ -195,7 +196,8 @@ void DefaultStyleEditor::buildSavePane()
                                  [this] { setCustomMode(); }});
     Label5 = kit.pictureButton(
         {QStringLiteral("Label5"), {}, {840, 4800, 735, 255}, {}, [this] { setCustomMode(); }});
-    Text1 = kit.inputBox(QStringLiteral("Text1"), {1590, 4770, 2310, 270});
+    // To the list's right edge; a name still too long for it shows both its ends (NameBox).
+    Text1 = kit.nameBox(QStringLiteral("Text1"), {1590, 4770, 2400, 270});
     setWellLook(Text1, FieldLook);
     // The captions of these three are drawn on the face; a screen reader reads them from here.
     Picture9->setAccessibleName(QStringLiteral("保存日记"));
@@ -264,7 +266,7 @@ void DefaultStyleEditor::load()
 {
     m_searchScope = m_ctx.state().search.newScope();
     transparency().setAtLoad(10);
-    centreOn(m_ctx.screen().size());
+    centreOn(m_ctx.screen());
     // The chooser has written the category's folder into SignInMode before the first reference.
     const QString folder = m_ctx.state().signInMode;
     if (folder.startsWith(m_ctx.programFolder()))

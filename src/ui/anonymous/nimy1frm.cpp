@@ -30,7 +30,11 @@ const QColor Paper(221, 207, 170); // the window's background, shared by the lis
 const QColor Ink(74, 52, 36);
 const QColor Lacquer(160, 44, 36);
 constexpr int BodyTop = 960;
+constexpr int BodyLeft = 600;
+constexpr int BodyWidth = 9405;
+constexpr int BodyHeight = 7875;
 constexpr int ToolbarHeight = 410;
+constexpr int ToolbarGap = 100; // between the toolbar above the body and the body
 
 } // namespace
 
@@ -63,7 +67,7 @@ AntiqueStyleEditor::AntiqueStyleEditor(AppContext& ctx)
     QPalette sheet = Rich1->palette();
     sheet.setColor(QPalette::Base, QColor(252, 247, 234));
     Rich1->setPalette(sheet);
-    placeTw(Rich1, 600, BodyTop, 9405, 7875);
+    placeTw(Rich1, BodyLeft, BodyTop, BodyWidth, BodyHeight);
     Rich1->setOpenFileHandler(
         [&ctx](const QString& path) { return ctx.shell().open(QUrl::fromLocalFile(path)); });
     m_body = std::make_unique<RichTextBody>(*Rich1);
@@ -120,8 +124,14 @@ AntiqueStyleEditor::AntiqueStyleEditor(AppContext& ctx)
         [this] { caretTo(int(Rich1->Text().size())); },
         [this] { transparency().more(); },
         [this] { transparency().less(); },
-        [this] { Picture1->show(); },
-        [this] { Picture1->hide(); },
+        [this] {
+            Picture1->show();
+            layOutToolbar();
+        },
+        [this] {
+            Picture1->hide();
+            layOutToolbar();
+        },
     };
     m_recovery = new CrashRecovery(
         Rich1, ctx.recoveryFiles(), QString::fromLatin1(DesignerName),
@@ -254,8 +264,8 @@ void AntiqueStyleEditor::buildRightColumn()
     Picture2->hide();
 
     Text1 = kit.inputBox(QStringLiteral("Text1"), {10800, 9240, 2775, 270});
-    Label4 = kit.label(QStringLiteral("Label4"), {10800, 9720, 2295, 255}, {Ink, Qt::AlignCenter},
-                       QStringLiteral("请在上方输入搜索内容"));
+    Label4 =
+        kit.label(QStringLiteral("Label4"), {10800, 9720, 2295, 255}, {Ink, Qt::AlignCenter}, SearchPrompt);
     Picture3 = kit.pictureButton(
         {QStringLiteral("Picture3"), QStringLiteral("nimy1frm/Search"), {13140, 9560}, {}, [this] {
              search();
@@ -316,7 +326,7 @@ void AntiqueStyleEditor::fillCommandList()
 void AntiqueStyleEditor::load()
 {
     transparency().setAtLoad(10);
-    centreOn(m_ctx.screen().size());
+    centreOn(m_ctx.screen());
     fillCommandList();
     // The body of the entry now shown is the one the side windows read.
     m_ctx.setDiaryBody(Rich1);
@@ -360,12 +370,29 @@ void AntiqueStyleEditor::caretTo(int position)
 
 void AntiqueStyleEditor::moveToolbarUp()
 {
-    moveTw(Picture1, 960, BodyTop - ToolbarHeight - 100);
+    m_toolbarUp = true;
+    layOutToolbar();
 }
 
 void AntiqueStyleEditor::moveToolbarBack()
 {
-    moveTw(Picture1, 960, ToolbarBelowTop);
+    m_toolbarUp = false;
+    layOutToolbar();
+}
+
+void AntiqueStyleEditor::layOutToolbar()
+{
+    // Above the body the toolbar would lie over the category, the title and 退出. While it is shown
+    // there, it takes the top of the body's framed place instead and the body starts below it: the
+    // toolbar still stands its height and a gap above the body, and the header stays in view.
+    if (m_toolbarUp && Picture1->isVisibleTo(this)) {
+        const int bodyTop = BodyTop + ToolbarHeight + ToolbarGap;
+        placeTw(Rich1, BodyLeft, bodyTop, BodyWidth, BodyTop + BodyHeight - bodyTop);
+        moveTw(Picture1, 960, bodyTop - ToolbarHeight - ToolbarGap);
+        return;
+    }
+    placeTw(Rich1, BodyLeft, BodyTop, BodyWidth, BodyHeight);
+    moveTw(Picture1, 960, m_toolbarUp ? BodyTop - ToolbarHeight - ToolbarGap : ToolbarBelowTop);
 }
 
 void AntiqueStyleEditor::minimise()

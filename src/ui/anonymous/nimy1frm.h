@@ -118,6 +118,13 @@ private:
     void showGraphicsPanel();
     void refused(const QString& text);
     void status(const QString& text);
+    // The body and the toolbar in their places for the toolbar's side and whether it is shown.
+    void layOutToolbar();
+    // A search of another entry begins: from its start, with the search status back to its prompt.
+    void startNewSearch();
+
+    // What the search status says until a search has run in the entry shown.
+    static inline const QString SearchPrompt = QStringLiteral("请在上方输入搜索内容");
 
     AppContext& m_ctx;
     std::unique_ptr<RichTextBody> m_body;
@@ -125,6 +132,7 @@ private:
     ListingRows m_rows; // File1 following the folder's listing
     std::array<std::function<void()>, CommandCount> m_commands;
     bool m_leaving = false;
+    bool m_toolbarUp = false; // 工具条上移: the toolbar goes above the body
     CrashRecovery* m_recovery = nullptr;
     quint64 m_searchScope = 0; // the search's scope (SearchWalk) of the entry in the body
 };

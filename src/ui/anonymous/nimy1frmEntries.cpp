@@ -28,7 +28,7 @@ const QString WindowTitle = QStringLiteral("匿名日记");
 void AntiqueStyleEditor::openCategory(const QString& caption, const QString& folder)
 {
     Label1->setText(caption);
-    m_searchScope = m_ctx.state().search.newScope();
+    startNewSearch();
     // The category folders belong to the installed data; one that has gone missing is made again, so
     // the list and the saves have a place.
     if (!folder.isEmpty())
@@ -186,7 +186,7 @@ void AntiqueStyleEditor::openSelected()
         return;
     }
     m_recovery->discard();
-    m_searchScope = m_ctx.state().search.newScope();
+    startNewSearch();
     Timer1->stop();
     Label2->setText(name);
     Text2->setText(name);
@@ -216,6 +216,14 @@ void AntiqueStyleEditor::deleteSelected()
         setDateTimeMode();
     }
     refreshList();
+}
+
+void AntiqueStyleEditor::startNewSearch()
+{
+    // Another entry is in the body: the next search starts at its beginning, and the status of a search
+    // in the entry before says nothing about this one.
+    m_searchScope = m_ctx.state().search.newScope();
+    Label4->setText(SearchPrompt);
 }
 
 void AntiqueStyleEditor::search()
@@ -266,7 +274,7 @@ void AntiqueStyleEditor::newEntry()
     m_entry->setCurrentFileName(QString());
     m_entry->markSaved();
     m_recovery->discard();
-    m_searchScope = m_ctx.state().search.newScope();
+    startNewSearch();
     setDateTimeMode();
     Rich1->setFocus();
 }

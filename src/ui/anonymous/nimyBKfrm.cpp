@@ -76,7 +76,7 @@ SpareBoxWindow::SpareBoxWindow(AppContext& ctx)
                                   QStringLiteral("存入备用箱并关闭"),
                                   [this] { storeAndClose(); }});
 
-    centreOn(ctx.screen().size());
+    centreOn(ctx.screen());
 }
 
 void SpareBoxWindow::showBox(int number, RichTextControl* body)

@@ -6,6 +6,7 @@
 #include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/Twips.h"
+#include "ui/window/WindowDragger.h"
 
 #include <QTextEdit>
 #include <QTimer>
@@ -14,7 +15,7 @@ namespace quillora {
 
 AutoBrowseReader::AutoBrowseReader(AppContext& ctx)
     : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs(),
-                    Options{false, false, true})
+                    Options{true, false, true})
 {
     setSizeTw(9585, 5175);
     setFace(QStringLiteral("nimyPIC/ReaderFace"));
@@ -38,6 +39,10 @@ AutoBrowseReader::AutoBrowseReader(AppContext& ctx)
     Text1->setPalette(paper);
     Text1->setFont(art::uiFont(Sizes[0]));
     placeTw(Text1, 0, 0, 9375, FieldHeightTw);
+    // The reader is dragged like the other side windows: by its frame and by the text, which takes no
+    // clicks of its own, so it can be moved off the editor's controls.
+    dragger()->attachSurface(Picture1);
+    dragger()->attachSurface(Text1->viewport());
 
     const ControlKit kit(this, pictures());
     const int sizeX[] = {3550, 4050, 4560};
@@ -73,7 +78,7 @@ AutoBrowseReader::AutoBrowseReader(AppContext& ctx)
     chooseSize(0);
     chooseSpeed(0);
     Timer1->start();
-    centreOn(ctx.screen().size());
+    centreOn(ctx.screen());
 }
 
 void AutoBrowseReader::readFrom(RichTextControl* body)

@@ -17,7 +17,7 @@ class RichTextControl;
 // behind a frame and moves the field up by one twip a tick, so the text rises slowly for reading. The
 // bottom bar chooses the text size (9, 18, 32 points) and the speed (a tick every 100, 80 or 10 ms),
 // restarts from the top with the body's text of that moment, and closes the reader. The reader stops
-// by itself once the text has risen out of the frame.
+// by itself once the text has risen out of the frame. It is dragged by its frame and its text.
 class AutoBrowseReader : public SkinnedWindow
 {
     Q_OBJECT

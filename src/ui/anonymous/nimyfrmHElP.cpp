@@ -67,7 +67,7 @@ AnonymousHelpWindow::AnonymousHelpWindow(AppContext& ctx)
                                       deleteLater();
                                   }});
 
-    centreOn(ctx.screen().size());
+    centreOn(ctx.screen());
     showTopic(1);
 }
 

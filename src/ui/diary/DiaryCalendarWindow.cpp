@@ -73,7 +73,7 @@ DiaryCalendarWindow::DiaryCalendarWindow(AppContext& ctx)
     connect(List1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { openRow(List1->row(item)); });
     List1->installEventFilter(this);
-    centreOn(ctx.screen().size());
+    centreOn(ctx.screen());
 }
 
 DiaryCalendarWindow::~DiaryCalendarWindow()

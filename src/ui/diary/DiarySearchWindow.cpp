@@ -196,7 +196,7 @@ DiarySearchWindow::DiarySearchWindow(AppContext& ctx)
     List1->installEventFilter(this);
     m_follow.setInterval(150);
     connect(&m_follow, &QTimer::timeout, this, &DiarySearchWindow::followRefresh);
-    centreOn(ctx.screen().size());
+    centreOn(ctx.screen());
 }
 
 DiarySearchWindow::~DiarySearchWindow()

@@ -3,6 +3,7 @@
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/window/ControlKit.h"
+#include "ui/window/OnScreen.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/ResizeGrip.h"
 #include "ui/window/Stacking.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QStyleOptionComboBox>
+#include <algorithm>
 #include <cmath>
 
 namespace quillora {
@@ -116,7 +118,7 @@ FontBarEditor::FontBarEditor(AppContext& ctx)
     resize(sizeTw(InitialWidth, InitialHeight));
     transparency().setAtLoad(10);
     takeMainText();
-    centreOn(ctx.screen().size());
+    centreOn(ctx.screen());
     layOut();
     {
         // Filling the box and showing a name in it apply nothing: the body's font stays as it is.
@@ -271,10 +273,14 @@ void FontBarEditor::changeHeight(int twipsStep)
 
 void FontBarEditor::maximise()
 {
+    // The whole width of the screen, and its height less a strip for the task bar; a desktop whose own
+    // panels take more keeps the window inside what they leave.
     const QSize screen = m_ctx.screen().size();
+    const QRect available = m_ctx.screen().availableGeometry();
     m_finish = Finish::None;
-    move(0, 0);
-    resize(screen.width(), screen.height() - px(500));
+    resize(std::min(screen.width(), available.width()),
+           std::min(screen.height() - px(500), available.height()));
+    placeOnScreen(this, {0, 0}, m_ctx.screen());
     m_finish = Finish::Maximised;
     layOut();
     Rich1->setFocus();
@@ -284,7 +290,7 @@ void FontBarEditor::restore()
 {
     m_finish = Finish::None;
     resize(sizeTw(InitialWidth, InitialHeight));
-    centreOn(m_ctx.screen().size());
+    centreOn(m_ctx.screen());
     m_finish = Finish::Restored;
     layOut();
     Rich1->setFocus();
@@ -294,7 +300,7 @@ void FontBarEditor::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // A double-click on the bare surface centres the window; its size stays.
     if (event->button() == Qt::LeftButton)
-        centreOn(m_ctx.screen().size());
+        centreOn(m_ctx.screen());
     StandaloneEditor::mouseDoubleClickEvent(event);
 }
 

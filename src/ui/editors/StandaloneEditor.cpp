@@ -6,6 +6,7 @@
 #include "ui/window/CrashRecovery.h"
 #include "ui/window/EditorKeys.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -24,6 +25,10 @@ StandaloneEditor::StandaloneEditor(const char* designerName, AppContext& ctx, Ed
     editCommands =
         new EditCommandSet(this, Rich1, {layout, QStringLiteral("Picture81"), ctx.programFolder()});
     installEditorKeys(this, Rich1, {[this] { saveThroughMain(); }, [this] { newEntry(); }});
+    // "退出" of the menu leaves the editor as "返回主界面" does, once the menu has closed: a menu item that
+    // says exit and does nothing would leave the user looking for the way out.
+    connect(editCommands->command(QStringLiteral("mnuExit")), &QAction::triggered, this,
+            &StandaloneEditor::returnToMain, Qt::QueuedConnection);
     // The text here is the main window's entry: a crash leaves it for the main window to offer. Unsaved
     // text that came from the main window counts too, so the copy carries it on from there.
     m_recovery = new CrashRecovery(

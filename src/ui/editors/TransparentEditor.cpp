@@ -9,6 +9,7 @@
 #include "ui/window/PictureButton.h"
 #include "ui/window/RestoreToken.h"
 #include "ui/window/Stacking.h"
+#include "ui/window/StatusLine.h"
 #include "ui/window/Twips.h"
 
 #include <QLabel>
@@ -69,7 +70,10 @@ TransparentEditor::TransparentEditor(AppContext& ctx)
 
     const ControlKit kit(this, pictures());
     const TextLook onGlass{Qt::white};
-    Label7 = kit.label(QStringLiteral("Label7"), {2400, 520, 2655, 255}, {NameGreen}, NoStamp);
+    // A name too long for the line shows both its ends, the whole name in the tooltip.
+    Label7 = kit.statusLine(QStringLiteral("Label7"), {2400, 520, 2655, 255}, {NameGreen});
+    Label7->setElideMode(Qt::ElideMiddle);
+    Label7->setText(NoStamp);
     Picture1 = kit.pictureButton({QStringLiteral("Picture1"),
                                   QStringLiteral("FormNEW1/Picture1"),
                                   {1080, 1120},
@@ -111,7 +115,7 @@ TransparentEditor::TransparentEditor(AppContext& ctx)
 
     // Load.
     transparency().setAtLoad(30);
-    centreOn(ctx.screen().size());
+    centreOn(ctx.screen());
     List1->addItems(commandCaptions());
     showEntryName();
     takeMainText();

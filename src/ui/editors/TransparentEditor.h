@@ -8,6 +8,7 @@ class QListWidget;
 namespace quillora {
 
 class PictureButton;
+class StatusLine;
 
 // The transparent editor: a large body behind see-through glass, a list of one-click commands on its
 // left, a search that walks through the hits from where the last search of the program stopped, a
@@ -37,7 +38,7 @@ public:
     static constexpr int MaxCopies = 32767;
 
     // --- controls ---
-    QLabel* Label7; // the entry's name
+    StatusLine* Label7; // the entry's name
     QListWidget* List1;
     PictureButton* Picture1; // 返回主界面
     PictureButton* Picture2; // 透明度减小

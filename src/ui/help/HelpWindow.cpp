@@ -2,6 +2,7 @@
 #include "context/AppContext.h"
 #include "ui/help/HelpTopics.h"
 #include "ui/window/ControlKit.h"
+#include "ui/window/OnScreen.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/Twips.h"
 
@@ -108,7 +109,7 @@ HelpWindow::HelpWindow(AppContext& ctx, HelpSettings settings)
                                   [this] { hide(); }});
 
     // The load: on top (a window option), centred, the load form of 软件简介, no advertisement.
-    centreOn(ctx.screen().size());
+    centreOn(ctx.screen());
     setTopicText(composeTopicText(QStringLiteral("软件简介"),
                                   helpParagraphs(IntroLoadFile, initialText(m_settings)),
                                   ParagraphBreaks::All));
@@ -144,7 +145,7 @@ void HelpWindow::showTopic(const QString& title)
 void HelpWindow::showSignInTopic(int screenWidth)
 {
     show();
-    move(screenWidth / 2 - width() / 2, y());
+    placeOnScreen(this, {screenWidth / 2 - width() / 2, y()}, m_ctx.screen());
     const HelpTopic* topic = findHelpTopic(QStringLiteral("登陆简介"));
     setTopicText(
         composeTopicText(topic->title, helpParagraphs(topic->file, initialText(m_settings)), topic->breaks));
@@ -153,7 +154,7 @@ void HelpWindow::showSignInTopic(int screenWidth)
 void HelpWindow::showCentredAcross(int screenWidth)
 {
     show();
-    move((screenWidth - width()) / 2, y());
+    placeOnScreen(this, {(screenWidth - width()) / 2, y()}, m_ctx.screen());
 }
 
 void HelpWindow::openLink(const QString& address)

@@ -18,6 +18,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace quillora {
 
 namespace {
@@ -30,6 +32,11 @@ const QColor ListBed(64, 64, 0);
 const QColor ListGround(233, 254, 240);
 const QColor ListText(0, 112, 0);
 
+// The text frame at the start, before the text box grows wider than it.
+constexpr int FrameLeftTw = 3760;
+constexpr int FrameTopTw = 520;
+constexpr int FrameWidthTw = 7450;
+constexpr int FrameHeightTw = 6960;
 constexpr int SentencePanelHomeX = 3120;
 constexpr int ChoicePanelX = 520;
 constexpr int ChoicePanelY = 3860;
@@ -69,7 +76,7 @@ void VIEWb::buildFrameAndLists()
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAutoFillBackground(true);
-    placeTw(Picture1, 3760, 520, 7450, 6960);
+    placeTw(Picture1, FrameLeftTw, FrameTopTw, FrameWidthTw, FrameHeightTw);
 
     Text1 = new QTextEdit(Picture1);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -77,7 +84,6 @@ void VIEWb::buildFrameAndLists()
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->document()->setDocumentMargin(8);
-    placeText();
 
     Picture6 = new QWidget(this);
     Picture6->setObjectName(QStringLiteral("Picture6"));
@@ -85,7 +91,6 @@ void VIEWb::buildFrameAndLists()
     QPalette bed = Picture6->palette();
     bed.setColor(QPalette::Window, ListBed);
     Picture6->setPalette(bed);
-    placeTw(Picture6, 3770, 490, 7460, 6975);
     Picture6->hide();
 
     List1 = new QListWidget(Picture6);
@@ -100,7 +105,7 @@ void VIEWb::buildFrameAndLists()
                        "selection-background-color: %4; selection-color: white; }"
                        "QListWidget::item { padding: 3px 6px; }")
             .arg(ListGround.name(), ListGround.darker(104).name(), ListText.name(), ListText.name()));
-    placeTw(List1, 60, 30, 7300, 6870);
+    placeText();
     List1->setCursor(handCursorShape(pictures()));
     connect(List1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { appendEntry(item->text()); });
@@ -256,7 +261,7 @@ void VIEWb::load()
     Timer1->stop();
     Timer1->setInterval(1000);
     m_ctx.phraseLibrary();
-    centreOn(m_ctx.screen().size());
+    centreOn(m_ctx.screen());
     Text1->setFocus();
 }
 
@@ -346,7 +351,15 @@ int VIEWb::scrollInterval() const
 
 void VIEWb::placeText()
 {
-    placeTw(Text1, m_textLeft, m_textTop, m_textWidth, m_textHeight);
+    // The frame grows to both sides with a text box wider than it, so no line loses its first
+    // characters and the scroll bar stays in view; the list panel keeps lying over the frame.
+    const int frameLeft = FrameLeftTw + std::min(0, m_textLeft);
+    const int frameWidth =
+        std::max(FrameLeftTw + FrameWidthTw, FrameLeftTw + m_textLeft + m_textWidth) - frameLeft;
+    placeTw(Picture1, frameLeft, FrameTopTw, frameWidth, FrameHeightTw);
+    placeTw(Picture6, frameLeft + 10, FrameTopTw - 30, frameWidth + 10, FrameHeightTw + 15);
+    placeTw(List1, 60, 30, frameWidth - 150, FrameHeightTw - 90);
+    placeTw(Text1, m_textLeft - (frameLeft - FrameLeftTw), m_textTop, m_textWidth, m_textHeight);
 }
 
 void VIEWb::startScrolling()

@@ -47,6 +47,8 @@ public:
     CommentList commentList() const { return m_commentList; }
     bool isScrolling() const;
     int scrollInterval() const;
+    // The text box's left edge, measured from the frame's left edge at the start (the frame grows to the
+    // left with a box wider than it).
     int textLeftTw() const { return m_textLeft; }
     int textTopTw() const { return m_textTop; }
     int textWidthTw() const { return m_textWidth; }

@@ -4,6 +4,7 @@
 #include "store/TextUtil.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/Lamp.h"
+#include "ui/window/OutlinedText.h"
 #include "ui/window/PictureStore.h"
 #include "ui/window/PressDropButton.h"
 #include "ui/window/Twips.h"
@@ -133,6 +134,9 @@ void ColourPanel::buildMix(const ControlKit& kit)
         if (onPress)
             connect(label, &PictureButton::pressed, this, act);
         chipLook(label, r.ground, Qt::white, true);
+        // White on the pure red reads at 4:1 only: the letters get a deep red outline.
+        if (art::contrastRatio(Qt::white, r.ground) < art::MinimumTextContrast)
+            outlineText(label, r.ground.darker(300));
         label->setMouseTracking(true);
         label->installEventFilter(this);
         m_steps[i] = {label, step};

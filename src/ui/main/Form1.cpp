@@ -19,6 +19,7 @@
 #include "ui/window/CrashRecovery.h"
 #include "ui/window/HandCursor.h"
 #include "ui/window/Lamp.h"
+#include "ui/window/OnScreen.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/RichTextBody.h"
 #include "ui/window/StatusLine.h"
@@ -407,12 +408,12 @@ void Form1::load()
     m_entry->markSaved();
     applyNames();
     Rich1->show();
-    centreOn(m_ctx.screen().size());
+    centreOn(m_ctx.screen());
     // The spare-text window waits hidden at 20, 20, the glossary window at 20, 1000.
     if (QWidget* spare = m_ctx.windows().get<BYpicform>())
-        moveTw(spare, 20, 20);
+        placeOnScreenTw(spare, 20, 20, m_ctx.screen());
     if (QWidget* glossary = m_ctx.windows().get<ZYWpicFORM>())
-        moveTw(glossary, 20, 1000);
+        placeOnScreenTw(glossary, 20, 1000, m_ctx.screen());
     // The date list is filled once; the picture window fills its gallery when first shown.
     riqiPIC->fillList();
     // The caret waits in the body, so the user can start writing at once.

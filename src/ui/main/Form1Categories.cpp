@@ -46,6 +46,10 @@ void Form1::applyButtonScheme()
         give(icon);
     for (PictureButton* icon : {Image25, Image26, Image27, Image28})
         give(icon);
+    // The eight buttons of the column follow the scheme as well.
+    for (PictureButton* button :
+         {Picture2, Picture10, Picture3, Picture4, Picture5, Picture6, Picture7, Picture8})
+        give(button);
 }
 
 void Form1::applyNames()

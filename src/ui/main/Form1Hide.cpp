@@ -10,6 +10,7 @@
 #include "ui/main/ListPanel.h"
 #include "ui/main/TransferPanel.h"
 #include "ui/window/Lamp.h"
+#include "ui/window/OnScreen.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/Twips.h"
 
@@ -71,7 +72,7 @@ void Form1::connectHideTools()
     // A double-click also opens the window with every frame of every character.
     connect(Picture9, &PictureButton::doubleClicked, this, [this] {
         if (QWidget* frames = m_ctx.windows().window(QStringLiteral("vryifua"))) {
-            moveTw(frames, 2000, 2000);
+            placeOnScreenTw(frames, 2000, 2000, m_ctx.screen());
             frames->show();
             frames->raise();
         }
@@ -168,7 +169,7 @@ void Form1::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     if (isParked()) {
         // Back from below the task bar: the window comes up in the middle of the screen.
-        centreOn(m_ctx.screen().size());
+        centreOn(m_ctx.screen());
         raise();
         activateWindow();
         return;

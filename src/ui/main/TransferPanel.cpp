@@ -14,19 +14,23 @@ TransferPanel::TransferPanel(QWidget* parent, PictureStore& pictures)
       m_pictures(pictures)
 {
     const ControlKit kit(this, pictures);
-    const QString back = QStringLiteral("回到正常窗口");
-    Picture82[0] = kit.pictureButton(
-        {QStringLiteral("Picture82[0]"), QStringLiteral("CQpic/Picture82[0]"), {3330, 1170}, back, [this] {
-             emit backClicked();
-         }});
-    Picture82[1] = kit.pictureButton(
-        {QStringLiteral("Picture82[1]"), QStringLiteral("CQpic/Picture82[1]"), {210, 450}, back, [this] {
-             emit optionClicked(1);
-         }});
-    Picture82[2] = kit.pictureButton(
-        {QStringLiteral("Picture82[2]"), QStringLiteral("CQpic/Picture82[2]"), {210, 900}, back, [this] {
-             emit optionClicked(3);
-         }});
+    // Each button says what it does: the two options say what the transfer will do, as the main window's
+    // transfer button then says it.
+    Picture82[0] = kit.pictureButton({QStringLiteral("Picture82[0]"),
+                                      QStringLiteral("CQpic/Picture82[0]"),
+                                      {3330, 1170},
+                                      QStringLiteral("回到正常窗口"),
+                                      [this] { emit backClicked(); }});
+    Picture82[1] = kit.pictureButton({QStringLiteral("Picture82[1]"),
+                                      QStringLiteral("CQpic/Picture82[1]"),
+                                      {210, 450},
+                                      QStringLiteral("转移时自动隐藏在任务栏的下方"),
+                                      [this] { emit optionClicked(1); }});
+    Picture82[2] = kit.pictureButton({QStringLiteral("Picture82[2]"),
+                                      QStringLiteral("CQpic/Picture82[2]"),
+                                      {210, 900},
+                                      QStringLiteral("转移时将进入超级编辑预览模式"),
+                                      [this] { emit optionClicked(3); }});
     const PlaceTw marks[] = {{}, {2100, 510, 240, 240}, {2100, 960, 240, 240}, {2490, 420, 2340, 690}};
     for (int i = 1; i <= 3; ++i) {
         auto* image = new QLabel(this);

@@ -1,12 +1,15 @@
 #include "ui/panels/ClockFrm.h"
+#include "art/Painters.h"
 #include "art/Style.h"
 #include "context/AppContext.h"
 #include "ui/panels/timeFHOW.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/FacedPanel.h"
+#include "ui/window/OnScreen.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/Twips.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -54,7 +57,6 @@ ClockFrm::ClockFrm(AppContext& ctx)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(displayFont());
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setAttribute(Qt::WA_TranslucentBackground);
     Label1->setText(QStringLiteral("00:00:00"));
     placeTw(Label1, 120, 640, 4695, 855);
     setDigitColour(Swatches[0]);
@@ -108,12 +110,30 @@ ClockFrm::ClockFrm(AppContext& ctx)
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &ClockFrm::Timer1Tick);
     Timer1->start();
+    // Where a window system puts a new window (the screen's top left corner), out from under the
+    // desktop's panels.
+    placeOnScreen(this, {0, 0}, ctx.screen());
 }
 
 void ClockFrm::setDigitColour(const QColor& colour)
 {
     QPalette pal = Label1->palette();
     pal.setColor(QPalette::WindowText, colour);
+    Label1->setPalette(pal);
+    // A light or middle colour fades on the light glass (255, 192, 128 and 128, 255, 255 nearly vanish):
+    // the display then shows a plate behind the digits, black or white, whichever the colour reads
+    // better on. Every colour reads at 4.5:1 or better on one of the two.
+    const QImage glass = face().toImage().scaled(size());
+    const QRect digits = QFontMetrics(Label1->font())
+                             .boundingRect(Label1->rect(), Qt::AlignCenter, QStringLiteral("00:00:00"))
+                             .translated(Label1->pos());
+    QString plate = QStringLiteral("transparent");
+    if (art::lowestContrast(glass, digits, colour) < art::MinimumTextContrast) {
+        const bool onBlack = art::contrastRatio(colour, Qt::black) >= art::contrastRatio(colour, Qt::white);
+        plate = onBlack ? QStringLiteral("black") : QStringLiteral("white");
+    }
+    Label1->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 6px; }")
+                              .arg(colour.name(), plate));
     Label1->setPalette(pal);
 }
 

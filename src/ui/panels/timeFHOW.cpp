@@ -11,17 +11,17 @@ timeFHOW::timeFHOW(AppContext& ctx)
                     Options{false, false, true})
 {
     setSizeTw(4935, 4935);
-    // A single click closes it; the window goes once the click has been handled.
+    // A single click closes it, as its tooltip says; the window goes once the click has been handled.
     Picture1 = ControlKit(this, pictures())
                    .pictureButton({QStringLiteral("Picture1"),
                                    QStringLiteral("timeFHOW/Picture1"),
                                    {0, 0},
-                                   QStringLiteral("双击可关闭"),
+                                   QStringLiteral("单击可关闭"),
                                    [this] {
                                        hide();
                                        deleteLater();
                                    }});
-    centreOn(ctx.screen().size());
+    centreOn(ctx.screen());
 }
 
 } // namespace quillora

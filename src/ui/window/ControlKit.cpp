@@ -2,6 +2,7 @@
 #include "art/Style.h"
 #include "ui/window/HandCursor.h"
 #include "ui/window/Lamp.h"
+#include "ui/window/NameBox.h"
 #include "ui/window/PictureStore.h"
 #include "ui/window/PressDropButton.h"
 #include "ui/window/StatusLine.h"
@@ -130,12 +131,24 @@ Lamp* ControlKit::lamp(const QString& name, PlaceTw at, const QColor& fill, cons
 QLineEdit* ControlKit::inputBox(const QString& name, PlaceTw at, const QString& toolTip) const
 {
     auto* box = new QLineEdit(m_parent);
+    setUpBox(box, name, at, toolTip);
+    return box;
+}
+
+NameBox* ControlKit::nameBox(const QString& name, PlaceTw at) const
+{
+    auto* box = new NameBox(m_parent);
+    setUpBox(box, name, at, {});
+    return box;
+}
+
+void ControlKit::setUpBox(QLineEdit* box, const QString& name, PlaceTw at, const QString& toolTip) const
+{
     box->setObjectName(name);
     box->setFont(art::uiFont(9));
     if (!toolTip.isEmpty())
         box->setToolTip(toolTip);
     place(box, at);
-    return box;
 }
 
 QLineEdit* ControlKit::flatBox(const QString& name, PlaceTw at, const BoxLook& look,

@@ -11,6 +11,7 @@ class QWidget;
 namespace quillora {
 
 class Lamp;
+class NameBox;
 class PictureButton;
 class PictureStore;
 class PressDropButton;
@@ -100,6 +101,8 @@ public:
     Lamp* lamp(const QString& name, PlaceTw at, const QColor& fill, const QColor& outline = {}) const;
     // An ordinary framed input box in the interface font.
     QLineEdit* inputBox(const QString& name, PlaceTw at, const QString& toolTip = {}) const;
+    // The same for an entry's name: a name too long for it shows both its ends (NameBox).
+    NameBox* nameBox(const QString& name, PlaceTw at) const;
     // A flat input box drawn onto the face.
     QLineEdit* flatBox(const QString& name, PlaceTw at, const BoxLook& look,
                        const QString& toolTip = {}) const;
@@ -108,6 +111,7 @@ public:
 
 private:
     void makeButton(PictureButton* button, const ButtonRow& row) const;
+    void setUpBox(QLineEdit* box, const QString& name, PlaceTw at, const QString& toolTip) const;
 
     QWidget* m_parent;
     PictureStore& m_pictures;

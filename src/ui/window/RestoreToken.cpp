@@ -1,6 +1,7 @@
 #include "ui/window/RestoreToken.h"
 #include "platform/Screen.h"
 #include "ui/window/ControlKit.h"
+#include "ui/window/OnScreen.h"
 #include "ui/window/PictureButton.h"
 
 namespace quillora {
@@ -22,7 +23,7 @@ RestoreToken::RestoreToken(const QString& designerName, PictureStore& pictures, 
 void RestoreToken::standInFor(QWidget* editor)
 {
     m_editor = editor;
-    move(m_screen.size().width() - width(), 0);
+    placeOnScreen(this, {m_screen.size().width() - width(), 0}, m_screen);
     show();
     raise();
     if (editor)

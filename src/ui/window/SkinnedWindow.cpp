@@ -1,5 +1,6 @@
 #include "ui/window/SkinnedWindow.h"
 #include "art/AppIcon.h"
+#include "ui/window/OnScreen.h"
 #include "ui/window/PictureStore.h"
 #include "ui/window/Stacking.h"
 #include "ui/window/Twips.h"
@@ -78,9 +79,9 @@ void SkinnedWindow::setFace(const QString& pictureName)
     setFace(m_pictures.picture(pictureName));
 }
 
-void SkinnedWindow::centreOn(QSize screen)
+void SkinnedWindow::centreOn(const Screen& screen)
 {
-    move(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2);
+    centreOnScreen(this, screen);
 }
 
 void SkinnedWindow::paintEvent(QPaintEvent*)

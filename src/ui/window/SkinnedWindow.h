@@ -8,6 +8,7 @@ namespace quillora {
 
 class Dialogs;
 class PictureStore;
+class Screen;
 class WindowDragger;
 
 // The base of every window of the program: borderless, out of the task bar, its face a picture.
@@ -37,8 +38,8 @@ public:
     void setFace(const QPixmap& face);
     void setFace(const QString& pictureName);
     const QPixmap& face() const { return m_face; }
-    // Places the window in the middle of a screen of the given size (pixels).
-    void centreOn(QSize screen);
+    // Places the window in the middle of the screen, all of it inside the available area (OnScreen.h).
+    void centreOn(const Screen& screen);
 
     WindowDragger* dragger() const { return m_dragger; }
     TransparencyLevel& transparency() { return m_transparency; }

@@ -15,7 +15,7 @@ bool StatusLine::isCut() const
 
 QString StatusLine::shownText() const
 {
-    return isCut() ? fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width()) : text();
+    return isCut() ? fontMetrics().elidedText(text(), m_elideMode, contentsRect().width()) : text();
 }
 
 void StatusLine::paintEvent(QPaintEvent* event)

@@ -12,6 +12,10 @@ class StatusLine : public QLabel
 public:
     explicit StatusLine(QWidget* parent = nullptr);
 
+    // Where a text that does not fit is cut: at its end (a message), or in its middle (a name, whose
+    // two ends both tell it from others).
+    void setElideMode(Qt::TextElideMode mode) { m_elideMode = mode; }
+
     // What the line shows now: the message, or its start and "…" when it does not fit.
     QString shownText() const;
     bool isCut() const;
@@ -19,6 +23,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+
+private:
+    Qt::TextElideMode m_elideMode = Qt::ElideRight;
 };
 
 } // namespace quillora

@@ -2,7 +2,9 @@
 // restore tokens, the auto-browse reader and the short help.
 #include "TestContext.h"
 #include "platform/richtext/RichTextControl.h"
+#include "ui/anonymous/AnonymousChooser.h"
 #include "ui/anonymous/AnonymousSideWindows.h"
+#include "ui/anonymous/DefaultStyleEditor.h"
 #include "ui/anonymous/nimyBKfrm.h"
 #include "ui/anonymous/nimyVIWEfrm.h"
 #include "ui/anonymous/nimyfrmHElP.h"
@@ -11,6 +13,7 @@
 #include "ui/window/Stacking.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -204,6 +207,73 @@ private slots:
         QVERIFY(box->Rich1->Text().isEmpty());
     }
 
+    // The side windows come up beside the default-style editor, clear of its controls, wherever the
+    // screen leaves room for that; with no room they cover as little of the controls as they can.
+    void sideWindowsLeaveTheEditorsControlsReachable_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("roomBeside");
+        QTest::newRow("1280x800") << QSize(1280, 800) << false;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << false;
+        QTest::newRow("2560x1440") << QSize(2560, 1440) << true;
+        QTest::newRow("1024x768") << QSize(1024, 768) << false;
+    }
+    void sideWindowsLeaveTheEditorsControlsReachable()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, roomBeside);
+        env->screen().setSize(screen);
+        auto* chooser = ctx().windows().get<AnonymousChooser>();
+        chooser->openCategory(0);
+        auto* editorWindow = ctx().windows().get<DefaultStyleEditor>();
+        QVERIFY(editorWindow && editorWindow->isVisible());
+        const QRect editorPlace(editorWindow->pos(), editorWindow->size());
+        // What a user clicks on the editor's tool side: the tool row, the markers, the switches, the
+        // schemes, the save pane and the list, in screen pixels.
+        std::vector<QWidget*> controls{editorWindow->Text2};
+        for (PictureButton* button :
+             {editorWindow->Picture1, editorWindow->Picture2, editorWindow->Picture8, editorWindow->Image10,
+              editorWindow->Image11, editorWindow->Image8, editorWindow->Image9, editorWindow->Picture9})
+            controls.push_back(button);
+        for (PictureButton* marker : editorWindow->Image1)
+            controls.push_back(marker);
+        for (PictureButton* scheme : editorWindow->Image14)
+            controls.push_back(scheme);
+        const auto onScreen = [](QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+        const auto covered = [&](QWidget* side) {
+            QStringList names;
+            for (QWidget* c : controls) {
+                if (QRect(side->pos(), side->size()).intersects(onScreen(c)))
+                    names << c->objectName();
+            }
+            return names;
+        };
+
+        click(editorWindow->Image1[3]);
+        auto* box = qobject_cast<SpareBoxWindow*>(ctx().windows().window(QStringLiteral("nimyBKfrm")));
+        QVERIFY(box && box->isVisible());
+        QVERIFY(QRect(QPoint(0, 0), screen).contains(QRect(box->pos(), box->size())));
+        QCOMPARE(covered(box), QStringList());
+        if (roomBeside)
+            QVERIFY(!QRect(box->pos(), box->size()).intersects(editorPlace));
+        click(box->Picture3);
+
+        click(editorWindow->Image11); // 打开自动浏览
+        auto* reader = qobject_cast<AutoBrowseReader*>(ctx().windows().window(QStringLiteral("nimyVIWEfrm")));
+        QVERIFY(reader && reader->isVisible());
+        QVERIFY(QRect(QPoint(0, 0), screen).contains(QRect(reader->pos(), reader->size())));
+        if (roomBeside) {
+            QVERIFY(!QRect(reader->pos(), reader->size()).intersects(editorPlace));
+        } else if (screen.width() < 1280) {
+            // 1024x768 leaves no place free of the tool side: the tool row, the markers and the switches
+            // that close the reader stay free.
+            for (const char* name : {"Picture1", "Picture2", "Picture8", "Image10", "Image11"})
+                QVERIFY2(!covered(reader).contains(QString::fromLatin1(name)), name);
+            return;
+        }
+        QCOMPARE(covered(reader), QStringList());
+    }
+
     void theTransparentEditorsTokenUnloadsItself()
     {
         RestoreToken* token = anonymous::minimiseToToken(ctx(), editor.get(), token::TransparentEditor);
@@ -228,7 +298,12 @@ private slots:
         AutoBrowseReader* reader = anonymous::openAutoBrowse(ctx(), body);
         QVERIFY(reader->isVisible());
         QVERIFY(isKeptOnTop(reader));
-        QVERIFY(!reader->dragger());
+        // Dragged by its text like the other side windows by their surfaces, off the editor's controls.
+        QVERIFY(reader->dragger());
+        const QPoint from = reader->pos();
+        dragSurface(reader->Text1->viewport(), QPoint(40, 30),
+                    reader->Text1->viewport()->mapToGlobal(QPoint(40, 30)) + QPoint(-25, 60));
+        QCOMPARE(reader->pos(), from + QPoint(-25, 60));
         QCOMPARE(reader->Text1->toPlainText(), QStringLiteral("第一行\n第二行"));
         QVERIFY(reader->isScrolling());
         QCOMPARE(reader->Timer1->interval(), 100);

@@ -11,6 +11,7 @@
 #include "ui/anonymous/nimyBKfrm.h"
 #include "ui/anonymous/nimyVIWEfrm.h"
 #include "ui/window/EditCommandSet.h"
+#include "ui/window/NameBox.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/Stacking.h"
 
@@ -188,6 +189,28 @@ private slots:
         click(w->Picture9);
         QCOMPARE(files(),
                  QStringList({QStringLiteral("2010年09月02日18时42分11秒"), QStringLiteral("我的 随笔.v2")}));
+    }
+
+    // The name box runs to the list's right edge; a stamp name longer than that shows both its ends
+    // without the focus, the whole name in the tooltip, and whole again while it is edited.
+    void aLongNameShowsBothEnds()
+    {
+        open();
+        auto* box = qobject_cast<NameBox*>(w->Text1);
+        QVERIFY(box);
+        QCOMPARE(box->geometry().right() + 1, w->File1->geometry().right() + 1);
+        const QString stamp = QStringLiteral("2010年09月02日18时42分06秒");
+        w->Text1->setText(stamp);
+        w->Rich1->setFocus();
+        QVERIFY(box->isCut());
+        QVERIFY(box->shownText().startsWith(QStringLiteral("2010年")));
+        QVERIFY(box->shownText().endsWith(QStringLiteral("06秒")));
+        QVERIFY(box->shownText().contains(QChar(0x2026)));
+        QCOMPARE(w->Text1->text(), stamp);
+        // A short name is shown as it is.
+        w->Text1->setText(QStringLiteral("雨后"));
+        QVERIFY(!box->isCut());
+        QCOMPARE(box->shownText(), QStringLiteral("雨后"));
     }
 
     void anOpenedEntryIsOverwrittenOnlyUnderItsOwnName()

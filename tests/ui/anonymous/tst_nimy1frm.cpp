@@ -246,9 +246,20 @@ private slots:
         w->runCommand(QStringLiteral("隐藏常用工具栏"));
         QVERIFY(!w->Picture1->isVisible());
         w->runCommand(QStringLiteral("显示常用工具栏"));
-        QCOMPARE(w->Picture1->pos(), pointTw(960, 960 - 410 - 100));
+        // Above the body the toolbar keeps clear of the header (category, title, 退出): it takes the top
+        // of the body's place, and the body, shorter, starts its height and 100 below.
+        QCOMPARE(w->Rich1->geometry(), rectTw(600, 960 + 410 + 100, 9405, 7875 - 410 - 100));
+        QCOMPARE(w->Picture1->pos(), pointTw(960, w->Rich1->y() * 15 - 410 - 100));
+        for (QWidget* header : {static_cast<QWidget*>(w->Label1), static_cast<QWidget*>(w->Label2),
+                                static_cast<QWidget*>(w->Label3)})
+            QVERIFY2(!header->geometry().intersects(w->Picture1->geometry()),
+                     qPrintable(header->objectName()));
+        w->runCommand(QStringLiteral("隐藏常用工具栏"));
+        QCOMPARE(w->Rich1->geometry(), rectTw(600, 960, 9405, 7875));
+        w->runCommand(QStringLiteral("显示常用工具栏"));
         click(w->toolbar[1]); // 工具条还原
         QCOMPARE(w->Picture1->pos(), pointTw(960, 8840));
+        QCOMPARE(w->Rich1->geometry(), rectTw(600, 960, 9405, 7875));
 
         // The toolbar's buttons run the same commands as the list.
         w->Rich1->setText(QStringLiteral("abc"));
@@ -454,7 +465,12 @@ private slots:
         searchFinds(15);
         clickEntry(QStringLiteral("乙"), true);
         QCOMPARE(w->Rich1->Text(), QStringLiteral("Antique"));
+        // The status of the search in the entry before says nothing about this one.
+        QCOMPARE(w->Label4->text(), QStringLiteral("请在上方输入搜索内容"));
         searchFinds(1);
+        w->newEntry(); // Ctrl+N
+        QCOMPARE(w->Rich1->Text(), QString());
+        QCOMPARE(w->Label4->text(), QStringLiteral("请在上方输入搜索内容"));
     }
 
     void theTokenStandsInAndTheEditorComesBackUnchanged()

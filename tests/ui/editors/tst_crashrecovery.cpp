@@ -368,8 +368,18 @@ private slots:
         QCOMPARE(copies().size(), 1);
 
         f.env->dialogs().yesNoAnswers.push_back(true);
+        // The question comes over the editor it belongs to, the chooser gone, not over an empty screen.
+        bool overTheEditor = false;
+        f.env->dialogs().whenOpening = [this, &overTheEditor] {
+            WindowRegistry& windows = f.ctx().windows();
+            overTheEditor = windows.isLoaded<DefaultStyleEditor>() &&
+                            windows.get<DefaultStyleEditor>()->isVisible() &&
+                            !windows.get<AnonymousChooser>()->isVisible();
+        };
         editor = openAnonymous<DefaultStyleEditor>(f.ctx(), 2);
+        f.env->dialogs().whenOpening = nullptr;
         QCOMPARE(f.env->dialogs().questions.size(), 1);
+        QVERIFY(overTheEditor);
         QCOMPARE(editor->Rich1->Text(), QStringLiteral("匿名的话"));
         QVERIFY(editor->isChanged());
     }

@@ -6,6 +6,7 @@
 #include "ui/editors/TransparentEditor.h"
 #include "ui/panels/BYpicform.h"
 
+#include <QAction>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -44,10 +45,18 @@ class EditorHandOverTest : public QObject, test::EditorFixture
             return open<FontBarEditor>(&Form1::Picture75);
         return open<TransparentEditor>(&Form1::Picture78);
     }
-    // Leaves the editor with its "返回主界面" button, as the user does.
-    void leave(StandaloneEditor* editor)
+    // Leaves the editor with its "返回主界面" button, as the user does, or with "退出" of its right-button
+    // menu, which leaves the same way once the menu has closed.
+    void leave(StandaloneEditor* editor, bool byMenu = false)
     {
-        click(editor->findChild<PictureButton*>(QStringLiteral("Picture1")));
+        if (!byMenu) {
+            click(editor->findChild<PictureButton*>(QStringLiteral("Picture1")));
+            return;
+        }
+        QAction* exit = editor->editCommands->command(QStringLiteral("mnuExit"));
+        QCOMPARE(exit->text(), QStringLiteral("退出"));
+        exit->trigger();
+        QCoreApplication::processEvents();
     }
     // The main window's entry: formatted text with a picture in it, saved.
     void writeFormattedEntry()
@@ -74,15 +83,19 @@ private slots:
     {
         QTest::addColumn<QString>("editor");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("font-bar, untouched") << "teAfrm1" << QString();
-        QTest::newRow("font-bar, typed") << "teAfrm1" << QStringLiteral("，后来下雨");
-        QTest::newRow("transparent, untouched") << "FormNEW1" << QString();
-        QTest::newRow("transparent, typed") << "FormNEW1" << QStringLiteral("，后来下雨");
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("font-bar, untouched") << "teAfrm1" << QString() << false;
+        QTest::newRow("font-bar, typed") << "teAfrm1" << QStringLiteral("，后来下雨") << false;
+        QTest::newRow("font-bar, typed, menu 退出") << "teAfrm1" << QStringLiteral("，后来下雨") << true;
+        QTest::newRow("transparent, untouched") << "FormNEW1" << QString() << false;
+        QTest::newRow("transparent, typed") << "FormNEW1" << QStringLiteral("，后来下雨") << false;
+        QTest::newRow("transparent, typed, menu 退出") << "FormNEW1" << QStringLiteral("，后来下雨") << true;
     }
     void textCrossesAsPlainTextAndComesBackAsAChange()
     {
         QFETCH(QString, editor);
         QFETCH(QString, typed);
+        QFETCH(bool, byMenu);
         writeFormattedEntry();
         const QString plain = QStringLiteral("晴天 sunny");
 
@@ -100,7 +113,7 @@ private slots:
 
         e->Rich1->setSelStart(int(plain.size()));
         type(e->Rich1, typed);
-        leave(e);
+        leave(e, byMenu);
 
         // Back: plain text, a change, a fresh undo history, the diary body the main window's again.
         QVERIFY(main->isVisible());

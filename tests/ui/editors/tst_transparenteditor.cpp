@@ -3,6 +3,7 @@
 #include "EditorFixture.h"
 #include "ui/editors/TransparentEditor.h"
 #include "ui/window/Stacking.h"
+#include "ui/window/StatusLine.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,6 +115,17 @@ private slots:
         main->Text6->setText(customName);
         openWith(QString());
         QCOMPARE(e->Label7->text(), shown);
+    }
+
+    // Too long for the line, the name shows both its ends; the tooltip has it whole.
+    void aLongNameShowsBothEnds()
+    {
+        click(main->Option2);
+        main->Text6->setText(QStringLiteral("二〇一〇年九月二日傍晚沿着河堤散步的随笔.txt"));
+        openWith(QString());
+        QVERIFY(e->Label7->isCut());
+        QVERIFY(e->Label7->shownText().startsWith(QStringLiteral("二〇一〇")));
+        QVERIFY(e->Label7->shownText().endsWith(QStringLiteral(".txt")));
     }
 
     void repeatInsertCounts_data()

@@ -361,12 +361,21 @@ private slots:
         click(view->Picture2);
         QCOMPARE(view->textWidthTw(), 8095);
         QCOMPARE(view->textLeftTw(), -320);
-        QCOMPARE(view->Text1->geometry(), rectTw(-320, 0, 8095, 6945));
+        // The frame has grown with the box to both sides: every line starts in view, the scroll bar
+        // stays at its right edge, and the list panel still covers the frame.
+        QCOMPARE(view->Picture1->geometry(), rectTw(3760 - 320, 520, 8095, 6960));
+        QCOMPARE(view->Text1->geometry(), rectTw(0, 0, 8095, 6945));
+        QVERIFY(view->rect().contains(view->Picture1->geometry()));
+        click(view->Picture14);
+        QVERIFY(view->Picture6->x() <= view->Picture1->x() + 1);
+        QVERIFY(view->Picture6->geometry().right() >= view->Picture1->geometry().right());
+        click(view->Picture21);
 
         for (int i = 0; i < 120; ++i)
             click(view->Picture3);
         QCOMPARE(view->textWidthTw(), 95);
         QCOMPARE(view->textLeftTw(), 3680);
+        QCOMPARE(view->Picture1->geometry(), rectTw(3760, 520, 7450, 6960));
         click(view->Picture2);
         QCOMPARE(view->textWidthTw(), 175);
         QCOMPARE(view->textLeftTw(), 3640);

@@ -182,6 +182,11 @@ private slots:
         };
         QVERIFY(shows(1, "FirstMark") && shows(2, "SecondMark") && shows(3, "Mode1Note"));
 
+        // Each button's tooltip says what it does.
+        QCOMPARE(w->CQpic->Picture82[0]->toolTip(), QStringLiteral("回到正常窗口"));
+        QCOMPARE(w->CQpic->Picture82[1]->toolTip(), QStringLiteral("转移时自动隐藏在任务栏的下方"));
+        QCOMPARE(w->CQpic->Picture82[2]->toolTip(), QStringLiteral("转移时将进入超级编辑预览模式"));
+
         click(w->CQpic->Picture82[2]);
         QCOMPARE(env->ctx().state().hideMode, 3);
         QVERIFY(shows(1, "SecondMark") && shows(2, "FirstMark") && shows(3, "Mode3Note"));
@@ -371,6 +376,53 @@ private slots:
         QCOMPARE(bytesOf(again->shownPicture()), bytesOf(art::characterStill(8)));
     }
 
+    // A thin figure moves on between the two clicks of a double-click. Without a compositor the window
+    // has the figure's outline, and the outline holds still from a press until a double-click could have
+    // followed; with one, the window is the figure's whole square, the key colour see-through, and a
+    // double-click anywhere in it brings the main window back.
+    void doubleClickFindsAMovingFigure()
+    {
+        load();
+        CharacterWindow* btm = transferAs(6); // the dolphin
+        QVERIFY(btm && !btm->isSeeThrough());
+        btm->Timer1->stop(); // the ticks come from the test
+        btm->Timer1Tick();
+        const QRegion outline = btm->mask();
+        QTest::mouseClick(btm->Picture1, Qt::LeftButton, {}, pointOfFigure(btm->shownPicture()));
+        QVERIFY(btm->isHoldingStill());
+        btm->Timer1Tick();
+        QCOMPARE(btm->frameCounter(), 1);
+        QCOMPARE(btm->mask(), outline);
+        QTRY_VERIFY(!btm->isHoldingStill());
+        btm->Timer1Tick();
+        QCOMPARE(btm->frameCounter(), 2);
+        QVERIFY(btm->mask() != outline);
+        QTest::mouseDClick(btm->Picture1, Qt::LeftButton, {}, pointOfFigure(btm->shownPicture()));
+        QVERIFY(w->isVisible());
+        QTRY_VERIFY(!env->ctx().windows().isLoaded(QStringLiteral("btm")));
+
+        env->screen().setComposites(true);
+        click(w->Image25);
+        btm = characterWindow();
+        QVERIFY(btm && btm->isSeeThrough());
+        QVERIFY(btm->testAttribute(Qt::WA_TranslucentBackground));
+        for (int tick = 0; tick < 3; ++tick) {
+            btm->Timer1Tick();
+            QVERIFY(btm->mask().isEmpty());
+            QCOMPARE(btm->size(), QSize(64, 64));
+        }
+        // The key colour shows nothing; the figure is drawn as it is.
+        const QImage shown = btm->Picture1->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(qAlpha(shown.pixel(0, 0)), 0);
+        const QPoint figure = pointOfFigure(btm->shownPicture());
+        QCOMPARE(shown.pixel(figure), btm->shownPicture().pixel(figure) | 0xff000000u);
+        // A corner of the square, off the figure: the double-click still counts.
+        QVERIFY((btm->shownPicture().pixel(1, 1) | 0xff000000u) == (art::CharacterKey.rgb() | 0xff000000u));
+        QTest::mouseDClick(btm->Picture1, Qt::LeftButton, {}, QPoint(1, 1));
+        QVERIFY(w->isVisible());
+        QTRY_VERIFY(!env->ctx().windows().isLoaded(QStringLiteral("btm")));
+    }
+
     // The character window follows the pointer while the left button is held on the figure.
     void characterIsDraggedByItsFigure()
     {
@@ -397,7 +449,8 @@ private slots:
         QVERIFY(w->Picture73->isVisible()); // the click ran first
         auto* frames = env->ctx().windows().get<FrameStoreWindow>();
         QVERIFY(frames && frames->isVisible());
-        QCOMPARE(frames->pos(), QPoint(133, 133)); // 2000, 2000 twips
+        // 2000, 2000 twips, moved up as far as it takes to show its last row on the 800 pixels
+        QCOMPARE(frames->pos(), QPoint(133, 800 - frames->height()));
         QCOMPARE(frames->windowTitle(), QStringLiteral("动态转移窗口"));
         auto* cell = frames->findChild<QLabel*>(QStringLiteral("Frame10[4]"));
         QVERIFY(cell);

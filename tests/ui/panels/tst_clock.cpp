@@ -167,7 +167,7 @@ private slots:
         // In the middle, to the pixel the halving rounds to.
         const QPoint middle((screen.width() - up->width()) / 2, (screen.height() - up->height()) / 2);
         QVERIFY((up->pos() - middle).manhattanLength() <= 2);
-        QCOMPARE(up->Picture1->toolTip(), QStringLiteral("双击可关闭"));
+        QCOMPARE(up->Picture1->toolTip(), QStringLiteral("单击可关闭"));
         QVERIFY(!up->Picture1->normalPicture().isNull());
         // An open time-up window stays the one window when the reminder comes round again.
         tickAt(QTime(10, 0, 0), Day.addDays(1));
