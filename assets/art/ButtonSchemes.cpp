@@ -414,7 +414,7 @@ QImage toolIcon(const ToolIcon& t, Look look, bool pressed)
     piece.order = t.order;
     if (t.column) {
         const QSize size = sizeTw(1965, 480);
-        piece.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        piece.image = canvas(size);
         piece.captionBox = QRectF(4, 0, size.width() - 8, size.height());
         piece.caption = QString::fromUtf8(t.caption);
     } else if (piece.round) {

@@ -41,8 +41,8 @@ private:
 private slots:
     void initTestCase() { failOnCriticalMessages(); }
 
-    // What a screen reader says: every window has a name in Chinese, and every control of the sign-in
-    // and the main window that acts, its panels' too, has a name (its tooltip or caption).
+    // What a screen reader says: every window has a name in Chinese, and every control of every window
+    // that acts, its panels' too, has a name (its tooltip or caption).
     void everyControlThatActsHasAName()
     {
         TestContext tc;
@@ -52,8 +52,8 @@ private slots:
             if (tc.ctx().windows().window(name)->accessibleName() == name)
                 unnamed << name;
         }
-        for (const QWidget* w : {tc.ctx().windows().window(QStringLiteral("DGLU")),
-                                 tc.ctx().windows().window(QStringLiteral("Form1"))}) {
+        for (const QString& n : tc.ctx().windows().registeredNames()) {
+            const QWidget* w = tc.ctx().windows().window(n);
             for (const PictureButton* b : w->findChildren<PictureButton*>()) {
                 if (b->acts() && b->spokenName().trimmed().isEmpty())
                     unnamed << w->objectName() + QLatin1Char('/') + b->objectName();

@@ -12,6 +12,15 @@
 
 using namespace quillora;
 
+// An environment of NAME=value entries.
+static QProcessEnvironment environmentOf(const QStringList& variables)
+{
+    QProcessEnvironment environment;
+    for (const QString& v : variables)
+        environment.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+    return environment;
+}
+
 class StartupTest : public QObject
 {
     Q_OBJECT
@@ -39,10 +48,7 @@ private slots:
     {
         QFETCH(QStringList, variables);
         QFETCH(QByteArray, platform);
-        QProcessEnvironment environment;
-        for (const QString& v : variables)
-            environment.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
-        QCOMPARE(preferredPlatform(environment), platform);
+        QCOMPARE(preferredPlatform(environmentOf(variables)), platform);
     }
 
     // Without a display the program says what is missing and which Debian package brings it, instead
@@ -64,10 +70,7 @@ private slots:
     {
         QFETCH(QStringList, variables);
         QFETCH(QString, package);
-        QProcessEnvironment environment;
-        for (const QString& v : variables)
-            environment.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
-        const QString said = quillora::missingDisplay(environment);
+        const QString said = quillora::missingDisplay(environmentOf(variables));
         if (package.isEmpty()) {
             QVERIFY2(said.isEmpty(), qPrintable(said));
             return;

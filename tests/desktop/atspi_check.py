@@ -6,6 +6,7 @@ sign-in itself is done through the tree: the two fill-in buttons, then 用户登
 Usage (inside a session bus and an X server): atspi_check.py PROGRAM
 """
 import os
+import socket
 import subprocess
 import sys
 import time
@@ -102,10 +103,39 @@ def press(buttons, name):
     sys.exit(f"FAIL: \"{name}\" cannot be pressed")
 
 
+def wait_for_display():
+    """The X server takes connections: a busy machine can start the program before it does."""
+    path = "/tmp/.X11-unix/X" + os.environ["DISPLAY"].lstrip(":").split(".")[0]
+
+    def answers():
+        with socket.socket(socket.AF_UNIX) as s:
+            try:
+                s.connect(path)
+                return True
+            except OSError:
+                return False
+
+    wait_for("the X server", answers, timeout=20)
+
+
+def start(program, env):
+    """The program, started again should it end before it shows (the X server turned it away)."""
+    for _ in range(3):
+        proc = subprocess.Popen([program], env=env)
+        try:
+            proc.wait(timeout=2)
+        except subprocess.TimeoutExpired:
+            return proc
+        print(f"the program ended at once (status {proc.returncode}); starting it again")
+        time.sleep(1)
+    sys.exit("FAIL: the program does not start")
+
+
 def main():
     program = sys.argv[1]
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    proc = subprocess.Popen([program], env=env)
+    wait_for_display()
+    proc = start(program, env)
     try:
         app = wait_for("the program", lambda: program_app(proc.pid))
         sign_in = wait_for("the sign-in window", lambda: window(app, SIGN_IN_WINDOW))

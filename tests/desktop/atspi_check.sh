@@ -20,4 +20,4 @@ QUILLORA_DATA_DIR="$tmp/data" cmake --install "$build" --prefix "$tmp/program" >
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
 # A server number of its own, away from the usual :99 that other runs take first.
-exec xvfb-run -a -n $((200 + RANDOM % 300)) -s "-screen 0 1280x800x24" dbus-run-session -- "$python" "$here/atspi_check.py" "$tmp/program/quillora"
+xvfb-run -a -n $((200 + RANDOM % 300)) -s "-screen 0 1280x800x24" dbus-run-session -- "$python" "$here/atspi_check.py" "$tmp/program/quillora"

@@ -59,6 +59,7 @@ AnonymousChooser::AnonymousChooser(AppContext& ctx)
             control->setMouseTracking(true);
             connect(control, &PictureButton::entered, this, [this, i] { hover(i); });
         }
+        picture->setAccessibleName(QStringLiteral("打开第%1类匿名日记").arg(i + 1));
         Label1[size_t(i)] = label;
         Picture1[size_t(i)] = picture;
     }

@@ -154,12 +154,17 @@ void DefaultStyleEditor::buildToolPane()
     for (int n = 1; n <= SpareBoxCount; ++n)
         Image1[size_t(n - 1)] = marker(QStringLiteral("Image1[%1]").arg(n - 1), 1800 + 240 * (n - 1), 2140,
                                        {}, [this, n] { chooseSpareBox(n); });
+    // Markers without a tooltip are named for a screen reader by what they choose.
+    for (int n = 1; n <= SpareBoxCount; ++n)
+        Image1[size_t(n - 1)]->setAccessibleName(QStringLiteral("备用箱%1").arg(n));
     Image6 = marker(QStringLiteral("Image6"), 1550, 2640, QStringLiteral("关闭前置状态"),
                     [this] { setTopmost(false); });
     Image7 = marker(QStringLiteral("Image7"), 1880, 2640, QStringLiteral("启动前置状态"),
                     [this] { setTopmost(true); });
     Image8 = marker(QStringLiteral("Image8"), 3370, 2640, {}, [this] { setAutoSave(false); });
     Image9 = marker(QStringLiteral("Image9"), 3700, 2640, {}, [this] { setAutoSave(true); });
+    Image8->setAccessibleName(QStringLiteral("关闭自动存盘"));
+    Image9->setAccessibleName(QStringLiteral("打开自动存盘"));
     Image10 = marker(QStringLiteral("Image10"), 3370, 3120, QStringLiteral("关闭自动浏览"),
                      [this] { setAutoBrowse(false); });
     Image11 = marker(QStringLiteral("Image11"), 3700, 3120, QStringLiteral("打开自动浏览"),
@@ -194,6 +199,10 @@ void DefaultStyleEditor::buildSavePane()
     // To the list's right edge; a name still too long for it shows both its ends (NameBox).
     Text1 = kit.nameBox(QStringLiteral("Text1"), {1590, 4770, 2400, 270});
     setWellLook(Text1, FieldLook);
+    // The captions of these three are drawn on the face; a screen reader reads them from here.
+    Picture9->setAccessibleName(QStringLiteral("保存日记"));
+    Label4->setAccessibleName(QStringLiteral("存盘方式：按年月日时分秒的文件名存盘"));
+    Label5->setAccessibleName(QStringLiteral("存盘方式：自定义文件名"));
 
     File1 = kit.listWell(QStringLiteral("File1"), {510, 5270, 3480, 2190},
                          {.ground = QColor(252, 251, 255),

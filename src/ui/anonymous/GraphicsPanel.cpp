@@ -83,6 +83,7 @@ GraphicsPanel::GraphicsPanel(QWidget* parent, const Layout& layout, PictureStore
                                  LargeSize);
         HandCursor(picture, pictures);
         connect(picture, &PictureButton::clicked, this, [this, i] { insertGalleryPicture(i); });
+        picture->setAccessibleName(QStringLiteral("插入图库图片 %1").arg(i + 1));
         Image2[size_t(i)] = picture;
     }
     for (int n = 1; n <= LineCount; ++n) {
@@ -94,6 +95,7 @@ GraphicsPanel::GraphicsPanel(QWidget* parent, const Layout& layout, PictureStore
                           layout.lineWidth > 0 ? 13 : shown.height());
         HandCursor(line, pictures);
         connect(line, &PictureButton::clicked, this, [this, n] { insertLinePicture(n); });
+        line->setAccessibleName(QStringLiteral("插入线条 %1").arg(n));
         Image3[size_t(n - 1)] = line;
     }
     const ControlKit kit(this, pictures);

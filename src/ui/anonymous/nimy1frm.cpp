@@ -223,6 +223,10 @@ void AntiqueStyleEditor::buildToolbar()
                                {360 * k, 25, 360, 360},
                                QString::fromUtf8(tips[k]),
                                action});
+        // A button without a tooltip is named for a screen reader by the command it runs.
+        if (*tips[k] == 0 && sameCommand[k] >= 0)
+            toolbar[size_t(k)]->setAccessibleName(
+                QString::fromUtf8(commandCaptions()[size_t(sameCommand[k])]));
     }
     Picture1->hide();
 }
@@ -266,6 +270,7 @@ void AntiqueStyleEditor::buildRightColumn()
         {QStringLiteral("Picture3"), QStringLiteral("nimy1frm/Search"), {13140, 9560}, {}, [this] {
              search();
          }});
+    Picture3->setAccessibleName(QStringLiteral("搜索")); // a magnifier drawn on the picture
 }
 
 void AntiqueStyleEditor::buildNamingRow()
@@ -294,6 +299,7 @@ void AntiqueStyleEditor::buildNamingRow()
              Cunpan();
              Rich1->setFocus();
          }});
+    Picture4->setAccessibleName(QStringLiteral("保存日记"));
     // Between the toolbar's place below the body and the naming row.
     Label7 = kit.label(QStringLiteral("Label7"), {600, 9330, 9405, 255}, {Ink});
 }

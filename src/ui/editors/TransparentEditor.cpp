@@ -106,6 +106,8 @@ TransparentEditor::TransparentEditor(AppContext& ctx)
         {QStringLiteral("Picture5"), QStringLiteral("FormNEW1/Picture5"), {11880, 1120}, {}, [this] {
              repeatInsert();
          }});
+    Picture4->setAccessibleName(QStringLiteral("搜索")); // the captions drawn on the two pictures
+    Picture5->setAccessibleName(QStringLiteral("插入"));
     List1 = kit.listWell(QStringLiteral("List1"), {1080, 1680, 2370, 6510},
                          {QColor(250, 253, 253), QColor(20, 52, 60), QColor(30, 84, 96), 3,
                           QStringLiteral("2px 4px"), QStringLiteral("height: 19px;"), QColor(44, 112, 128)});

@@ -48,6 +48,10 @@ BYpicform::BYpicform(AppContext& ctx)
                                                  {columns[i] + 735, 1420},
                                                  {},
                                                  [this, box] { exportFrom(box); }});
+        // Their captions are drawn on the pictures; a screen reader reads them from here.
+        const QString boxName = QStringLiteral("备用箱") + QStringList{"一", "二", "三"}[i];
+        (*buttons[2 * i])->setAccessibleName(boxName + QStringLiteral("：导入"));
+        (*buttons[2 * i + 1])->setAccessibleName(boxName + QStringLiteral("：导出"));
     }
 
     Picture1 = kit.pictureButton({QStringLiteral("Picture1"),
