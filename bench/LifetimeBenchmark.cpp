@@ -17,6 +17,7 @@
 #include "platform/richtext/RichTextControl.h"
 #include "store/DiaryIndex.h"
 #include "store/DiaryTree.h"
+#include "store/DiaryVault.h"
 #include "ui/diary/DiaryCalendarWindow.h"
 #include "ui/diary/DiarySearchWindow.h"
 #include "ui/main/CategoryPanel.h"
@@ -140,6 +141,40 @@ void BM_IndexOpen(benchmark::State& state)
     state.counters["entries read"] = read;
 }
 BENCHMARK(BM_IndexOpen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The encrypted diary: the index sealed by the diary's key (segments opened whole into memory). The
+// build once, then what Ctrl+F after a sign-in does: the index opened and every entry's file looked at,
+// and the first search. (The entries themselves stay plain here: the vault opens both.)
+void BM_SealedIndexOpenAndSearch(benchmark::State& state)
+{
+    Lifetime& l = lifetime();
+    const QString keyFile = l.folder + QStringLiteral("/bench-sealed.key");
+    QFile::remove(keyFile);
+    DiaryVault vault(keyFile);
+    QString error;
+    if (!vault.beginTurningOn(QStringLiteral("bench-password"), &error) ||
+        !vault.setState(DiaryVault::State::On, &error)) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    const QString listFile = l.folder + QStringLiteral("/user/search-sealed.idx");
+    {
+        DiaryIndex build(l.tree, listFile);
+        build.setCodec(&vault);
+        build.refresh();
+    }
+    int entries = 0;
+    for (auto _ : state) {
+        DiaryIndex index(l.tree, listFile);
+        index.setCodec(&vault);
+        index.refresh();
+        entries = index.search(bench::commonWord(), DiarySearchWindow::MaxLines, 160, 10).entries;
+    }
+    state.counters["entries"] = entries;
+    state.counters["index MB"] = double(indexBytes(listFile)) / 1e6;
+    state.counters["rss MB"] = residentMB();
+}
+BENCHMARK(BM_SealedIndexOpenAndSearch)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 DiaryIndex& openIndex()
 {

@@ -4,10 +4,12 @@
 set -euo pipefail
 
 common=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libsodium-dev libfontconfig-dev
-        libfluidsynth-dev timgm6mb-soundfont fonts-wqy-microhei ccache)
+        libfluidsynth-dev timgm6mb-soundfont fonts-wqy-microhei ccache qt6-translations-l10n)
+# The desktop entry and the metainfo are validated; the screen reader's view is read through AT-SPI.
+desktop=(desktop-file-utils appstream python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus)
 case "${1:-test}" in
     run)  wanted=("${common[@]}" xvfb xauth) ;;
-    test) wanted=("${common[@]}" xvfb xauth clang-format git) ;;
+    test) wanted=("${common[@]}" "${desktop[@]}" xvfb xauth clang-format git) ;;
     fuzz) wanted=("${common[@]}" clang libclang-rt-14-dev) ;;
     bench) wanted=("${common[@]}" libbenchmark-dev unrtf) ;;
     *) echo "deps.sh: unknown set '$1'" >&2; exit 2 ;;

@@ -27,13 +27,13 @@ QImage sideFace(int widthTw, int heightTw, int stripTw, const Tint& tint = SideT
 {
     QImage img = panel(sizeTw(widthTw, heightTw), QString(), tint);
     QPainter p(&img);
-    const QRectF strip(0, 0, img.width(), rectTwF(0, 0, 0, stripTw).height());
+    const QRectF strip(0, 0, logicalSize(img).width(), rectTwF(0, 0, 0, stripTw).height());
     QLinearGradient g(strip.topLeft(), strip.bottomLeft());
     g.setColorAt(0, tint.base.darker(112));
     g.setColorAt(1, tint.base.darker(140));
     p.fillRect(strip.adjusted(1, 1, -1, 0), g);
     p.setPen(QPen(QColor(255, 255, 255, 50), 1));
-    p.drawLine(QPointF(1, strip.bottom() + 0.5), QPointF(img.width() - 1, strip.bottom() + 0.5));
+    p.drawLine(QPointF(1, strip.bottom() + 0.5), QPointF(logicalSize(img).width() - 1, strip.bottom() + 0.5));
     return img;
 }
 
@@ -42,13 +42,13 @@ QImage sideFace(int widthTw, int heightTw, int stripTw, const Tint& tint = SideT
 QImage tokenFace(int widthTw, int heightTw, int buttonTopTw)
 {
     const QSize size = sizeTw(widthTw, heightTw);
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    QImage img = canvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, size.height());
     g.setColorAt(0, SideTint.base.lighter(130));
     g.setColorAt(1, SideTint.base.darker(140));
-    p.fillRect(img.rect(), g);
+    p.fillRect(logicalRect(img), g);
     p.setPen(QPen(SideTint.border(), 1));
     p.drawRect(QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 1.0));
     // grip dots across the handle

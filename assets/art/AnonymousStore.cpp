@@ -51,15 +51,14 @@ bool knownState(const PictureName& name, bool hover = false)
 
 QImage opaque(QSize size)
 {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    QImage img = canvas(size);
     img.fill(Qt::black);
     return img;
 }
 
 QImage clear(QSize size)
 {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = canvas(size);
     return img;
 }
 
@@ -335,7 +334,7 @@ QImage categoryPicture(int index, ButtonState state)
         // a warm ring of light: the button the pointer is over
         p.setPen(QPen(QColor(255, 196, 80), 2));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(img.rect()).adjusted(1, 1, -1, -1), 4, 4);
+        p.drawRoundedRect(QRectF(logicalRect(img)).adjusted(1, 1, -1, -1), 4, 4);
     }
     return img;
 }

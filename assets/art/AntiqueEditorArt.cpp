@@ -99,7 +99,7 @@ void heading(QPainter& p, const QRectF& r, const QString& text)
 QImage face()
 {
     const QSize size = sizeTw(13800, 10215);
-    QImage img(size, QImage::Format_RGB32);
+    QImage img = canvas(size, QImage::Format_RGB32);
     img.fill(Paper);
     paperGrain(img, 4301);
     QPainter p(&img);
@@ -155,8 +155,7 @@ QImage face()
 QImage tile(ButtonState state)
 {
     const QSize size = sizeTw(360, 360);
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = canvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
@@ -384,7 +383,7 @@ QImage lacquerDisc(int diameterTw, ButtonState state, const std::function<void(Q
 QImage graphicsFace()
 {
     const QSize size = sizeTw(3195, 8505);
-    QImage img(size, QImage::Format_RGB32);
+    QImage img = canvas(size, QImage::Format_RGB32);
     img.fill(QColor(232, 220, 190));
     paperGrain(img, 4302);
     QPainter p(&img);
@@ -404,7 +403,7 @@ QImage graphicsFace()
 QImage linePicture(int number)
 {
     const QSize size(192, 12);
-    QImage img(size, QImage::Format_RGB32);
+    QImage img = canvas(size, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);

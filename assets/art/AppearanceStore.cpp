@@ -68,7 +68,7 @@ QImage fontButton(ButtonState state)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF shift = state == ButtonState::Pressed ? QPointF(1, 1) : QPointF();
-    const QRectF r = QRectF(img.rect()).translated(shift);
+    const QRectF r = QRectF(logicalRect(img)).translated(shift);
     QFont letter(QStringLiteral("DejaVu Serif"));
     letter.setPixelSize(int(size.height() * 0.46));
     letter.setBold(true);
@@ -105,18 +105,16 @@ QImage hfpicBackground()
 QImage skinButton(const QString& code, ButtonState state)
 {
     const QSize size = sizeTw(600, 480);
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = canvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QImage skin =
-        mainWindowSkin(code).scaled(size - QSize(2, 2), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage skin = scaledTo(mainWindowSkin(code), size - QSize(2, 2));
     p.drawImage(1, 1, skin);
     p.setPen(QPen(QColor(255, 255, 255, 200), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 1.0));
     if (state == ButtonState::Pressed) {
-        p.fillRect(img.rect(), QColor(0, 0, 0, 70));
+        p.fillRect(logicalRect(img), QColor(0, 0, 0, 70));
         p.setPen(QPen(QColor(0, 0, 0, 110), 1.5));
         p.drawRect(QRectF(1.5, 1.5, size.width() - 3.0, size.height() - 3.0));
     }
@@ -131,7 +129,7 @@ QImage schemeButton(int scheme, ButtonState state)
     const QImage icon = paintPicture(name);
     if (icon.isNull())
         return {};
-    return icon.scaled(sizeTw(330, 330), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return scaledTo(icon, sizeTw(330, 330), Qt::KeepAspectRatio);
 }
 
 } // namespace

@@ -107,8 +107,7 @@ QImage face()
 QImage choicePanel()
 {
     const QSize size = sizeTw(2920, 1200);
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = canvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(BrowseTint.base.darker(150), 1));
@@ -120,11 +119,10 @@ QImage choicePanel()
 // The speed marker: a small amber arrow pointing up at the chosen word.
 QImage marker()
 {
-    QImage img(sizeTw(240, 150), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = canvas(sizeTw(240, 150));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const double w = img.width(), h = img.height();
+    const double w = logicalSize(img).width(), h = logicalSize(img).height();
     QPainterPath arrow;
     arrow.moveTo(w / 2, 0.5);
     arrow.lineTo(w - 2, h - 0.5);

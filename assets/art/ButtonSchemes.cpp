@@ -72,7 +72,7 @@ struct Piece
 
     QRectF rect(double inset = 0.5) const
     {
-        return QRectF(image.rect()).adjusted(inset, inset, -inset, -inset);
+        return QRectF(logicalRect(image)).adjusted(inset, inset, -inset, -inset);
     }
     QPainterPath shape(double inset = 0.5) const
     {
@@ -200,7 +200,7 @@ void jade(QPainter& p, const Piece& piece, Icon icon)
     p.setPen(Qt::NoPen);
     p.drawPath(piece.shape());
     // the veins: pale clouds that run through the stone
-    QImage veins(piece.image.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage veins(logicalSize(piece.image), QImage::Format_ARGB32_Premultiplied);
     veins.fill(Qt::transparent);
     for (int y = 0; y < veins.height(); ++y) {
         for (int x = 0; x < veins.width(); ++x) {
@@ -285,7 +285,7 @@ void matte(QPainter& p, const Piece& piece, Icon icon)
 void paper(QPainter& p, const Piece& piece)
 {
     const QColor ground = piece.pressed ? QColor(224, 218, 204) : QColor(248, 244, 234);
-    QImage sheet(piece.image.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage sheet(logicalSize(piece.image), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < sheet.height(); ++y) {
         for (int x = 0; x < sheet.width(); ++x) {
             const double f =
@@ -419,11 +419,11 @@ QImage toolIcon(const ToolIcon& t, Look look, bool pressed)
         piece.caption = QString::fromUtf8(t.caption);
     } else if (piece.round) {
         const int d = sizeTw(555, 555).width();
-        piece.image = QImage(d, d, QImage::Format_ARGB32_Premultiplied);
+        piece.image = canvas(QSize(d, d));
         piece.iconBox = QRectF(d * 0.2, d * 0.2, d * 0.6, d * 0.6);
     } else {
         const QSize size = sizeTw(1155, 450);
-        piece.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        piece.image = canvas(size);
         const double h = size.height();
         piece.iconBox = QRectF(6, h * 0.18, h * 0.64, h * 0.64);
         piece.captionBox = QRectF(h * 0.64 + 7, 0, size.width() - h * 0.64 - 10, h);

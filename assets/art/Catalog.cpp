@@ -70,12 +70,13 @@ PictureName splitPictureName(const QString& name)
     return n;
 }
 
-QImage paintPicture(const QString& name)
+QImage paintPicture(const QString& name, qreal scale)
 {
     const PictureName n = splitPictureName(name);
     const auto it = stores().find(n.store);
     if (it == stores().end() || n.item.isEmpty())
         return {};
+    const PaintScale atScale(scale > 0 ? scale : paintScale());
     return it->second(n);
 }
 

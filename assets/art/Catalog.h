@@ -14,7 +14,12 @@ namespace quillora::art {
 //
 // Each store is painted by one function of the art library; paintPicture() gives a null image for a
 // name that no store knows.
-QImage paintPicture(const QString& name);
+//
+// At a scale above 1 the picture has that many device pixels to a logical one (its device pixel ratio
+// says so) and the same logical size: each painter draws at the scale.
+// A scale of 0 is the scale of the picture being painted (1 outside a painter): a painter that uses
+// another picture gets it at its own scale.
+QImage paintPicture(const QString& name, qreal scale = 0);
 QStringList storeNames();
 
 // "HFAN/Picture3@down" -> {"HFAN", "Picture3", "down"}.

@@ -54,11 +54,10 @@ const Tint& chooserTint()
 QImage chooserTile(int character, ButtonState state)
 {
     const QSize size = sizeTw(1080, 1080);
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = canvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(img.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF r = QRectF(logicalRect(img)).adjusted(0.5, 0.5, -0.5, -0.5);
     const bool down = state == ButtonState::Pressed;
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, down ? QColor(206, 222, 230) : QColor(250, 252, 252));
@@ -82,11 +81,10 @@ QImage chooserTile(int character, ButtonState state)
 QImage mark(bool chosen)
 {
     const QSize size = sizeTw(240, 240);
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = canvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(img.rect()).adjusted(1, 1, -1, -1);
+    const QRectF r = QRectF(logicalRect(img)).adjusted(1, 1, -1, -1);
     if (chosen) {
         QRadialGradient g(r.center() - QPointF(2, 2), r.width() * 0.7);
         g.setColorAt(0, QColor(120, 220, 120));
@@ -113,11 +111,10 @@ QImage mark(bool chosen)
 QImage modeNote(Icon icon, const QString& first, const QString& second)
 {
     const QSize size = sizeTw(2340, 690);
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = canvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(img.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF r = QRectF(logicalRect(img)).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(QPen(chooserTint().base.darker(140), 1));
     p.setBrush(QColor(255, 255, 255, 46));
     p.drawRoundedRect(r, 4, 4);

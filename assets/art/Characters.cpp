@@ -1,5 +1,6 @@
 #include "art/Characters.h"
 #include "art/CharacterRig.h"
+#include "art/Painters.h"
 
 namespace quillora::art {
 
@@ -38,19 +39,21 @@ bool valid(int character)
 // outline is crisp and no pixel near the edge takes a colour close to the key.
 QImage onKey(Painter paint, double phase)
 {
-    QImage painted(CharacterSize, CharacterSize, QImage::Format_ARGB32_Premultiplied);
-    painted.fill(Qt::transparent);
+    QImage painted = canvas(QSize(CharacterSize, CharacterSize));
     {
         rig::Figure figure(painted);
         paint(figure, phase);
     }
+    // At a scale the decision is made for each device pixel: the outline is as fine as the screen.
     const QImage straight = painted.convertToFormat(QImage::Format_ARGB32);
-    QImage out(CharacterSize, CharacterSize, QImage::Format_RGB32);
+    const int side = straight.width();
+    QImage out(side, side, QImage::Format_RGB32);
+    out.setDevicePixelRatio(straight.devicePixelRatio());
     const QRgb key = CharacterKey.rgb();
-    for (int y = 0; y < CharacterSize; ++y) {
+    for (int y = 0; y < side; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < CharacterSize; ++x) {
+        for (int x = 0; x < side; ++x) {
             QRgb c = qAlpha(in[x]) >= 128 ? qRgb(qRed(in[x]), qGreen(in[x]), qBlue(in[x])) : key;
             if (qAlpha(in[x]) >= 128 && c == key)
                 c = qRgb(254, 0, 254);

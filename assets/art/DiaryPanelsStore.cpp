@@ -56,7 +56,7 @@ QImage categoryPanel()
     p.setBrush(QColor(0, 0, 0, 34));
     p.drawRoundedRect(rectTwF(60, 360, 4815, 700), 4, 4);
     p.setPen(QPen(QColor(255, 255, 255, 120), 1));
-    p.drawRect(QRectF(3.5, 3.5, img.width() - 7.0, img.height() - 7.0));
+    p.drawRect(QRectF(3.5, 3.5, logicalSize(img).width() - 7.0, logicalSize(img).height() - 7.0));
     return img;
 }
 

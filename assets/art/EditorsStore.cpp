@@ -148,10 +148,9 @@ void drawGlyph(QPainter& p, Glyph glyph, const QRectF& box, const QColor& ink, d
 // A small square button with a glyph, a pixel of air around it so that neighbours stand apart.
 QImage glyphButton(QSize size, Glyph glyph, const Tint& tint, ButtonState state)
 {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = canvas(size);
     QPainter p(&img);
-    const QRect face = img.rect().adjusted(1, 1, -1, -1);
+    const QRect face = logicalRect(img).adjusted(1, 1, -1, -1);
     p.drawImage(face.topLeft(), button(face.size(), QString(), tint, state));
     const double pad = face.height() * 0.2;
     QRectF box(0, 0, face.height() - 2 * pad, face.height() - 2 * pad);
@@ -165,7 +164,8 @@ QImage glyphDisc(int diameter, Glyph glyph, const Tint& tint, ButtonState state)
     QImage img = disc(diameter, QString(), tint, state);
     QPainter p(&img);
     QRectF box(0, 0, diameter * 0.6, diameter * 0.6);
-    box.moveCenter(QRectF(img.rect()).center() + (state == ButtonState::Pressed ? QPointF(1, 1) : QPointF()));
+    box.moveCenter(QRectF(logicalRect(img)).center() +
+                   (state == ButtonState::Pressed ? QPointF(1, 1) : QPointF()));
     drawGlyph(p, glyph, box, Qt::white, 1.5);
     return img;
 }
@@ -173,8 +173,7 @@ QImage glyphDisc(int diameter, Glyph glyph, const Tint& tint, ButtonState state)
 // The corner grip: three ridges across the corner, each a dark line with a light one beside it.
 QImage grip(int side)
 {
-    QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = canvas(QSize(side, side));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < 3; ++i) {
@@ -238,12 +237,12 @@ QImage transparentEditorFace()
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // a soft light across the upper left, as on a pane of glass
-    QRadialGradient sheen(rectTwF(2000, 0, 1, 1).topLeft(), img.width() * 0.55);
+    QRadialGradient sheen(rectTwF(2000, 0, 1, 1).topLeft(), logicalSize(img).width() * 0.55);
     sheen.setColorAt(0, QColor(255, 255, 255, 46));
     sheen.setColorAt(1, QColor(255, 255, 255, 0));
-    p.fillRect(img.rect().adjusted(1, 22, -1, -1), sheen);
-    drawWordmark(p, QRectF(0, 0, img.width() - 14, 22), uiFont(10.5, true), Qt::AlignRight | Qt::AlignVCenter,
-                 QColor(255, 255, 255, 230), QColor(0, 0, 0, 80));
+    p.fillRect(logicalRect(img).adjusted(1, 22, -1, -1), sheen);
+    drawWordmark(p, QRectF(0, 0, logicalSize(img).width() - 14, 22), uiFont(10.5, true),
+                 Qt::AlignRight | Qt::AlignVCenter, QColor(255, 255, 255, 230), QColor(0, 0, 0, 80));
 
     // the name line: its caption and the light frame the green name sits in
     drawCaption(p, rectTwF(1080, 505, 1170, 285), QStringLiteral("日记名称："), Qt::white, 9.0, true,

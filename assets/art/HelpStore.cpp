@@ -34,15 +34,15 @@ QImage face()
 
 QImage frame()
 {
-    QImage img(QSize(392, 260), QImage::Format_ARGB32_Premultiplied);
+    QImage img = canvas(QSize(392, 260));
     QPainter p(&img);
-    scene::sky(p, QRectF(img.rect()), QColor(30, 62, 96), QColor(22, 44, 72));
+    scene::sky(p, QRectF(logicalRect(img)), QColor(30, 62, 96), QColor(22, 44, 72));
     // faint ruled lines, like a diary page
     p.setPen(QPen(QColor(255, 255, 255, 14), 1));
-    for (int y = 24; y < img.height(); y += 18)
+    for (int y = 24; y < logicalSize(img).height(); y += 18)
         p.drawLine(8, y, 366, y);
     p.setPen(QPen(QColor(255, 255, 255, 70), 1));
-    p.drawRect(QRectF(0.5, 0.5, img.width() - 1.0, img.height() - 1.0));
+    p.drawRect(QRectF(0.5, 0.5, logicalSize(img).width() - 1.0, logicalSize(img).height() - 1.0));
     return img;
 }
 
@@ -70,11 +70,11 @@ QImage bar(QSize size, int kind, ButtonState state)
 
 QImage advert()
 {
-    QImage img(QSize(396, 263), QImage::Format_ARGB32_Premultiplied);
+    QImage img = canvas(QSize(396, 263));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    scene::sky(p, QRectF(img.rect()), QColor(120, 60, 40), QColor(60, 30, 36));
-    scene::stars(p, QRectF(img.rect()), 40, 901, QColor(255, 230, 200), 1.0);
+    scene::sky(p, QRectF(logicalRect(img)), QColor(120, 60, 40), QColor(60, 30, 36));
+    scene::stars(p, QRectF(logicalRect(img)), 40, 901, QColor(255, 230, 200), 1.0);
     // a writing brush over a sheet of paper
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 242, 224));
@@ -98,7 +98,7 @@ QImage advert()
                     Qt::AlignLeft | Qt::AlignVCenter);
     p.setPen(QPen(QColor(255, 255, 255, 80), 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0.5, 0.5, img.width() - 1.0, img.height() - 1.0));
+    p.drawRect(QRectF(0.5, 0.5, logicalSize(img).width() - 1.0, logicalSize(img).height() - 1.0));
     return img;
 }
 } // namespace

@@ -28,7 +28,8 @@ QImage smallIconButton(QSize size, Icon icon, const Tint& tint, ButtonState stat
     QPainter p(&img);
     const double pad = size.height() * 0.14;
     QRectF box(pad, pad, size.height() - 2 * pad, size.height() - 2 * pad);
-    box.moveCenter(QRectF(img.rect()).center() + (state == ButtonState::Pressed ? QPointF(1, 1) : QPointF()));
+    box.moveCenter(QRectF(logicalRect(img)).center() +
+                   (state == ButtonState::Pressed ? QPointF(1, 1) : QPointF()));
     drawIcon(p, icon, box, QColor(255, 255, 255));
     return img;
 }
@@ -54,7 +55,7 @@ QImage characterButton(QSize size, int character, ButtonState state)
     }
     QPainter p(&img);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF room = QRectF(img.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    const QRectF room = QRectF(logicalRect(img)).adjusted(1.5, 1.5, -1.5, -1.5);
     QSizeF shown = QSizeF(used.size()).scaled(room.size(), Qt::KeepAspectRatio);
     QRectF target(QPointF(), shown);
     target.moveCenter(room.center() + (state == ButtonState::Pressed ? QPointF(1, 1) : QPointF()));

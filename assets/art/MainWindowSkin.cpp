@@ -43,7 +43,10 @@ QRect innerPixels(const QRectF& r)
 double worstContrast(const QImage& image, const QRectF& area, const std::vector<QColor>& inks)
 {
     double lowest = 0, highest = 1;
-    const QRect r = innerPixels(area) & image.rect();
+    // The area in the picture's own pixels, whatever its scale.
+    const qreal scale = image.devicePixelRatio();
+    const QRectF scaled(area.topLeft() * scale, area.size() * scale);
+    const QRect r = innerPixels(scaled) & image.rect();
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = r.left(); x <= r.right(); ++x) {
@@ -121,7 +124,7 @@ void frameLine(QPainter& p, const QRectF& r, double radius, const SkinColours& c
 // where the scene shows above the date.
 void titleBand(QImage& image, const SkinColours& c, const QRectF& title)
 {
-    const double width = image.width();
+    const double width = logicalSize(image).width();
     for (int alpha = 150;; alpha = std::min(255, alpha + 6)) {
         QImage trial = image.copy();
         {
@@ -210,7 +213,7 @@ std::vector<SkinCaption> mainWindowCaptions(const QString& code)
 QImage mainWindowGround(const QString& code)
 {
     const SkinColours c = skinColours(code);
-    QImage img(sizeTw(8920, 7230), QImage::Format_ARGB32_Premultiplied);
+    QImage img = canvas(sizeTw(8920, 7230));
     img.fill(c.ground);
     paintSkinScene(skinNumber(code) - 1, img);
 

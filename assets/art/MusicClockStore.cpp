@@ -136,11 +136,10 @@ QImage closeDisc(ButtonState state)
 QImage reminderStrip()
 {
     const QSize size = sizeTw(4740, 315);
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = canvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(img.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF r = QRectF(logicalRect(img)).adjusted(0.5, 0.5, -0.5, -0.5);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, QColor(255, 246, 214));
     g.setColorAt(1, QColor(246, 230, 186));
@@ -163,13 +162,13 @@ QImage reminderStrip()
 QImage timeUpPicture()
 {
     const QSize size = sizeTw(4935, 4935);
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    QImage img = canvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, size.height());
     g.setColorAt(0, QColor(255, 244, 222));
     g.setColorAt(1, QColor(248, 214, 170));
-    p.fillRect(img.rect(), g);
+    p.fillRect(logicalRect(img), g);
     // soft rays behind the clock
     const QPointF c(size.width() / 2.0, size.height() * 0.36);
     p.setPen(Qt::NoPen);

@@ -5,16 +5,56 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QtMath>
 
 #include <algorithm>
 
 namespace quillora::art {
 
-static QImage canvas(QSize size)
+namespace {
+thread_local qreal t_paintScale = 1.0;
+}
+
+qreal paintScale()
 {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    return t_paintScale;
+}
+
+PaintScale::PaintScale(qreal scale) : m_previous(t_paintScale)
+{
+    t_paintScale = scale > 0 ? scale : 1.0;
+}
+
+PaintScale::~PaintScale()
+{
+    t_paintScale = m_previous;
+}
+
+QImage canvas(QSize size, QImage::Format format)
+{
+    const qreal scale = paintScale();
+    QImage img(QSize(qCeil(size.width() * scale), qCeil(size.height() * scale)), format);
+    img.setDevicePixelRatio(scale);
     img.fill(Qt::transparent);
     return img;
+}
+
+QSize logicalSize(const QImage& picture)
+{
+    return picture.deviceIndependentSize().toSize();
+}
+
+QRect logicalRect(const QImage& picture)
+{
+    return QRect(QPoint(0, 0), logicalSize(picture));
+}
+
+QImage scaledTo(const QImage& picture, QSize size, Qt::AspectRatioMode mode)
+{
+    const qreal scale = picture.devicePixelRatio();
+    QImage out = picture.scaled(size * scale, mode, Qt::SmoothTransformation);
+    out.setDevicePixelRatio(scale);
+    return out;
 }
 
 void drawCaption(QPainter& p, const QRectF& rect, const QString& text, const QColor& colour, double pointSize,
@@ -89,7 +129,7 @@ QImage button(QSize size, const QString& caption, const Tint& tint, ButtonState 
     QImage img = canvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(img.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF r = QRectF(logicalRect(img)).adjusted(0.5, 0.5, -0.5, -0.5);
     const double radius = std::clamp(std::min(r.width(), r.height()) / 4.0, 2.0, 5.0);
     QColor top = tint.light(), bottom = tint.dark();
     if (state == ButtonState::Pressed) {
@@ -161,13 +201,13 @@ QImage disc(int diameter, const QString& symbol, const Tint& tint, ButtonState s
 
 QImage panel(QSize size, const QString& title, const Tint& tint)
 {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    QImage img = canvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, size.height());
     g.setColorAt(0, tint.base.lighter(135));
     g.setColorAt(1, tint.base.darker(105));
-    p.fillRect(img.rect(), g);
+    p.fillRect(logicalRect(img), g);
     // a quiet diagonal texture so large faces do not look flat
     p.setPen(QPen(QColor(255, 255, 255, 14), 1));
     for (int x = -size.height(); x < size.width(); x += 6)
@@ -212,17 +252,20 @@ QImage handCursor()
         "   X..........X",   "    X.........X",   "    X.........X",   "     X.......X",
         "     X.......X",    "     XXXXXXXXX",
     };
+    // At a scale each pixel of the drawing is a square of device pixels, so it stays a crisp pointer.
     QImage img = canvas(QSize(32, 32));
+    QPainter p(&img);
     int y = 0;
     for (const char* row : rows) {
         for (int x = 0; row[x] != 0; ++x) {
             if (row[x] == 'X')
-                img.setPixel(x, y, qRgb(0, 0, 0));
+                p.fillRect(QRect(x, y, 1, 1), QColor(0, 0, 0));
             else if (row[x] == '.')
-                img.setPixel(x, y, qRgb(255, 255, 255));
+                p.fillRect(QRect(x, y, 1, 1), QColor(255, 255, 255));
         }
         ++y;
     }
+    p.end();
     return img;
 }
 

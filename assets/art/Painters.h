@@ -12,6 +12,30 @@ namespace quillora::art {
 
 enum class ButtonState { Normal, Pressed, Hover };
 
+// The scale the picture being painted is painted at (device pixels to a logical pixel): 1 unless
+// paintPicture() paints one at another scale.
+qreal paintScale();
+// While it lives, pictures are painted at the scale given.
+class PaintScale
+{
+public:
+    explicit PaintScale(qreal scale);
+    ~PaintScale();
+    PaintScale(const PaintScale&) = delete;
+    PaintScale& operator=(const PaintScale&) = delete;
+
+private:
+    qreal m_previous;
+};
+// A transparent picture of the logical size, at the paint scale: a painter draws on it in logical
+// coordinates and gets a sharp picture at every scale.
+QImage canvas(QSize size, QImage::Format format = QImage::Format_ARGB32_Premultiplied);
+// The logical size of a picture (its pixels over its device pixel ratio).
+QSize logicalSize(const QImage& picture);
+QRect logicalRect(const QImage& picture);
+// The picture scaled to a logical size, at its own scale.
+QImage scaledTo(const QImage& picture, QSize size, Qt::AspectRatioMode mode = Qt::IgnoreAspectRatio);
+
 // A rounded picture button with its caption centred; the pressed picture is a shade darker, with the
 // caption moved 1 px down and right and a faint inner shadow.
 QImage button(QSize size, const QString& caption, const Tint& tint, ButtonState state = ButtonState::Normal);

@@ -1,4 +1,5 @@
 #include "art/SceneKit.h"
+#include "art/Painters.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -189,10 +190,9 @@ void mottle(QImage& image, double scale, int amount, int seed)
 
 QImage outOfFocus(const QImage& image, int factor)
 {
-    const QSize small(std::max(1, image.width() / factor), std::max(1, image.height() / factor));
-    return image.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(image.format());
+    const QSize small(std::max(1, logicalSize(image).width() / factor),
+                      std::max(1, logicalSize(image).height() / factor));
+    return scaledTo(scaledTo(image, small), logicalSize(image)).convertToFormat(image.format());
 }
 
 } // namespace quillora::art::scene

@@ -36,13 +36,16 @@ QColor mix(const QColor& a, const QColor& b, double t);
 // A colour ramp through evenly spaced stops, t in 0..1.
 QColor ramp(std::initializer_list<QColor> stops, double t);
 
-// Per-pixel passes over an opaque picture: f(x, y) gives the new colour from the old.
+// Per-pixel passes over an opaque picture: f(x, y) gives the new colour from the old. x and y are the
+// logical pixel the device pixel lies in, so a pass gives the same picture at every scale.
 template <class F> void eachPixel(QImage& image, F f)
 {
+    const qreal scale = image.devicePixelRatio();
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const int ly = int(y / scale);
         for (int x = 0; x < image.width(); ++x)
-            line[x] = f(x, y, QColor::fromRgb(line[x])).rgb();
+            line[x] = f(int(x / scale), ly, QColor::fromRgb(line[x])).rgb();
     }
 }
 // Fine per-pixel grain of +-amount levels, and a soft large-scale mottle of +-amount levels.

@@ -52,8 +52,7 @@ QImage paintHFAN(const PictureName& name)
         return button(it->second.size, caption, it->second.tint, state);
     // The choice buttons stand closer together than they are wide; each is drawn a little narrower
     // than its control so neighbours keep a gap.
-    QImage img(it->second.size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = canvas(it->second.size);
     QPainter p(&img);
     p.drawImage(0, 0, button(QSize(53, it->second.size.height()), caption, it->second.tint, state));
     p.end();

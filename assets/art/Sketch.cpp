@@ -1,4 +1,5 @@
 #include "art/Sketch.h"
+#include "art/Painters.h"
 #include "art/Style.h"
 
 #include <cctype>
@@ -94,8 +95,7 @@ QPainterPath polygon(std::initializer_list<QPointF> points)
 
 QImage blankPicture(int width, int height)
 {
-    QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = canvas(QSize(width, height));
     return img;
 }
 
@@ -104,7 +104,7 @@ Sketch::Sketch(QImage& image, double gridWidth, double gridHeight, double stroke
 {
     m_p.setRenderHint(QPainter::Antialiasing);
     m_p.setRenderHint(QPainter::TextAntialiasing);
-    m_p.scale(image.width() / gridWidth, image.height() / gridHeight);
+    m_p.scale(logicalSize(image).width() / gridWidth, logicalSize(image).height() / gridHeight);
 }
 
 void Sketch::shape(const QPainterPath& path, const QColor& fill)

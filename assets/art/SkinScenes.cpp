@@ -2,6 +2,7 @@
 // and the right of the window, so each scene shows itself in the title strip, in the margins and in the
 // lower band around the naming area, the tool icons and the status area; its motif is placed there.
 #include "art/SkinScenes.h"
+#include "art/Painters.h"
 #include "art/SceneKit.h"
 
 #include <QLinearGradient>
@@ -50,7 +51,7 @@ void softDisc(QPainter& p, QPointF centre, double radius, const QColor& core, do
 // 01: plain light blue-grey paper with a soft light from the upper left.
 void plain(QImage& img)
 {
-    const QSizeF s = img.size();
+    const QSizeF s = logicalSize(img);
     {
         QPainter p(&img);
         sky(p, QRectF(QPointF(), s), QColor(238, 242, 247), QColor(200, 210, 224));
@@ -83,7 +84,7 @@ void glint(QPainter& p, QPointF at, double size, const QColor& colour)
 // 02: crystal green, a field of clear green facets with glints.
 void crystal(QImage& img)
 {
-    const QSizeF s = img.size();
+    const QSizeF s = logicalSize(img);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     sky(p, QRectF(QPointF(), s), QColor(190, 236, 206), QColor(104, 186, 148));
@@ -139,7 +140,7 @@ void crystal(QImage& img)
 // 03: a clear blue sky with soft white clouds.
 void clearBlue(QImage& img)
 {
-    const QSizeF s = img.size();
+    const QSizeF s = logicalSize(img);
     {
         QPainter p(&img);
         QLinearGradient g(0, 0, 0, s.height());
@@ -169,7 +170,7 @@ void clearBlue(QImage& img)
 // 04: warm yellow, a golden wheat field under a low sun.
 void warmYellow(QImage& img)
 {
-    const QSizeF s = img.size();
+    const QSizeF s = logicalSize(img);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, 380);
@@ -274,7 +275,7 @@ void blossomBranch(QPainter& p, QPointF from, double angle, double length, doubl
 // a vignette.
 void nostalgicPink(QImage& img)
 {
-    const QSizeF s = img.size();
+    const QSizeF s = logicalSize(img);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
@@ -318,7 +319,7 @@ void nostalgicPink(QImage& img)
 // 06: fiery red: flames rise from the bottom, embers drift up into a crimson sky.
 void fieryRed(QImage& img)
 {
-    const QSizeF s = img.size();
+    const QSizeF s = logicalSize(img);
     eachPixel(img, [&](int x, int y, QColor) {
         const double h = y / s.height();
         const double n = fbm2(x / 34.0, y / 58.0, 61, 4);
@@ -347,7 +348,7 @@ void fieryRed(QImage& img)
 // 07: calm grey: a raked gravel garden with a cairn of smooth stones.
 void calmGrey(QImage& img)
 {
-    const QSizeF s = img.size();
+    const QSizeF s = logicalSize(img);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
@@ -407,7 +408,7 @@ QPainterPath crescent(QPointF centre, double r)
 // 08: a pensive dusk: violet sky, the first stars, a thin moon over dark hills.
 void duskViolet(QImage& img)
 {
-    const QSizeF s = img.size();
+    const QSizeF s = logicalSize(img);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, s.height());
@@ -481,7 +482,7 @@ void woodGrain(QImage& img)
 // 10: a playful pattern: confetti of dots, rings, triangles, crosses, waves and stars.
 void playful(QImage& img)
 {
-    const QSizeF s = img.size();
+    const QSizeF s = logicalSize(img);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(QRectF(QPointF(), s), QColor(255, 250, 238));
@@ -565,7 +566,7 @@ void playful(QImage& img)
 // 11: a waterfall: a white fall between mossy cliffs, mist rising from the pool below it.
 void waterfall(QImage& img)
 {
-    const QSizeF s = img.size();
+    const QSizeF s = logicalSize(img);
     // the gorge's edges by row and the skyline of the cliff tops by column
     std::vector<double> leftEdge(size_t(s.height())), rightEdge(size_t(s.height())),
         skyline(size_t(s.width()));
@@ -655,7 +656,7 @@ double peaks(double x, int seed, int count, double width, double height)
 // 12: grey mountains in ink wash: layered peaks fading into mist on a paper ground.
 void inkMountains(QImage& img)
 {
-    const QSizeF s = img.size();
+    const QSizeF s = logicalSize(img);
     struct Layer
     {
         double base;
@@ -797,7 +798,7 @@ void leaf(QPainter& p, QPointF base, double length, double angle, const QColor& 
 // 13: large flowers: three blooms far bigger than the window's frames, with their leaves.
 void largeFlowers(QImage& img)
 {
-    const QSizeF s = img.size();
+    const QSizeF s = logicalSize(img);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
@@ -836,7 +837,7 @@ void smallFlower(QPainter& p, QPointF at, double r, double turn, const QColor& p
 // bottom and the top edge.
 void flowerBed(QImage& img)
 {
-    const QSizeF s = img.size();
+    const QSizeF s = logicalSize(img);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
@@ -888,7 +889,7 @@ void flowerBed(QImage& img)
 // 15: hazy green: leaves and light seen out of focus through a soft green haze.
 void hazyGreen(QImage& img)
 {
-    const QSizeF s = img.size();
+    const QSizeF s = logicalSize(img);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
@@ -990,7 +991,7 @@ void iceberg(QPainter& p, double x, double waterline, double w, double h, int se
 // 16: cool ice blue: a glacier over a still polar sea with icebergs, frost and falling snow.
 void iceBlue(QImage& img)
 {
-    const QSizeF s = img.size();
+    const QSizeF s = logicalSize(img);
     const double horizon = 392;
     std::vector<double> profile(size_t(s.width()) + 1);
     for (size_t x = 0; x < profile.size(); ++x)

@@ -89,9 +89,10 @@ bool isLight(const QImage& img, const QRect& area)
 {
     long total = 0;
     int samples = 0;
+    const qreal scale = img.devicePixelRatio();
     for (int y = area.top(); y <= area.bottom(); y += 4) {
         for (int x = area.left(); x <= area.right(); x += 4) {
-            total += QColor(img.pixel(x, y)).lightness();
+            total += QColor(img.pixel(int(x * scale), int(y * scale))).lightness();
             ++samples;
         }
     }
@@ -114,7 +115,7 @@ QImage paintQDJM(const PictureName& name)
     }
     if (number < 1 || number > (zodiac ? 12 : 14))
         return {};
-    QImage img(StartSize, QImage::Format_ARGB32_Premultiplied);
+    QImage img = canvas(StartSize);
     img.fill(Qt::black);
     QPainter p(&img);
     if (zodiac)

@@ -249,13 +249,13 @@ void paintWeather(Sketch& s, int index)
 QImage weatherBackground()
 {
     // a clear sky fading to a pale horizon, a frame line, and the captions beside the mode buttons
-    QImage img(329, 98, QImage::Format_ARGB32_Premultiplied);
+    QImage img = canvas(QSize(329, 98));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, 98);
     g.setColorAt(0, QColor(150, 200, 240));
     g.setColorAt(1, QColor(226, 242, 252));
-    p.fillRect(img.rect(), g);
+    p.fillRect(logicalRect(img), g);
     // two soft clouds drifting behind the icons
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 70));

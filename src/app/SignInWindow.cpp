@@ -22,6 +22,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include <utility>
+
 namespace quillora {
 
 namespace {
@@ -261,10 +263,29 @@ void SignInWindow::buildStartChoices()
 bool SignInWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Text1 || watched == Text2) {
-        if (event->type() == QEvent::KeyPress && watched == Text1) {
+        if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (enter && watched == Text1) {
                 Text2->setFocus();
+                return true;
+            }
+            // Enter in the password box signs in with the pair the boxes hold: at once when it has been
+            // found right, else as soon as the check finds it right.
+            m_signInOnMatch = enter ? Text2->text() : QString();
+            if (enter) {
+                PANDUAN();
+                if (m_signInOnMatch.isNull())
+                    return true; // the check said yes at once and signed in
+                // (匿名登录 is always open; Enter takes it only for the anonymous pair.)
+                const bool anonymousPair =
+                    Text1->text() == m_anonymous.name && Text2->text() == m_anonymous.password;
+                if (anonymousPair || Picture2->isEnabled())
+                    m_signInOnMatch = QString();
+                if (anonymousPair)
+                    anonymousSignIn();
+                else if (Picture2->isEnabled())
+                    userSignIn();
                 return true;
             }
         } else if (event->type() == QEvent::KeyRelease) {
@@ -282,6 +303,7 @@ void SignInWindow::PANDUAN()
         Shape1->setFillColor(LampLit);
         Label1->setText(QStringLiteral("正确"));
         Label2->setText(QStringLiteral("正确"));
+        Picture1->setFocus(Qt::OtherFocusReason);
     }
     // The user's pair is checked on its own; the password only when the name already matches, and on
     // the check thread, so typing never waits for a hash.
@@ -313,6 +335,9 @@ void SignInWindow::userPasswordChecked(const QString& password, bool matches)
     Shape2->setFillColor(LampLit);
     Label1->setText(QStringLiteral("用户正确"));
     Label2->setText(QStringLiteral("密码正确"));
+    Picture2->setFocus(Qt::OtherFocusReason); // the keyboard's next Enter signs in
+    if (!m_signInOnMatch.isNull() && std::exchange(m_signInOnMatch, QString()) == password)
+        userSignIn();
 }
 
 void SignInWindow::lockBoxes()

@@ -98,6 +98,9 @@ private:
     QString m_madeHash;
     bool m_hashStarted = false;
     bool m_credentialsReady = false;
+    // The password the boxes held when Enter was pressed in them before the check said yes: the
+    // sign-in follows the yes for that password only. Null when Enter was not the last key.
+    QString m_signInOnMatch;
     bool m_checkWhenReady = false;
     // The store could not be read or its credentials not used: the user's pair is not checked at all.
     bool m_credentialsUnusable = false;

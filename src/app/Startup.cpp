@@ -5,7 +5,10 @@
 #include "platform/richtext/RichTextControl.h"
 #include "ui/window/AfterFirstPaint.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QProcessEnvironment>
+#include <QTranslator>
 
 namespace quillora {
 
@@ -59,6 +62,36 @@ QByteArray preferredPlatform(const QProcessEnvironment& environment)
                          environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
     const bool xServer = !environment.value(QStringLiteral("DISPLAY")).isEmpty();
     return wayland && xServer ? QByteArrayLiteral("xcb") : QByteArray();
+}
+
+QString missingDisplay(const QProcessEnvironment& environment)
+{
+    if (!environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty() ||
+        !environment.value(QStringLiteral("DISPLAY")).isEmpty())
+        return {};
+    const bool wayland = !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() ||
+                         environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
+    if (wayland) {
+        return QStringLiteral("个人日记无法启动：这个 Wayland 桌面没有提供 XWayland（未设置 DISPLAY）。\n"
+                              "个人日记的窗口自己定位（拖动、居中、藏到任务栏下），需要 X11 显示，"
+                              "在 Wayland 桌面上经由 XWayland 运行。\n"
+                              "请安装 Debian 软件包 xwayland（sudo apt install xwayland），"
+                              "然后注销并重新登录桌面。");
+    }
+    return QStringLiteral("个人日记无法启动：没有图形显示（未设置 DISPLAY）。\n"
+                          "请在图形桌面中启动它；没有桌面时可以在虚拟 X 服务器中运行："
+                          "xvfb-run quillora（Debian 软件包 xvfb）。");
+}
+
+bool installQtTranslations(QCoreApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral("qtbase_zh_CN"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }
 
 } // namespace quillora

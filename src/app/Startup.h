@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QCoreApplication;
 class QProcessEnvironment;
 
 namespace quillora {
@@ -32,5 +33,16 @@ SignInWindow* startProgram(AppContext& ctx, std::function<void()> prepared = {})
 // an X server is offered (DISPLAY set), "xcb" runs the program through XWayland. A platform the user
 // chose with QT_QPA_PLATFORM is left alone.
 QByteArray preferredPlatform(const QProcessEnvironment& environment);
+
+// What keeps the program from opening a window, given its environment, in words for the user (what is
+// missing and the Debian package that brings it), or empty when a display is there. The windows need
+// an X server: on a Wayland session that is XWayland. A platform the user chose with QT_QPA_PLATFORM
+// is left to Qt.
+QString missingDisplay(const QProcessEnvironment& environment);
+
+// Qt's own Chinese translations (qtbase_zh_CN from Debian's qt6-translations-l10n), so that the font,
+// colour, file, print and message dialogs speak the program's language. False when they are not
+// installed; the dialogs then stay English.
+bool installQtTranslations(QCoreApplication& app);
 
 } // namespace quillora

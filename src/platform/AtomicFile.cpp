@@ -65,9 +65,18 @@ bool writeAll(int fd, const QByteArray& bytes, int& code)
     return true;
 }
 
+void syncNativeFolder(const QByteArray& folder)
+{
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
 } // namespace
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error, bool syncFolder)
 {
     // By the name's own bytes, so an entry whose name is no UTF-8 is replaced, not written beside.
     QByteArray finalName = encodeFileName(path);
@@ -123,12 +132,14 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     }
     // The rename itself is made lasting by syncing the folder; a folder that cannot be synced
     // (some network file systems) still holds the whole new file.
-    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    if (syncFolder)
+        syncNativeFolder(folder);
     return true;
+}
+
+void syncFolder(const QString& folder)
+{
+    syncNativeFolder(encodeFileName(folder));
 }
 
 bool isInterruptedSaveLeftover(const QString& fileName)

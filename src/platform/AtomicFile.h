@@ -11,7 +11,14 @@ namespace quillora {
 // stays beside it, named so that isInterruptedSaveLeftover() knows it. A symbolic link is followed: the
 // file it points to is replaced. The new file keeps the old one's permissions; a file that is new in a
 // folder only the user may enter is the user's alone (0600).
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// syncFolder false leaves the folder's sync to the caller (syncFolder), for a run of many files in a
+// few folders: the new file is on disk before its rename either way, so a crash still leaves the old
+// file or the new one, whole.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr,
+                         bool syncFolder = true);
+
+// Makes the renames into the folder lasting (see writeFileAtomically's syncFolder).
+void syncFolder(const QString& folder);
 
 // True for the name (or path) of a temporary file that writeFileAtomically leaves when the process
 // ends between creating it and renaming it: ".~quillora-save-" and eight letters or digits.

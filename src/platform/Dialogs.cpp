@@ -1,10 +1,13 @@
 #include "platform/Dialogs.h"
 
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -54,6 +57,32 @@ SaveAnswer QtDialogs::askSaveChanges(const QString& text, const QString& title)
     return SaveAnswer::Stay;
 }
 
+// The colour button of the font dialog: a swatch of the colour and "颜色...", which opens the colour
+// dialog; the colour chosen there is kept in \a colour.
+static void addColourButton(QFontDialog& dialog, QColor& colour)
+{
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    if (!buttons)
+        return;
+    auto* pick = new QPushButton(QStringLiteral("颜色(&C)..."), buttons);
+    pick->setObjectName(QStringLiteral("fontColour"));
+    pick->setToolTip(QStringLiteral("文字的颜色"));
+    const auto showSwatch = [pick, &colour] {
+        QPixmap swatch(16, 16);
+        swatch.fill(colour);
+        pick->setIcon(QIcon(swatch));
+    };
+    showSwatch();
+    QObject::connect(pick, &QPushButton::clicked, &dialog, [&dialog, &colour, showSwatch] {
+        const QColor chosen = QColorDialog::getColor(colour, &dialog);
+        if (chosen.isValid()) {
+            colour = chosen;
+            showSwatch();
+        }
+    });
+    buttons->addButton(pick, QDialogButtonBox::ActionRole);
+}
+
 std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial)
 {
     QFont font(initial.name);
@@ -72,6 +101,11 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial)
     if (initial.flags & FontChoice::TrueTypeOnly)
         dialog.setOption(QFontDialog::ScalableFonts); // the outline fonts, as close as fontconfig gets
     dialog.setCurrentFont(font);
+    // With the effects shown the dialog offers the text's colour too, as the effects of a font dialog
+    // do; Qt's has none, so a colour button joins its buttons.
+    QColor colour = initial.color;
+    if (initial.flags & FontChoice::Effects)
+        addColourButton(dialog, colour);
     const QFont shown = dialog.currentFont();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -80,7 +114,8 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial)
     // point sizes only (10.5 shows as 10 or 11), and in place of a family it lacks it shows a near one.
     const bool sameFace = chosen.styleName() == shown.styleName() && chosen.bold() == shown.bold() &&
                           chosen.italic() == shown.italic();
-    FontChoice c = initial; // the colour too: Qt's font dialog has none
+    FontChoice c = initial;
+    c.color = colour;
     if (chosen.family() != shown.family())
         c.name = chosen.family();
     if (chosen.pointSizeF() != shown.pointSizeF())

@@ -5,6 +5,7 @@
 #include "store/Categories.h"
 #include "store/DataLayout.h"
 #include "store/DiaryFiles.h"
+#include "store/DiaryIndex.h"
 #include "store/DiaryTree.h"
 #include "store/DiaryVault.h"
 #include "store/Sealing.h"
@@ -24,9 +25,8 @@ QStringList filesHoldingDiaryText(const DataLayout& layout, const QString& tree)
         for (const QString& name : listDiaryFiles(folder))
             files << folder + name;
     }
-    const QString index = diaryIndexFile(layout, tree);
-    if (isFile(index))
-        files << index;
+    // the search index: its list and its segments
+    files << DiaryIndex::filesOf(diaryIndexFile(layout, tree));
     // The recovery copies: user/.~quillora-recovery/<run>/<window>@<tree>-<category folder>.
     const QDir recovery(layout.dataRoot() + QStringLiteral(".~quillora-recovery"));
     const QString ofTree = QLatin1Char('@') + tree + QLatin1Char('-');

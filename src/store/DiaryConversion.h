@@ -11,7 +11,8 @@ class DataLayout;
 class DiaryVault;
 
 // Every file below user/ that holds the diary text of a tree: the files of its eighteen category
-// folders, the search index beside it and the crash-recovery copies of its categories.
+// folders, the search index beside it (its list and segments) and the crash-recovery copies of its
+// categories.
 QStringList filesHoldingDiaryText(const DataLayout& layout, const QString& tree);
 
 struct AtRestRewrite

@@ -149,6 +149,20 @@ QString DiaryIndex::indexFileBeside(const QString& dataRoot, const QString& tree
     return QDir(dataRoot).filePath(QStringLiteral("search-%1.idx").arg(tree));
 }
 
+QStringList DiaryIndex::filesOf(const QString& indexFile)
+{
+    QStringList files;
+    const QFileInfo list(indexFile);
+    if (list.isFile())
+        files << indexFile;
+    const QDir folder = list.absoluteDir();
+    for (const QString& name :
+         folder.entryList({list.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
+        if (!isInterruptedSaveLeftover(name))
+            files << folder.filePath(name);
+    return files;
+}
+
 void DiaryIndex::setCodec(const AtRestCodec* codec)
 {
     if (codec == m_codec)
@@ -242,8 +256,12 @@ bool DiaryIndex::load()
         if (in.status() != QDataStream::Ok || !isPlainFileName(part.file) || outdated > entries)
             return false;
         QString error;
-        part.segment = IndexSegment::open(folder + part.file, m_codec, &error);
+        bool plainOnDisk = true;
+        part.segment = IndexSegment::open(folder + part.file, m_codec, &error, &plainOnDisk);
         if (!part.segment || quint32(part.segment->size()) != entries)
+            return false;
+        // Kept plain while the diary is now encrypted: built again sealed, the plain files removed.
+        if (plainOnDisk && m_codec && m_codec->seals())
             return false;
         part.live.assign(entries, true);
         for (quint32 k = 0; k < outdated; ++k) {
@@ -328,6 +346,7 @@ bool DiaryIndex::addSegment(const QByteArray& bytes, QString* error)
     part.live.assign(size_t(part.segment->size()), true);
     lookAgainAtScrambling(part);
     m_parts.push_back(std::move(part));
+    m_listStale = true;
     return true;
 }
 
@@ -361,7 +380,6 @@ bool DiaryIndex::compact(bool keepLargest, QString* error)
 IndexRefresh DiaryIndex::refresh()
 {
     IndexRefresh out;
-    m_stop = false;
     // The list was written by another index of the tree since this one read or wrote it: read again.
     const FileState list = fileState(m_indexFile);
     if (m_loaded && (list.size != m_listState.size || list.modified != m_listState.modified ||
@@ -470,6 +488,11 @@ IndexRefresh DiaryIndex::refresh()
         batchOf.clear();
         m_listStale = true;
         publish();
+        // The list written after every segment: a build cut short (the program ended) goes on from there.
+        if (std::all_of(m_parts.begin(), m_parts.end(), [](const Part& p) { return !p.file.isEmpty(); })) {
+            QString ignored;
+            saveList(&ignored);
+        }
         sinceSegment.restart();
     };
     for (const ToRead& r : toRead) {
@@ -557,6 +580,8 @@ IndexRefresh DiaryIndex::refresh()
     if (out.read > 100)
         malloc_trim(0);
 #endif
+    // A stop asked for before this refresh began stopped it as well; the next one runs whole.
+    m_stop = false;
     return out;
 }
 

@@ -73,11 +73,14 @@ public:
 
     // The file beside the diary that keeps the index of a tree.
     static QString indexFileBeside(const QString& dataRoot, const QString& tree);
+    // Every file of the index whose list file that is (the list and its segments), as they are now.
+    static QStringList filesOf(const QString& indexFile);
 
     // Brings the index up to date with the folders (reading its files on first use) and writes the
     // files again when anything changed. One refresh at a time.
     IndexRefresh refresh();
-    // A refresh running on another thread stops after the entry it reads, keeping what it finished.
+    // A refresh running (or about to run) on another thread stops after the entry it reads, keeping
+    // what it finished.
     void requestStop() { m_stop = true; }
     // While a refresh runs: the entries it has read and the number it has to read (both 0 otherwise).
     int readSoFar() const { return m_readSoFar; }

@@ -36,6 +36,19 @@ QString keyFileProblemText(KeyFileProblem problem)
     return QStringLiteral("日记的钥匙文件已损坏（校验不符）；请从备份中取回 user 文件夹里的钥匙文件");
 }
 
+DiaryVault::State stateOf(DiaryCryptState state)
+{
+    switch (state) {
+    case DiaryCryptState::TurningOn:
+        return DiaryVault::State::TurningOn;
+    case DiaryCryptState::TurningOff:
+        return DiaryVault::State::TurningOff;
+    case DiaryCryptState::On:
+        break;
+    }
+    return DiaryVault::State::On;
+}
+
 void dropSlots(KeyFile& file, KeySlot::Kind kind, const KeySlot* keep)
 {
     std::erase_if(file.keySlots, [&](const KeySlot& slot) {
@@ -84,15 +97,7 @@ DiaryVault::State DiaryVault::state() const
     KeyFile file;
     if (!read(&file, nullptr))
         return State::Unreadable;
-    switch (file.state) {
-    case DiaryCryptState::TurningOn:
-        return State::TurningOn;
-    case DiaryCryptState::TurningOff:
-        return State::TurningOff;
-    case DiaryCryptState::On:
-        break;
-    }
-    return State::On;
+    return stateOf(file.state);
 }
 
 QString DiaryVault::problem() const
@@ -126,9 +131,7 @@ bool DiaryVault::unlock(const QString& password, QString* error)
         return fail(error, QStringLiteral(
                                "这个密码打不开日记的钥匙文件（日记已加密，钥匙文件与设置中的密码不一致）"));
     m_diaryId = file.diaryId;
-    m_state = file.state == DiaryCryptState::TurningOn    ? State::TurningOn
-              : file.state == DiaryCryptState::TurningOff ? State::TurningOff
-                                                          : State::On;
+    m_state = stateOf(file.state);
     // A password change was cut short: the slot of the password the settings know stays, the other goes.
     const auto passwords = std::count_if(file.keySlots.begin(), file.keySlots.end(),
                                          [](const KeySlot& s) { return s.kind == KeySlot::Password; });
@@ -240,27 +243,34 @@ bool DiaryVault::changePassword(const QString& newPassword, const std::function<
     return replacePasswordSlot(std::move(file), newPassword, storeHash, error);
 }
 
-bool DiaryVault::resetPassword(const QString& recoveryCode, const QString& newPassword,
-                               const std::function<bool()>& storeHash, QString* error)
+bool DiaryVault::unlockWithRecoveryCode(const QString& recoveryCode, QString* error)
 {
+    lock();
     const QByteArray secret = recoveryCodeSecret(recoveryCode);
     if (secret.isEmpty())
         return fail(error, QStringLiteral("恢复码的格式不对：应是 24 个字母和数字（可以带横线）"));
     KeyFile file;
     if (!read(&file, error))
         return false;
-    std::unique_ptr<SecretKey> key;
     for (const KeySlot& slot : file.keySlots) {
-        if (slot.kind == KeySlot::RecoveryCode && (key = unwrapKey(slot, file.diaryId, secret)))
+        if (slot.kind == KeySlot::RecoveryCode && (m_key = unwrapKey(slot, file.diaryId, secret)))
             break;
     }
-    if (!key)
+    if (!m_key)
         return fail(error, QStringLiteral("恢复码不对，打不开日记的钥匙文件"));
-    m_key = std::move(key);
     m_diaryId = file.diaryId;
-    m_state = file.state == DiaryCryptState::TurningOn    ? State::TurningOn
-              : file.state == DiaryCryptState::TurningOff ? State::TurningOff
-                                                          : State::On;
+    m_state = stateOf(file.state);
+    return true;
+}
+
+bool DiaryVault::resetPassword(const QString& recoveryCode, const QString& newPassword,
+                               const std::function<bool()>& storeHash, QString* error)
+{
+    if (!unlockWithRecoveryCode(recoveryCode, error))
+        return false;
+    KeyFile file;
+    if (!read(&file, error))
+        return false;
     return replacePasswordSlot(std::move(file), newPassword, storeHash, error);
 }
 

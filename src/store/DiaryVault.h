@@ -44,6 +44,8 @@ public:
     // Opens the key with the sign-in password. A key file left with two password slots by a password
     // change that was cut short keeps the one this password opened. False with the reason.
     bool unlock(const QString& password, QString* error);
+    // Opens the key with the recovery code, without changing anything (the tools read with it).
+    bool unlockWithRecoveryCode(const QString& recoveryCode, QString* error);
     // Forgets the key (wiped from memory).
     void lock();
 

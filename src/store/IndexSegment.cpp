@@ -313,8 +313,10 @@ QByteArray IndexSegment::merge(const std::vector<Part>& parts, quint8 scrambleKe
 }
 
 std::shared_ptr<const IndexSegment> IndexSegment::open(const QString& path, const AtRestCodec* codec,
-                                                       QString* error)
+                                                       QString* error, bool* plainOnDisk)
 {
+    if (plainOnDisk)
+        *plainOnDisk = true;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = file.errorString();
@@ -323,8 +325,11 @@ std::shared_ptr<const IndexSegment> IndexSegment::open(const QString& path, cons
     const auto opened = [&]() -> std::shared_ptr<const IndexSegment> {
         QByteArray plain;
         file.seek(0);
-        if (!codec->open(file.readAll(), &plain, error))
+        const QByteArray stored = file.readAll();
+        if (!codec->open(stored, &plain, error))
             return nullptr;
+        if (plainOnDisk)
+            *plainOnDisk = plain == stored;
         return fromBytes(std::move(plain), error);
     };
     if (codec && codec->seals())
@@ -435,18 +440,10 @@ bool IndexSegment::parse(QString* error)
     }
     if (previous != gramsAt)
         return fail("damaged texts");
+    // The pair table is looked at where a search reads it (postings()), not here: walking it would bring
+    // all of it into memory at every opening.
     m_grams = d + gramsAt;
-    previous = postingsAt;
-    for (quint32 i = 0; i <= m_gramCount; ++i) {
-        const quint64 at = get<quint64>(m_grams + i * GramRecord + (i < m_gramCount ? 4 : 0));
-        if (at < previous || at > total)
-            return fail("damaged pairs");
-        if (i > 0 && i < m_gramCount &&
-            get<quint32>(m_grams + i * GramRecord) <= get<quint32>(m_grams + (i - 1) * GramRecord))
-            return fail("damaged pairs");
-        previous = at;
-    }
-    m_postingsEnd = qint64(previous);
+    m_postingsStart = qint64(postingsAt);
     return true;
 }
 
@@ -494,9 +491,12 @@ void IndexSegment::postings(quint32 gram, std::vector<TermHits>* out) const
     const auto [first, last] = gramRange(gram, gram);
     if (first == last)
         return;
-    const uchar* p = m_data + get<quint64>(m_grams + first * GramRecord + 4);
-    const uchar* end =
-        m_data + get<quint64>(m_grams + (first + 1) * GramRecord + (first + 1 < m_gramCount ? 4 : 0));
+    const quint64 from = get<quint64>(m_grams + first * GramRecord + 4);
+    const quint64 to = get<quint64>(m_grams + (first + 1) * GramRecord + (first + 1 < m_gramCount ? 4 : 0));
+    if (from < quint64(m_postingsStart) || to > quint64(m_size) || from > to)
+        return; // damaged: nothing is read outside the postings
+    const uchar* p = m_data + from;
+    const uchar* end = m_data + to;
     qint64 entry = -1;
     while (p < end) {
         quint32 v = 0, more = 0;

@@ -63,8 +63,9 @@ public:
 
     // Opens a segment file (through the codec when it is sealed); null with the reason when the file
     // cannot be read, is damaged or of another version.
+    // *plainOnDisk (when given) tells whether the file was kept plain.
     static std::shared_ptr<const IndexSegment> open(const QString& path, const AtRestCodec* codec,
-                                                    QString* error);
+                                                    QString* error, bool* plainOnDisk = nullptr);
     // The same from bytes already in memory (plain).
     static std::shared_ptr<const IndexSegment> fromBytes(QByteArray bytes, QString* error);
 
@@ -96,7 +97,7 @@ private:
     const uchar* m_textTable = nullptr; // per entry: offset (u64) of its text; one more at the end
     const uchar* m_grams = nullptr;     // per pair: key (u32), offset of its postings (u64)
     quint32 m_gramCount = 0;
-    qint64 m_postingsEnd = 0;
+    qint64 m_postingsStart = 0;
     quint8 m_scrambleKey = 0;
 };
 

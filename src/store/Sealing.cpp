@@ -17,7 +17,6 @@ constexpr int NonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
 constexpr int TagSize = crypto_aead_xchacha20poly1305_ietf_ABYTES;
 constexpr int KeyHeaderSize = 28;
 constexpr int SlotSize = 104;
-constexpr int SlotAuthenticated = 32; // kind .. salt
 constexpr int SaltSize = crypto_pwhash_SALTBYTES;
 constexpr int WrappedSize = int(SecretKey::Size) + TagSize;
 constexpr int ChecksumSize = 32;
@@ -174,7 +173,8 @@ KeyFileProblem parseKeyFile(QByteArrayView bytes, KeyFile* file)
         return KeyFileProblem::Damaged;
     const int state = std::uint8_t(bytes[9]);
     const int count = std::uint8_t(bytes[10]);
-    if (state < 1 || state > 3 || count < 1 || count > MaxSlots ||
+    // The zero bytes must be zero: a file is read in exactly one way, and written back the same.
+    if (state < 1 || state > 3 || count < 1 || count > MaxSlots || bytes[11] != 0 ||
         bytes.size() != KeyHeaderSize + count * SlotSize + ChecksumSize)
         return KeyFileProblem::Damaged;
     KeyFile parsed;
@@ -184,7 +184,8 @@ KeyFileProblem parseKeyFile(QByteArrayView bytes, KeyFile* file)
         const QByteArrayView s = bytes.sliced(KeyHeaderSize + n * SlotSize, SlotSize);
         KeySlot slot;
         const int kind = std::uint8_t(s[0]);
-        if ((kind != KeySlot::Password && kind != KeySlot::RecoveryCode) || std::uint8_t(s[1]) != KdfArgon2id)
+        if ((kind != KeySlot::Password && kind != KeySlot::RecoveryCode) ||
+            std::uint8_t(s[1]) != KdfArgon2id || s[2] != 0 || s[3] != 0)
             return KeyFileProblem::Damaged;
         slot.kind = KeySlot::Kind(kind);
         slot.passes = std::uint32_t(getLE(s, 4, 4));

@@ -41,6 +41,27 @@ private:
 private slots:
     void initTestCase() { failOnCriticalMessages(); }
 
+    // What a screen reader says: every window has a name in Chinese, and every control of the sign-in
+    // and the main window that acts, its panels' too, has a name (its tooltip or caption).
+    void everyControlThatActsHasAName()
+    {
+        TestContext tc;
+        mainWindow(tc);
+        QStringList unnamed;
+        for (const QString& name : tc.ctx().windows().registeredNames()) {
+            if (tc.ctx().windows().window(name)->accessibleName() == name)
+                unnamed << name;
+        }
+        for (const QWidget* w : {tc.ctx().windows().window(QStringLiteral("DGLU")),
+                                 tc.ctx().windows().window(QStringLiteral("Form1"))}) {
+            for (const PictureButton* b : w->findChildren<PictureButton*>()) {
+                if (b->acts() && b->spokenName().trimmed().isEmpty())
+                    unnamed << w->objectName() + QLatin1Char('/') + b->objectName();
+            }
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
+    }
+
     void everyWindowClassIsRegisteredUnderItsName()
     {
         TestContext tc;

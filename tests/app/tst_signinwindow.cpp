@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -110,6 +111,82 @@ private slots:
         QCOMPARE(f.nameBox()->text(), QString("ab"));
         QTest::keyClick(f.passwordBox(), Qt::Key_Return);
         QVERIFY(f.passwordBox()->hasFocus());
+    }
+
+    // The sign-in by the keyboard alone: type the name, Tab, type the password, Enter. Enter waits for
+    // the password check when it comes first; the boxes keep their other behaviour.
+    void signInWithTheKeyboardAlone()
+    {
+        SignInFixture f;
+        QApplication::setActiveWindow(f.dglu);
+        f.nameBox()->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "mbtkzo");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.passwordBox());
+        QTest::keyClicks(QApplication::focusWidget(), "mbtkzo");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(f.tc.ctx().state().signInMode, QString("userb"));
+        QVERIFY(!f.dglu->isVisible());
+        QVERIFY(f.tc.ctx().windows().get<Form1>()->isVisible());
+    }
+
+    // Enter with the anonymous pair opens the anonymous mode, as 匿名登录 does.
+    void enterWithTheAnonymousPairSignsInAnonymously()
+    {
+        SignInFixture f;
+        QApplication::setActiveWindow(f.dglu);
+        f.nameBox()->setFocus();
+        QTest::keyClicks(f.nameBox(), "wren");
+        QTest::keyClick(f.nameBox(), Qt::Key_Return);
+        QTest::keyClicks(f.passwordBox(), "moonkit");
+        QTest::keyClick(f.passwordBox(), Qt::Key_Return); // not the pair yet: nothing happens
+        QVERIFY(f.dglu->isVisible());
+        QTest::keyClicks(f.passwordBox(), "e");
+        // The pair locks the boxes and gives 匿名登录 the focus; Enter there signs in.
+        QTRY_VERIFY(f.control("Picture1")->hasFocus());
+        QTest::keyClick(f.control("Picture1"), Qt::Key_Return);
+        QVERIFY(!f.dglu->isVisible());
+        QVERIFY(f.tc.ctx().windows().get<AnonymousChooser>()->isVisible());
+    }
+
+    // Once the pair is found right, 用户登录 has the focus: Enter (or Space) on it signs in, and Tab
+    // goes round the window's buttons back to it.
+    void theSignInButtonIsReachedByTab()
+    {
+        SignInFixture f;
+        QApplication::setActiveWindow(f.dglu);
+        f.click("Label1");
+        f.click("Label2");
+        QTRY_VERIFY(f.control("Picture2")->hasFocus());
+        QSet<QWidget*> reached;
+        for (int i = 0; i < 80 && !reached.contains(QApplication::focusWidget()); ++i) {
+            reached.insert(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), f.control("Picture2"));
+        QVERIFY2(reached.size() > 5, "Tab reaches the other buttons too");
+        for (QWidget* w : reached)
+            QVERIFY2(qobject_cast<PictureButton*>(w) && qobject_cast<PictureButton*>(w)->acts(),
+                     qPrintable(w->objectName()));
+        QTest::keyClick(f.control("Picture2"), Qt::Key_Space);
+        QCOMPARE(f.tc.ctx().state().signInMode, QString("userb"));
+    }
+
+    // A wrong pair with Enter signs nobody in, also when the pair is put right afterwards by the mouse.
+    void enterWithAWrongPairSignsNobodyIn()
+    {
+        SignInFixture f;
+        QApplication::setActiveWindow(f.dglu);
+        f.nameBox()->setFocus();
+        QTest::keyClicks(f.nameBox(), "mbtkzo");
+        QTest::keyClicks(f.passwordBox(), "wrong");
+        QTest::keyClick(f.passwordBox(), Qt::Key_Return);
+        QVERIFY(f.settle());
+        QCOMPARE(f.tc.ctx().state().signInMode, QString());
+        f.click("Label2");
+        QTRY_VERIFY(f.control("Picture2")->isEnabled());
+        QCOMPARE(f.tc.ctx().state().signInMode, QString());
+        QVERIFY(f.dglu->isVisible());
     }
 
     void anonymousPairLightsTheAnonymousLamp()

@@ -3,8 +3,10 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -109,6 +111,50 @@ private slots:
         QCOMPARE(chosen->pointSize, 14.0);
         QCOMPARE(chosen->name, initial.name);
         QVERIFY(!chosen->italic && !chosen->bold);
+    }
+
+    // With the effects shown the font dialog offers the colour: its colour button opens the colour
+    // dialog, and the colour chosen there comes back with the font. Without them there is no button
+    // and the colour stays the text's own.
+    void fontDialogOffersTheColourWithItsEffects_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("effects (the diary's flags)") << 0x40103 << true;
+        QTest::newRow("no effects") << 0x3 << false;
+    }
+    void fontDialogOffersTheColourWithItsEffects()
+    {
+        QFETCH(int, flags);
+        QFETCH(bool, offered);
+        FontChoice initial;
+        initial.name = QStringLiteral("DejaVu Sans");
+        initial.color = QColor(200, 30, 30);
+        initial.flags = flags;
+        const QColor picked(20, 90, 160);
+        QtDialogs dialogs;
+        AcceptFontDialog ok;
+        bool buttonFound = false;
+        ok.change = [&](QFontDialog* dialog) {
+            auto* colour = dialog->findChild<QPushButton*>(QStringLiteral("fontColour"));
+            buttonFound = colour && colour->isVisible();
+            if (!buttonFound)
+                return;
+            // The colour dialog is modal over the font dialog: answered as soon as it is up.
+            QTimer::singleShot(0, [picked] {
+                auto* colours = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+                QVERIFY(colours);
+                colours->setCurrentColor(picked);
+                colours->accept();
+            });
+            colour->click();
+        };
+        ok.arm();
+        const std::optional<FontChoice> chosen = dialogs.chooseFont(initial);
+        QVERIFY(chosen);
+        QCOMPARE(buttonFound, offered);
+        QCOMPARE(chosen->color, offered ? picked : initial.color);
+        QCOMPARE(chosen->flags, flags);
     }
 };
 

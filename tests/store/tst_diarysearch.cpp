@@ -300,6 +300,35 @@ private slots:
         QCOMPARE(again.search(QStringLiteral("变化"), 100).entries, 21);
     }
 
+    // A first build stopped part way (the program ended) keeps what it finished; the next one reads only
+    // the rest.
+    void aStoppedBuildGoesOnFromWhereItStopped()
+    {
+        QTemporaryDir root;
+        const QString tree = root.path() + QStringLiteral("/userb/");
+        for (int i = 0; i < 6; ++i)
+            writeEntry(categoryFolderIn(tree, i) + QStringLiteral("e"), QStringLiteral("第%1篇").arg(i));
+        const QString indexFile = DiaryIndex::indexFileBeside(root.path(), UserTree);
+        DiaryIndex index(tree, indexFile);
+        int reads = 0;
+        index.setEntryReader([&](const QString& path, bool* ok, const AtRestCodec* codec) {
+            if (++reads == 3)
+                index.requestStop(); // asked while the third entry is read
+            return entryPlainText(path, ok, codec);
+        });
+        const IndexRefresh first = index.refresh();
+        QCOMPARE(first.read, 3);
+        QCOMPARE(first.total, 3);
+        QVERIFY(first.saved);
+        QCOMPARE(index.search(QStringLiteral("篇"), 10).entries, 3);
+
+        DiaryIndex next(tree, indexFile);
+        const IndexRefresh second = next.refresh();
+        QVERIFY(!second.rebuilt);
+        QCOMPARE(second.read, 3);
+        QCOMPARE(next.search(QStringLiteral("篇"), 10).entries, 6);
+    }
+
     void damagedOrForeignIndexIsRebuilt_data()
     {
         QTest::addColumn<int>("cutTo"); // bytes kept of the index file; -1: a foreign file
@@ -400,6 +429,42 @@ private slots:
         QVERIFY(!r.rebuilt);
         QCOMPARE(r.read, 0);
         QCOMPARE(again.search(QStringLiteral("散步"), 10).entries, 1);
+    }
+
+    // The index of a plain diary that became encrypted (its list sealed by the conversion, or not) is
+    // built again sealed, and its plain files go.
+    void plainIndexOfADiaryNowEncryptedIsBuiltAgainSealed()
+    {
+        QTemporaryDir root;
+        const QString tree = root.path() + QStringLiteral("/userb/");
+        writeEntry(categoryFolderIn(tree, 0) + QStringLiteral("a"), QStringLiteral("今天去公园散步"));
+        const QString indexFile = DiaryIndex::indexFileBeside(root.path(), UserTree);
+        DiaryIndex(tree, indexFile).refresh();
+        const QStringList plainFiles = DiaryIndex::filesOf(indexFile);
+        QCOMPARE(plainFiles.size(), 2); // the list and one segment
+        const FakeSealing codec;
+        QFile list(indexFile);
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        const QByteArray sealedList = codec.seal(list.readAll());
+        list.close();
+        writeRaw(indexFile, sealedList); // what the conversion of the list alone would leave
+        QFile entry(categoryFolderIn(tree, 0) + QStringLiteral("a"));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QByteArray sealedEntry = codec.seal(entry.readAll());
+        entry.close();
+        writeRaw(entry.fileName(), sealedEntry);
+
+        DiaryIndex index(tree, indexFile);
+        index.setCodec(&codec);
+        QVERIFY(index.refresh().rebuilt);
+        QCOMPARE(index.search(QStringLiteral("公园"), 10).entries, 1);
+        const QStringList files = DiaryIndex::filesOf(indexFile);
+        QCOMPARE(files.size(), 2);
+        for (const QString& f : files) {
+            QFile file(f);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(file.readAll().startsWith("SEAL"), qPrintable(f));
+        }
     }
 
     void indexThatCannotBeWrittenStillSearches()

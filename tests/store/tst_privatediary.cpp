@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,6 +58,7 @@ private slots:
     void turnOnAndOffRewritesEveryFile();
     void passwordChangeKeepsOneWorkingPassword();
     void recoveryCodeSetsANewPassword();
+    void toolReadsEncryptedEntries();
 };
 
 void PrivateDiaryTest::newDiaryIsPrivateWhateverTheUmask_data()
@@ -404,6 +406,55 @@ void PrivateDiaryTest::recoveryCodeSetsANewPassword()
     // The code still works after it was used.
     DiaryVault again(vault.keyFile());
     QVERIFY(again.resetPassword(*code, QStringLiteral("fresher"), storeHash, nullptr));
+}
+
+void PrivateDiaryTest::toolReadsEncryptedEntries()
+{
+    QTemporaryDir dir;
+    const DataLayout layout(dir.path());
+    QVERIFY(layout.ensure().isEmpty());
+    const QString folder = categoryFolderIn(layout.dataRoot() + UserTree + QLatin1Char('/'), 0);
+    const QString entry = folder + QStringLiteral("2010年09月02日18时42分06秒.mmi");
+    test::writeBytes(entry, "{\\rtf1\\ansi secret garden}");
+    DiaryVault vault(DiaryVault::keyFileOf(layout, UserTree));
+    const std::optional<QString> code = vault.beginTurningOn(QStringLiteral("pass word"), nullptr);
+    QVERIFY(code);
+    QCOMPARE(rewriteAtRest(filesHoldingDiaryText(layout, UserTree), vault).rewritten, 1);
+    test::writeBytes(dir.filePath(QStringLiteral("right")), "pass word\n");
+    test::writeBytes(dir.filePath(QStringLiteral("wrong")), "pass words\n");
+    test::writeBytes(dir.filePath(QStringLiteral("code")), code->toLower().toUtf8() + "\r\n");
+
+    struct Run
+    {
+        const char* command;
+        QString in;
+        const char* option;
+        const char* secret;
+        int exit;
+    };
+    const Run runs[] = {
+        {"convert", entry, "--password-file", "right", 0},
+        {"convert", entry, "--password-file", "wrong", 2},
+        {"export", dir.path(), "--recovery-code-file", "code", 0},
+        {"export", layout.dataRoot() + UserTree, "--password-file", "wrong", 2},
+    };
+    for (const Run& run : runs) {
+        const QString out = dir.filePath(QStringLiteral("out.txt"));
+        QFile::remove(out);
+        QProcess tool;
+        tool.start(QStringLiteral(QUILLORA_DOC_TOOL),
+                   {QString::fromLatin1(run.command), QString::fromLatin1(run.option),
+                    dir.filePath(QString::fromLatin1(run.secret)), run.in, out});
+        QVERIFY(tool.waitForFinished(60000));
+        const QString said = QString::fromUtf8(tool.readAllStandardError());
+        QVERIFY2(tool.exitCode() == run.exit, qPrintable(said));
+        if (run.exit == 0) {
+            QVERIFY(test::fileBytes(out).contains("secret garden"));
+        } else {
+            QVERIFY(!QFile::exists(out));
+            QVERIFY2(said.contains(QStringLiteral("密码打不开")), qPrintable(said));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(PrivateDiaryTest)

@@ -1,12 +1,14 @@
 // quillora-doc: converts diary documents between RTF, HTML and plain text with the program's
 // own codec, and exports a category or the whole diary into one document.
-//   quillora-doc convert IN OUT
-//   quillora-doc export [--anonymous] FOLDER OUT
+//   quillora-doc convert [--password-file F | --recovery-code-file F] IN OUT
+//   quillora-doc export [--anonymous] [--password-file F | --recovery-code-file F] FOLDER OUT
 // Exit 0 when OUT was written (a damaged input is taken as far as it goes, with a warning on stderr),
-// 1 when nothing was written, 2 for wrong arguments. What it says is Chinese, as the program is.
-#include "DiaryExport.h"
-#include "DocConverter.h"
+// 1 when nothing was written, 2 for wrong arguments and for an encrypted diary that the password or
+// recovery code does not open. What it says is Chinese, as the program is.
+#include "DiaryUnlock.h"
 #include "platform/NativeFiles.h"
+#include "store/DiaryExport.h"
+#include "store/DocConverter.h"
 
 #include <QGuiApplication>
 
@@ -46,6 +48,22 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments();
     const QString command = args.value(1);
+    // The secret of an encrypted diary: from a file, or typed on the terminal when it is needed.
+    QString secretFile;
+    auto secretKind = quillora::DiaryUnlock::Secret::Password;
+    for (const char* option : {"--password-file", "--recovery-code-file"}) {
+        const qsizetype at = args.indexOf(QString::fromLatin1(option));
+        if (at < 2)
+            continue;
+        if (!secretFile.isEmpty() || at + 1 >= args.size()) {
+            std::fputs(Usage, stderr);
+            return 2;
+        }
+        secretFile = args.at(at + 1);
+        if (qstrcmp(option, "--recovery-code-file") == 0)
+            secretKind = quillora::DiaryUnlock::Secret::RecoveryCode;
+        args.remove(at, 2);
+    }
     const bool withAnonymous =
         command == QLatin1String("export") && args.size() == 5 && args.at(2) == QLatin1String("--anonymous");
     if (withAnonymous)
@@ -54,16 +72,33 @@ int main(int argc, char** argv)
         std::fputs(Usage, stderr);
         return 2;
     }
+    const quillora::DiaryUnlock unlock(args.at(2), secretKind, [&](QString* error) {
+        if (!secretFile.isEmpty())
+            return quillora::readSecretFromFile(secretFile, error);
+        return quillora::readSecretFromTerminal(QStringLiteral("日记的登录密码："), error);
+    });
+    QStringList sources{args.at(2)};
+    if (command == QLatin1String("export")) {
+        sources.clear();
+        for (const quillora::ExportEntry& entry :
+             quillora::diaryEntriesInDateOrder(args.at(2), nullptr, withAnonymous))
+            sources << entry.path;
+    }
+    if (!unlock.unlockIfSealed(sources)) {
+        std::fprintf(stderr, "quillora-doc: %s\n", qUtf8Printable(unlock.failure()));
+        return 2;
+    }
     QStringList warnings;
     QString error;
     if (command == QLatin1String("convert")) {
         QString warning;
-        error = quillora::convertDocument(args.at(2), args.at(3), &warning);
+        error = quillora::convertDocument(args.at(2), args.at(3), &warning, &unlock);
         if (!warning.isEmpty())
             warnings.append(warning);
     } else {
-        error = quillora::exportDiary(args.at(2), args.at(3), &warnings, withAnonymous);
+        error = quillora::exportDiary(args.at(2), args.at(3), &warnings, withAnonymous, &unlock);
     }
+
     if (!error.isEmpty()) {
         std::fprintf(stderr, "quillora-doc: %s\n", qUtf8Printable(quillora::displayFileName(error)));
         return 1;

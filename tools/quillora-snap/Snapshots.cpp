@@ -43,6 +43,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
@@ -51,6 +52,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTimer>
+
+#include <functional>
 
 namespace quillora {
 
@@ -120,7 +123,9 @@ QWidget* withOpenList(QWidget* window, QComboBox* box)
     QWidget* popup = box->view()->window();
     const QPoint offset = popup->mapToGlobal(QPoint(0, 0)) - window->mapToGlobal(QPoint(0, 0));
     const QRect area = QRect(QPoint(0, 0), window->size()).united(QRect(offset, popup->size()));
-    QPixmap sheet(area.size());
+    const qreal scale = window->devicePixelRatioF();
+    QPixmap sheet(area.size() * scale);
+    sheet.setDevicePixelRatio(scale);
     sheet.fill(QColor(236, 236, 236));
     {
         QPainter p(&sheet);
@@ -131,7 +136,7 @@ QWidget* withOpenList(QWidget* window, QComboBox* box)
     window->hide();
     auto* shot = new QLabel;
     shot->setPixmap(sheet);
-    shot->resize(sheet.size());
+    shot->resize(area.size());
     QObject::connect(window, &QObject::destroyed, shot, &QObject::deleteLater);
     return shot;
 }
@@ -187,6 +192,18 @@ void addLookAndToolSnapshots(std::vector<Snapshot>& shots)
 
 // A diary of a few days in several categories, written as the main window writes entries, on a clock
 // set to the evening of 4 May 2026.
+// Runs the event loop until busy() has been true (the diary windows read the diary beside the window
+// once they are on screen) and is false again, ten seconds at most.
+void settleWhile(const std::function<bool()>& busy)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!busy() && t.elapsed() < 2'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (busy() && t.elapsed() < 10'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
 void writtenDiary(AppContext& ctx)
 {
     static_cast<FakeClock&>(ctx.clock()).set(QDateTime(QDate(2026, 5, 4), QTime(21, 30)));
@@ -473,6 +490,18 @@ std::vector<Snapshot> extraSnapshots()
                          ctx.windows().get<SignInWindow>();
                          return makePasswordPanel(ctx, ctx.windows().get<Form1>());
                      }});
+    shots.push_back({QStringLiteral("jmPIC"), [](AppContext& ctx) -> QWidget* {
+                         ctx.windows().get<SignInWindow>();
+                         auto* panel =
+                             static_cast<PasswordPanel*>(makePasswordPanel(ctx, ctx.windows().get<Form1>()));
+                         emit panel->findChild<PictureButton*>(QStringLiteral("Picture5"))->clicked();
+                         return panel->encryptionPanel();
+                     }});
+    shots.push_back({QStringLiteral("mmhfPIC"), [](AppContext& ctx) -> QWidget* {
+                         auto* dglu = ctx.windows().get<SignInWindow>();
+                         emit dglu->findChild<PictureButton*>(QStringLiteral("Label4"))->clicked();
+                         return dglu->findChild<QWidget*>(QStringLiteral("mmhfPIC"));
+                     }});
     shots.push_back({QStringLiteral("HELP-notes"), [](AppContext& ctx) {
                          auto* help = ctx.windows().get<HelpWindow>();
                          help->showTopic(QStringLiteral("操作说明"));
@@ -541,6 +570,7 @@ std::vector<Snapshot> extraSnapshots()
                          writtenDiary(ctx);
                          auto* w = ctx.windows().get<DiarySearchWindow>();
                          w->show();
+                         settleWhile([w] { return w->refreshing(); });
                          w->Text1->setText(QStringLiteral("公园"));
                          w->List1->setCurrentRow(1);
                          return w;
@@ -549,6 +579,7 @@ std::vector<Snapshot> extraSnapshots()
                          writtenDiary(ctx);
                          auto* w = ctx.windows().get<DiarySearchWindow>();
                          w->show();
+                         settleWhile([w] { return w->refreshing(); });
                          w->Text1->setText(QStringLiteral("公园 雪人"));
                          return w;
                      }});
@@ -556,6 +587,7 @@ std::vector<Snapshot> extraSnapshots()
                          writtenDiary(ctx);
                          auto* w = ctx.windows().get<DiaryCalendarWindow>();
                          w->show();
+                         settleWhile([w] { return w->reading(); });
                          w->List1->setCurrentRow(0);
                          return w;
                      }});

@@ -1,6 +1,8 @@
-// quillora-snap OUTDIR [PREFIX]: renders every window of the program to OUTDIR/<designer name>.png,
-// headless, on a temporary program folder with fake services, so the look can be reviewed. With a
-// prefix, only the pictures whose names start with it ("Form1-skin").
+// quillora-snap [--scale S] OUTDIR [PREFIX]: renders every window of the program to
+// OUTDIR/<designer name>.png, headless, on a temporary program folder with fake services, so the look
+// can be reviewed. With a prefix, only the pictures whose names start with it ("Form1-skin"). With a
+// scale (1.25, 1.5, 2), the windows are rendered as on a screen of that scale: every picture painted
+// at it, each PNG S times as wide and high.
 #include "Snapshots.h"
 #include "app/Startup.h"
 #include "art/Style.h"
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
+#include <cstring>
 
 using namespace quillora;
 
@@ -35,12 +38,14 @@ static bool save(QWidget* w, const QString& path)
     QCoreApplication::processEvents();
     QImage shot = w->grab().toImage();
     // A shaped window shows only what its outline lets through; the rest of the picture is left clear.
+    // The outline is in logical pixels, the shot in device pixels.
     const QRegion outline = w->mask();
     if (!shot.isNull() && !outline.isEmpty()) {
+        const qreal scale = shot.devicePixelRatio();
         shot = shot.convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < shot.height(); ++y) {
             for (int x = 0; x < shot.width(); ++x) {
-                if (!outline.contains(QPoint(x, y)))
+                if (!outline.contains(QPoint(int(x / scale), int(y / scale))))
                     shot.setPixel(x, y, 0);
             }
         }
@@ -58,11 +63,23 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     defaultHandler = qInstallMessageHandler(countCriticals);
+    // The scale is the screen's, so it is set before the application starts.
+    if (argc >= 3 && std::strcmp(argv[1], "--scale") == 0) {
+        bool number = false;
+        const double scale = QByteArray(argv[2]).toDouble(&number);
+        if (!number || scale < 1 || scale > 4) {
+            std::fprintf(stderr, "quillora-snap: the scale is a number from 1 to 4\n");
+            return 2;
+        }
+        qputenv("QT_SCALE_FACTOR", argv[2]);
+    }
     QApplication app(argc, argv);
     QApplication::setFont(art::uiFont(9));
-    const QStringList args = QCoreApplication::arguments();
+    QStringList args = QCoreApplication::arguments();
+    if (args.size() >= 3 && args[1] == QLatin1String("--scale"))
+        args.remove(1, 2);
     if (args.size() != 2 && args.size() != 3) {
-        std::fprintf(stderr, "usage: quillora-snap OUTDIR [PREFIX]\n");
+        std::fprintf(stderr, "usage: quillora-snap [--scale S] OUTDIR [PREFIX]\n");
         return 2;
     }
     const QString outDir = args[1];

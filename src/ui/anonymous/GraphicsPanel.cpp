@@ -111,7 +111,7 @@ GraphicsPanel::GraphicsPanel(QWidget* parent, const Layout& layout, PictureStore
 
 QImage GraphicsPanel::galleryImage(int index) const
 {
-    const QImage picture = m_pictures.picture(art::galleryPictureName(index)).toImage();
+    const QImage picture = m_pictures.documentPicture(art::galleryPictureName(index));
     if (picture.isNull())
         return {};
     const int size = index < 100 ? SmallSize : LargeSize;
@@ -120,7 +120,7 @@ QImage GraphicsPanel::galleryImage(int index) const
 
 QImage GraphicsPanel::lineImage(int number) const
 {
-    return m_pictures.picture(m_layout.linePrefix + QString::number(number)).toImage();
+    return m_pictures.documentPicture(m_layout.linePrefix + QString::number(number));
 }
 
 void GraphicsPanel::insertOverClipboard(const QImage& image)

@@ -210,7 +210,7 @@ void VIEWb::buildSpeeds()
     Image3 = new QLabel(this);
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setPixmap(pictures().picture(OwnStore + QStringLiteral("Image3")));
-    Image3->resize(Image3->pixmap().size());
+    Image3->resize(Image3->pixmap().deviceIndependentSize().toSize());
     moveTw(Image3, MarkerStartX, MarkerY);
 
     // Invisible click areas over the words painted on the face: the interval they set and where the

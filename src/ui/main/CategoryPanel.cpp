@@ -44,6 +44,7 @@ CategoryPanel::CategoryPanel(QWidget* parent, PictureStore& pictures)
         {QStringLiteral("Picture17"), QStringLiteral("rjlbPIC/Picture17"), {3720, 1130}, {}, [this] {
              emit renameClicked();
          }});
+    Picture17->setAccessibleName(QStringLiteral("确认并保存")); // its caption, drawn on the picture
 
     setNames(defaultCategoryNames());
     frameLabel(0);

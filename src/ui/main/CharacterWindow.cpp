@@ -57,7 +57,8 @@ void CharacterWindow::showPicture(const QImage& picture)
     if (picture.isNull())
         return;
     m_shown = picture;
-    Picture1->resize(picture.size());
+    const QSize size = picture.deviceIndependentSize().toSize();
+    Picture1->resize(size);
     if (m_seeThrough) {
         // The key colour becomes clear; the window stays the whole square.
         QImage clear = picture.convertToFormat(QImage::Format_ARGB32);
@@ -70,7 +71,7 @@ void CharacterWindow::showPicture(const QImage& picture)
             }
         }
         Picture1->setPixmap(QPixmap::fromImage(clear));
-        setFixedSize(picture.size());
+        setFixedSize(size);
         return;
     }
     Picture1->setPixmap(QPixmap::fromImage(picture));

@@ -122,13 +122,13 @@ void Form1::buildColumn()
          {QStringLiteral("Picture3"),
           QStringLiteral("button1frm/Picture3"),
           {6690, 2350},
-          QStringLiteral("保存当前编辑文档,如文件名相同,即覆盖"),
+          QStringLiteral("保存当前编辑文档,如文件名相同,即覆盖（Ctrl+S；Ctrl+P 打印，右键菜单可导出日记）"),
           [this] { save(); }}},
         {&Picture4,
          {QStringLiteral("Picture4"),
           QStringLiteral("button1frm/Picture4"),
           {6690, 2865},
-          QStringLiteral("日记文件列表管理"),
+          QStringLiteral("日记文件列表管理（Ctrl+F 查找日记，Ctrl+D 日记日历）"),
           [this] { showList(); }}},
         {&Picture5,
          {QStringLiteral("Picture5"),
@@ -285,6 +285,7 @@ void Form1::buildToolButtons()
           {},
           [this] { showFloatingWindow(m_ctx.windows().get<BYpicform>()); }}},
     });
+    toolbar[8]->setAccessibleName(QStringLiteral("备用文本")); // its caption, drawn on the picture
 }
 
 void Form1::buildStatusArea()

@@ -188,6 +188,10 @@ public:
     void printEntry();
     // Ctrl+Shift+P: the entry as a PDF file the user chooses.
     void exportEntryPdf();
+    // The category shown, or every category of the diary, into one document the user chooses (HTML,
+    // ODT, PDF or text).
+    enum class ExportScope { Category, WholeDiary };
+    void exportDiary(ExportScope scope);
     // The windows whose unsaved text a crash leaves for this window to offer at the next sign-in.
     static QStringList recoveryWindows();
     CrashRecovery* recovery() const { return m_recovery; }

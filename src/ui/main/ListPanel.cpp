@@ -52,6 +52,10 @@ ListPanel::ListPanel(QWidget* parent, PictureStore& pictures)
         {QStringLiteral("Picture16"), QStringLiteral("lbPIC/Picture16"), {4515, 3060}, {}, [this] {
              emit closeRequested();
          }});
+    // Their captions are drawn on the pictures; a screen reader reads them from here.
+    Picture14->setAccessibleName(QStringLiteral("打开标题并编辑日记内容"));
+    Picture15->setAccessibleName(QStringLiteral("删除此标题的日记"));
+    Picture16->setAccessibleName(QStringLiteral("关闭列表写日记"));
 }
 
 void ListPanel::setFolder(const QString& folder)

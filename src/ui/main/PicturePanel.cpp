@@ -47,7 +47,7 @@ void PicturePanel::fillGallery()
     // clipboard is not touched.
     for (int i = 0; i < art::GalleryCount; ++i) {
         RichtuPM->moveCursor(QTextCursor::End);
-        RichtuPM->insertPicture(m_pictures.picture(art::galleryPictureName(i)).toImage());
+        RichtuPM->insertPicture(m_pictures.documentPicture(art::galleryPictureName(i)));
     }
     RichtuPM->setLocked(true);
     RichtuPM->moveCursor(QTextCursor::Start);

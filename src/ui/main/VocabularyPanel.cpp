@@ -41,6 +41,10 @@ VocabularyPanel::VocabularyPanel(QWidget* parent, PictureStore& pictures, QStrin
     Label90 = button(QStringLiteral("Label90"), 120, [this] { addEntry(); });
     Label67 = button(QStringLiteral("Label67"), 480, [this] { deleteEntry(); });
     Label91 = button(QStringLiteral("Label91"), 840, [this] { saveList(); });
+    // Their captions are drawn on the pictures; a screen reader reads them from here.
+    Label90->setAccessibleName(QStringLiteral("确认并添加进工具箱列表"));
+    Label67->setAccessibleName(QStringLiteral("删除列表所选词汇"));
+    Label91->setAccessibleName(QStringLiteral("保存工具箱"));
 
     Label88 =
         kit.label(QStringLiteral("Label88"), {2640, 1170, 600, 255}, {Qt::white}, QStringLiteral("总量："));

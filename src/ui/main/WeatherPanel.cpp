@@ -1,4 +1,5 @@
 #include "ui/main/WeatherPanel.h"
+#include "art/Catalog.h"
 #include "art/NumberedSets.h"
 #include "art/Style.h"
 #include "ui/window/ControlKit.h"
@@ -133,7 +134,9 @@ void WeatherPanel::buildWords(PictureStore& pictures)
 
 QImage WeatherPanel::iconPicture(int index) const
 {
-    return icons[size_t(index)]->normalPicture().toImage();
+    // A picture put into the diary keeps its pixel size whatever the screen's scale.
+    const QImage shown = icons[size_t(index)]->normalPicture().toImage();
+    return shown.devicePixelRatio() == 1.0 ? shown : art::paintPicture(art::weatherIconName(index));
 }
 
 bool WeatherPanel::isShowingWords() const

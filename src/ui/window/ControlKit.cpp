@@ -64,7 +64,7 @@ void ControlKit::makeButton(PictureButton* button, const ButtonRow& row) const
     if (!row.picture.isEmpty())
         PressLook(button, m_pictures, row.picture);
     if (row.at.w == 0 && row.at.h == 0) {
-        button->resize(button->normalPicture().size());
+        button->resize(button->normalPicture().deviceIndependentSize().toSize());
         moveTw(button, row.at.x, row.at.y);
     } else {
         place(button, row.at);

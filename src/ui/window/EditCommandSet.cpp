@@ -142,6 +142,22 @@ QAction* EditCommandSet::command(const QString& designerName) const
     return m_menu->findChild<QAction*>(designerName);
 }
 
+void EditCommandSet::addWindowCommands(const QList<WindowCommand>& commands)
+{
+    // Before "退出", the menu's last item, after a line.
+    QAction* exit = command(QStringLiteral("mnuExit"));
+    m_menu->insertSeparator(exit);
+    for (const WindowCommand& c : commands) {
+        auto* a = new QAction(c.caption, m_menu);
+        a->setObjectName(QString::fromLatin1(c.name));
+        // Shown in the menu; the window's own shortcut is what runs it.
+        a->setShortcut(c.keys);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        connect(a, &QAction::triggered, this, c.run);
+        m_menu->insertAction(exit, a);
+    }
+}
+
 void EditCommandSet::popup(const QPoint& globalPos)
 {
     m_menu->popup(globalPos);

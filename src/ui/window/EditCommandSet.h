@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/Dialogs.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -48,6 +50,17 @@ public:
     QAction* command(const QString& designerName) const;
     // Pops the menu up with its top-left corner at the pointer (screen pixels).
     void popup(const QPoint& globalPos);
+
+    // A command of the window offered in the menu too, after the editing commands, with the keys that
+    // run it anywhere in the window shown beside it (the window's own shortcut runs it).
+    struct WindowCommand
+    {
+        const char* name; // the designer name of the item
+        QString caption;
+        QKeySequence keys = {};
+        std::function<void()> run = {};
+    };
+    void addWindowCommands(const QList<WindowCommand>& commands);
 
     RichTextControl* body() const { return m_body; }
     RichTextControl* scratch() const { return Rich2; }

@@ -23,6 +23,17 @@ public:
     void showHover(bool on);
     const QPixmap& normalPicture() const { return m_normal; }
 
+    // The keyboard's and the screen reader's press: what a left click does (Space or Enter when the
+    // button has the focus; the press action of the accessibility interface).
+    virtual void activate();
+    // Whether anything listens to the button: a control that acts is a button to the keyboard and to
+    // a screen reader, one that does not is a picture or a text.
+    bool acts() const;
+    // What a screen reader calls it: its accessible name, else its tooltip, else its text.
+    QString spokenName() const;
+    // Makes the accessibility interface of picture buttons known to Qt (once per program).
+    static void installAccessibility();
+
 signals:
     void clicked();
     void pressed(Qt::MouseButton button, QPoint pos);
@@ -35,6 +46,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     void showPicture(const QPixmap& picture);

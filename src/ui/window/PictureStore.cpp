@@ -3,6 +3,7 @@
 
 #include "art/Catalog.h"
 
+#include <QGuiApplication>
 #include <QtGlobal>
 
 namespace quillora {
@@ -15,14 +16,41 @@ QPixmap PictureStore::picture(const QString& name)
     return found;
 }
 
+PictureStore::PictureStore()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        m_scale = qGuiApp->devicePixelRatio();
+}
+
+void PictureStore::setScale(qreal scale)
+{
+    if (scale <= 0 || qFuzzyCompare(scale, m_scale))
+        return;
+    m_scale = scale;
+    m_cache.clear();
+    m_cursors.clear();
+    m_loadedStores.clear();
+}
+
+QImage PictureStore::documentPicture(const QString& name)
+{
+    if (qFuzzyCompare(m_scale, 1.0))
+        return picture(name).toImage();
+    QImage image = art::paintPicture(name);
+    if (image.isNull())
+        qCritical("PictureStore: no picture is named \"%s\"", qUtf8Printable(name));
+    return image;
+}
+
 QPixmap PictureStore::find(const QString& name)
 {
     const auto it = m_cache.constFind(name);
     if (it != m_cache.constEnd())
         return *it;
-    QImage image = art::prepainted(name);
+    // The pictures painted at build time are scale 1's.
+    QImage image = qFuzzyCompare(m_scale, 1.0) ? art::prepainted(name) : QImage();
     if (image.isNull()) {
-        image = art::paintPicture(name);
+        image = art::paintPicture(name, m_scale);
         ++m_painted;
     }
     if (image.isNull())

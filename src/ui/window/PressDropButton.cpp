@@ -94,6 +94,12 @@ void PressDropButton::moveOutline(const QPoint& globalPos)
         m_outline->move(window()->mapFromGlobal(globalPos - m_grabOffset));
 }
 
+void PressDropButton::activate()
+{
+    if (isEnabled())
+        emit dropped(this);
+}
+
 void PressDropButton::endCarry()
 {
     m_carrying = false;

@@ -30,6 +30,9 @@ public:
     // top-level window to look in when the platform cannot tell which window is under the point.
     static PressDropButton* buttonAt(const QPoint& globalPos, QWidget* window);
 
+    // The keyboard's press: its own action, as a press that ends over it.
+    void activate() override;
+
 signals:
     // This button's action: a press that started on source ended over this button.
     void dropped(quillora::PressDropButton* source);

@@ -106,14 +106,37 @@ void applyRegion(QWidget* window, const QRegion& region)
     window->update();
 }
 
+QRegion logicalOutline(const QImage& picture)
+{
+    const qreal scale = picture.devicePixelRatio();
+    if (scale == 1.0)
+        return RegionFromBitmap(picture);
+    // A window's outline is made of whole logical pixels (the window system scales it): each takes the
+    // key colour or not by the device pixel at its middle, so the outline follows the figure painted
+    // at the scale, to the logical pixel.
+    const QSize size = picture.deviceIndependentSize().toSize();
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    QImage sampled(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        const int sy = qMin(source.height() - 1, int((y + 0.5) * scale));
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
+        auto* to = reinterpret_cast<QRgb*>(sampled.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            to[x] = from[qMin(source.width() - 1, int((x + 0.5) * scale))];
+    }
+    // The key is the picture's own top-left pixel, as at scale 1.
+    return RegionFromBitmap(sampled, source.pixel(0, 0));
+}
+
 void shapeToPicture(QWidget* window, const QImage& picture)
 {
-    // A window of fixed size keeps being fixed, at the picture's size.
+    // A window of fixed size keeps being fixed, at the picture's logical size.
+    const QSize size = picture.deviceIndependentSize().toSize();
     if (window->minimumSize() == window->maximumSize())
-        window->setFixedSize(picture.size());
+        window->setFixedSize(size);
     else
-        window->resize(picture.size());
-    applyRegion(window, RegionFromBitmap(picture));
+        window->resize(size);
+    applyRegion(window, logicalOutline(picture));
 }
 
 } // namespace quillora

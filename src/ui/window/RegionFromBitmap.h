@@ -16,6 +16,9 @@ namespace quillora {
 QRegion RegionFromBitmap(const QImage& picture); // key: the colour of the top-left pixel
 QRegion RegionFromBitmap(const QImage& picture, QRgb key);
 
+// The outline of a picture in logical pixels, whatever its device pixel ratio (key: the top-left pixel).
+QRegion logicalOutline(const QImage& picture);
+
 // Clips the window to the region and redraws it; an empty region gives the full rectangle back.
 void applyRegion(QWidget* window, const QRegion& region);
 

@@ -14,6 +14,9 @@ class WindowDragger;
 // The base of every window of the program: borderless, out of the task bar, its face a picture.
 // Each window switches on the shared behaviour it uses: dragging by the surface, topmost at load,
 // its transparency level.
+// What a screen reader calls the window of a designer name: its name in Chinese.
+QString spokenWindowName(const QString& designerName);
+
 class SkinnedWindow : public QWidget
 {
     Q_OBJECT

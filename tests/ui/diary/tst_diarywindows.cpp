@@ -241,6 +241,35 @@ private slots:
         QCOMPARE(search->Label1->text(), QStringLiteral("找到 %1 篇日记，共 %1 处。").arg(Count));
     }
 
+    // A result row is filled with its line to the right edge and elided there, the hit in sight even
+    // when it stands far into a long line.
+    void aResultRowIsFilledToItsWidth()
+    {
+        const QString words = QStringLiteral("the quick brown fox jumps over the lazy dog ");
+        writeEntry(env->path(Normal + QStringLiteral("a")),
+                   QStringLiteral("Walked home ") + words.repeated(6) + QStringLiteral("rainbow ") +
+                       words.repeated(6));
+        loadMainWindow();
+        DiarySearchWindow* search = pressCtrlF();
+        QVERIFY(search);
+        type(search->Text1, QStringLiteral("rainbow"));
+        QCOMPARE(search->List1->count(), 1);
+        const QRect row = search->List1->visualItemRect(search->List1->item(0));
+        const QImage shot = search->List1->viewport()->grab(row).toImage();
+        // ink (the text's dark colour) in the last fifth of the text band, and on the hit's warm ground
+        const auto inkIn = [&](int fromX, int toX, auto isInk) {
+            for (int y = 22; y < std::min(shot.height(), 44); ++y)
+                for (int x = fromX; x < toX; ++x)
+                    if (isInk(QColor(shot.pixel(x, y))))
+                        return true;
+            return false;
+        };
+        const auto dark = [](const QColor& c) { return c.lightness() < 110; };
+        QVERIFY(inkIn(shot.width() * 4 / 5, shot.width() - 8, dark));
+        const auto warm = [](const QColor& c) { return c.red() > 240 && c.green() > 190 && c.blue() < 150; };
+        QVERIFY(inkIn(0, shot.width(), warm));
+    }
+
     void aWordOfManyEntriesListsEveryCategoryAndEnterOpens()
     {
         writeEntry(env->path(Normal + QStringLiteral("a")), QStringLiteral("下雨\r\n又下雨"));

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -167,6 +168,72 @@ private slots:
         env.reset();
     }
 
+    // The window's own commands are found in the menu too, with their keys beside them: the search,
+    // the calendar, printing, and the export of the category or the whole diary into one document.
+    void theMenuOffersTheWindowsCommandsWithTheirKeys()
+    {
+        const struct
+        {
+            const char* name;
+            QKeySequence keys;
+        } items[] = {{"mnuSearch", QKeySequence(Qt::CTRL | Qt::Key_F)},
+                     {"mnuCalendar", QKeySequence(Qt::CTRL | Qt::Key_D)},
+                     {"mnuPrint", QKeySequence(Qt::CTRL | Qt::Key_P)},
+                     {"mnuExportCategory", QKeySequence()},
+                     {"mnuExportDiary", QKeySequence()}};
+        for (const auto& item : items) {
+            QAction* a = w->editCommands->command(QString::fromLatin1(item.name));
+            QVERIFY2(a, item.name);
+            QCOMPARE(a->shortcut(), item.keys);
+        }
+        // "退出" stays the last item.
+        QCOMPARE(menu()->actions().last()->objectName(), QStringLiteral("mnuExit"));
+        QVERIFY(w->Picture4->toolTip().contains(QStringLiteral("Ctrl+F")));
+        QVERIFY(w->Picture4->toolTip().contains(QStringLiteral("Ctrl+D")));
+        QVERIFY(w->Picture3->toolTip().contains(QStringLiteral("Ctrl+P")));
+
+        choose({QStringLiteral("日记日历")});
+        QWidget* calendar = env->ctx().windows().window(QStringLiteral("RLfrm"));
+        QTRY_VERIFY(calendar && calendar->isVisible());
+    }
+
+    void exportWritesTheCategoryOrTheWholeDiary()
+    {
+        QVERIFY(QDir().mkpath(env->path("user/userb/c0302a/")));
+        for (const auto& [folder, text] :
+             {std::pair{Folder0, "first category entry"},
+              std::pair{QStringLiteral("user/userb/c0302a/"), "second category"}}) {
+            QFile f(env->path(folder + QStringLiteral("2024-05-01.mmi")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("{\\rtf1\\ansi ") + text + "}");
+        }
+        QTemporaryDir out;
+        // A name typed without its kind becomes a web page.
+        env->dialogs().saveFileAnswers.push_back(out.filePath(QStringLiteral("category")));
+        choose({QStringLiteral("导出本类日记...")});
+        QFile category(out.filePath(QStringLiteral("category.html")));
+        QVERIFY2(category.open(QIODevice::ReadOnly), qPrintable(w->Label2->text()));
+        const QString page = QString::fromUtf8(category.readAll());
+        QVERIFY(page.contains(QStringLiteral("first category entry")));
+        QVERIFY(!page.contains(QStringLiteral("second category")));
+        QVERIFY(w->Label2->text().contains(out.filePath(QStringLiteral("category.html"))));
+
+        env->dialogs().saveFileAnswers.push_back(out.filePath(QStringLiteral("diary.txt")));
+        choose({QStringLiteral("导出全部日记...")});
+        QFile whole(out.filePath(QStringLiteral("diary.txt")));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(whole.readAll());
+        QVERIFY(text.contains(QStringLiteral("first category entry")));
+        QVERIFY(text.contains(QStringLiteral("second category")));
+
+        // A cancelled dialog writes nothing; a place that cannot be written is said.
+        choose({QStringLiteral("导出全部日记...")});
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 2);
+        env->dialogs().saveFileAnswers.push_back(out.filePath(QStringLiteral("missing/diary.html")));
+        choose({QStringLiteral("导出全部日记...")});
+        QVERIFY2(w->Label2->text().startsWith(QStringLiteral("日记没能导出")), qPrintable(w->Label2->text()));
+    }
+
     void rightButtonOpensTheMenuAtThePointer()
     {
         QWidget* viewport = w->Rich1->viewport();
@@ -197,7 +264,10 @@ private slots:
                 "字体综合设置", "文字颜色设置",
                 "文字快捷设置(文字加粗,文字斜体,文字下划线,文字左对齐,文字右对齐,文字居中,文字放大,文字缩小)",
                 "全部选择", "复制", "剪切", "粘贴", "粘贴图片",
-                "添加(添加图片,添加附件,添加画笔,添加Word,添加Excel)", "退出"}));
+                "添加(添加图片,添加附件,添加画笔,添加Word,添加Excel)",
+                // the window's own commands, after a line
+                "", "查找日记", "日记日历", "打印日记", "日记存为 PDF", "导出本类日记...", "导出全部日记...",
+                "退出"}));
         menu()->hide();
 
         // "退出" only closes the menu.

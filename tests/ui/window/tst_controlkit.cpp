@@ -13,6 +13,9 @@
 #include "ui/window/StatusLine.h"
 #include "ui/window/Twips.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -49,6 +52,77 @@ private slots:
     {
         window.reset();
         env.reset();
+    }
+
+    // To the keyboard and a screen reader a control that acts is a push button named by its tooltip
+    // (or caption), with a press action and a place in the Tab order; one that does nothing stays a
+    // picture. The window has its name in Chinese and the application's icon.
+    void controlsThatActAreButtonsToAScreenReader()
+    {
+        int clicks = 0;
+        int drops = 0;
+        PictureButton* save = kit().pictureButton({QStringLiteral("Picture3"),
+                                                   QStringLiteral("button1frm/Picture3"),
+                                                   {690, 1320},
+                                                   QStringLiteral("保存"),
+                                                   [&clicks] { ++clicks; }});
+        PictureButton* caption = kit().clickLabel(
+            {QStringLiteral("Label1"), {}, {690, 2000, 1000, 240}, {}, [&clicks] { ++clicks; }}, {Qt::white},
+            QStringLiteral("请输入"));
+        PressDropButton* carried = kit().pressDropButton(
+            {QStringLiteral("Label9"), {}, {690, 2400, 1000, 240}, QStringLiteral("放下"), [&drops] {
+                 ++drops;
+             }});
+        PictureButton* still = kit().pictureButton(
+            {QStringLiteral("Picture4"), QStringLiteral("button1frm/Picture4"), {2690, 1320}});
+        show();
+        struct Expected
+        {
+            QWidget* control;
+            QAccessible::Role role;
+            QString name;
+        };
+        for (const Expected& e : {Expected{save, QAccessible::Button, QStringLiteral("保存")},
+                                  Expected{caption, QAccessible::Button, QStringLiteral("请输入")},
+                                  Expected{carried, QAccessible::Button, QStringLiteral("放下")},
+                                  Expected{still, QAccessible::Graphic, QString()}}) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(e.control);
+            QVERIFY(a);
+            QCOMPARE(a->role(), e.role);
+            QCOMPARE(a->text(QAccessible::Name), e.name);
+            const bool acts = e.role == QAccessible::Button;
+            QCOMPARE(a->actionInterface() && a->actionInterface()->actionNames().contains(
+                                                 QAccessibleActionInterface::pressAction()),
+                     acts);
+            QCOMPARE(e.control->focusPolicy(), acts ? Qt::TabFocus : Qt::NoFocus);
+        }
+        QAccessible::queryAccessibleInterface(save)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks, 1);
+        QAccessible::queryAccessibleInterface(carried)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QCOMPARE(drops, 1);
+        // The keyboard: Space or Enter on the focused button; a disabled one does nothing.
+        QTest::keyClick(caption, Qt::Key_Space);
+        QTest::keyClick(caption, Qt::Key_Return);
+        QCOMPARE(clicks, 3);
+        save->setEnabled(false);
+        QTest::keyClick(save, Qt::Key_Return);
+        QAccessible::queryAccessibleInterface(save)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks, 3);
+        // A click leaves the focus where it was (where the user writes).
+        QLineEdit* box = kit().inputBox(QStringLiteral("Text1"), {3000, 2400, 1000, 270});
+        box->show();
+        QApplication::setActiveWindow(window.get());
+        box->setFocus();
+        click(caption);
+        QCOMPARE(clicks, 4);
+        QVERIFY(box->hasFocus());
+
+        QCOMPARE(spokenWindowName(QStringLiteral("Form1")), QStringLiteral("个人日记"));
+        QVERIFY(!window->windowIcon().isNull());
+        QCOMPARE(window->windowIcon().pixmap(QSize(32, 32)).size(), QSize(32, 32));
     }
 
     void pictureButtonRowMakesAWorkingButton()

@@ -1,4 +1,6 @@
 #pragma once
+#include "store/AtRest.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -32,8 +34,9 @@ QList<ExportEntry> diaryEntriesInDateOrder(const QString& folder, QString* error
 // Writes the entries of folder into one document at out, each under its name as a heading (and its
 // category when there are several), pictures along; .html, .odt, .pdf or .txt by out's extension.
 // Returns an empty string on success, else a one-line reason naming the file. Entries that could not
-// be read, or only as far as they go, are listed in warnings; the rest is exported.
+// be read, or only as far as they go, are listed in warnings; the rest is exported. Entries are opened
+// through codec when one is given (an encrypted diary).
 QString exportDiary(const QString& folder, const QString& out, QStringList* warnings = nullptr,
-                    bool withAnonymous = false);
+                    bool withAnonymous = false, const AtRestCodec* codec = nullptr);
 
 } // namespace quillora

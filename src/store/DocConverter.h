@@ -1,4 +1,6 @@
 #pragma once
+#include "store/AtRest.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -9,7 +11,9 @@ namespace quillora {
 // one (the anonymous diaries have no extension). OUT is written only when the whole
 // conversion succeeded. Returns an empty string on success, else a one-line reason naming the file.
 // A damaged RTF input is converted as far as it could be read, and \a warning says so.
-QString convertDocument(const QString& in, const QString& out, QString* warning = nullptr);
+// The input is opened through codec when one is given (an entry of an encrypted diary).
+QString convertDocument(const QString& in, const QString& out, QString* warning = nullptr,
+                        const AtRestCodec* codec = nullptr);
 
 // A text file's characters: UTF-8 when the bytes are valid UTF-8, else the GBK of the program's own
 // text files.

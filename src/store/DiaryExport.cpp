@@ -1,5 +1,5 @@
-#include "DiaryExport.h"
-#include "DocConverter.h"
+#include "store/DiaryExport.h"
+#include "store/DocConverter.h"
 
 #include "platform/NativeFiles.h"
 #include "platform/richtext/DocumentExport.h"
@@ -95,7 +95,7 @@ QString entryTitle(const QString& fileName)
 }
 
 // Reads one entry into doc; false with the reason when it cannot be read at all.
-bool readEntry(const QString& path, QTextDocument* doc, QString* problem)
+bool readEntry(const QString& path, QTextDocument* doc, QString* problem, const AtRestCodec* codec)
 {
     QFile file;
     if (!openForReading(file, path, problem))
@@ -104,7 +104,9 @@ bool readEntry(const QString& path, QTextDocument* doc, QString* problem)
         *problem = QStringLiteral("文件太大");
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
+    if (codec && !codec->open(QByteArray(bytes), &bytes, problem))
+        return false;
     if (!looksLikeRtf(bytes)) {
         // An entry someone wrote as plain text is taken as such.
         QTextCursor(doc).insertText(decodeDocumentText(bytes));
@@ -149,7 +151,8 @@ QList<ExportEntry> diaryEntriesInDateOrder(const QString& folder, QString* error
     return entries;
 }
 
-QString exportDiary(const QString& folder, const QString& out, QStringList* warnings, bool withAnonymous)
+QString exportDiary(const QString& folder, const QString& out, QStringList* warnings, bool withAnonymous,
+                    const AtRestCodec* codec)
 {
     if (!exportFormatFor(out))
         return out + QStringLiteral("：不认识的输出类型（请用 .html、.odt、.pdf 或 .txt）");
@@ -206,7 +209,7 @@ QString exportDiary(const QString& folder, const QString& out, QStringList* warn
 
         QTextDocument body;
         QString problem;
-        if (!readEntry(entry.path, &body, &problem)) {
+        if (!readEntry(entry.path, &body, &problem, codec)) {
             if (warnings)
                 warnings->append(entry.path + QStringLiteral("：没有写出（") + problem +
                                  QStringLiteral("）"));

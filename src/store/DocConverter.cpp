@@ -1,4 +1,4 @@
-#include "DocConverter.h"
+#include "store/DocConverter.h"
 
 #include "platform/AtomicFile.h"
 #include "platform/NativeFiles.h"
@@ -49,7 +49,7 @@ QString decodeDocumentText(const QByteArray& bytes)
     return gbk.isValid() ? gbk(bytes) : QString::fromLatin1(bytes);
 }
 
-QString convertDocument(const QString& in, const QString& out, QString* warning)
+QString convertDocument(const QString& in, const QString& out, QString* warning, const AtRestCodec* codec)
 {
     const Kind outKind = kindOf(out);
     if (outKind == Kind::Unknown)
@@ -61,8 +61,10 @@ QString convertDocument(const QString& in, const QString& out, QString* warning)
         return failure(in, unreadable);
     if (input.size() > MaxInputSize)
         return failure(in, QStringLiteral("文件太大"));
-    const QByteArray bytes = input.readAll();
+    QByteArray bytes = input.readAll();
     input.close();
+    if (codec && !codec->open(QByteArray(bytes), &bytes, &unreadable))
+        return failure(in, unreadable);
 
     Kind inKind = kindOf(in);
     if (inKind == Kind::Unknown) {
