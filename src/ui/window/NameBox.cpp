@@ -1,9 +1,8 @@
 #include "ui/window/NameBox.h"
+#include "ui/window/StatusLine.h"
 
-#include <QHelpEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
-#include <QToolTip>
 
 namespace quillora {
 
@@ -49,15 +48,7 @@ void NameBox::paintEvent(QPaintEvent* event)
 
 bool NameBox::event(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        if (isCut())
-            QToolTip::showText(help->globalPos(), text(), this);
-        else
-            QToolTip::hideText();
-        return true;
-    }
-    return QLineEdit::event(event);
+    return answerCutTextTip(this, event, isCut(), text()) || QLineEdit::event(event);
 }
 
 } // namespace quillora

@@ -33,15 +33,18 @@ void StatusLine::paintEvent(QPaintEvent* event)
 
 bool StatusLine::event(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        if (isCut())
-            QToolTip::showText(help->globalPos(), text(), this);
-        else
-            QToolTip::hideText();
-        return true;
-    }
-    return QLabel::event(event);
+    return answerCutTextTip(this, event, isCut(), text()) || QLabel::event(event);
+}
+
+bool answerCutTextTip(QWidget* control, QEvent* event, bool cut, const QString& whole)
+{
+    if (event->type() != QEvent::ToolTip || !control->toolTip().isEmpty())
+        return false;
+    if (cut)
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), whole, control);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 } // namespace quillora

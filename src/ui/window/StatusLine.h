@@ -28,4 +28,9 @@ private:
     Qt::TextElideMode m_elideMode = Qt::ElideRight;
 };
 
+// The tooltip of a control that shows its text cut short: the whole text while it is cut, nothing while
+// it is whole, unless the control has a tooltip of its own. True when the event was such a request and
+// has been answered.
+bool answerCutTextTip(QWidget* control, QEvent* event, bool cut, const QString& whole);
+
 } // namespace quillora
