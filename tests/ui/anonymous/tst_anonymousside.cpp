@@ -381,9 +381,11 @@ private slots:
         QVERIFY(isKeptOnTop(help));
         QCOMPARE(help->shownTopic(), 1);
         const QStringList intro = help->Text1->toPlainText().split(QLatin1Char('\n'));
-        QCOMPARE(intro.size(), 4);
+        QCOMPARE(intro.size(), 5);
         QCOMPARE(intro[0], QStringLiteral("        匿名用户使用帮助简介"));
         QVERIFY(intro[2].contains(QStringLiteral("“操作”按钮")));
+        // Anonymous entries have no password to be sealed with: the help says so.
+        QVERIFY(intro[3].contains(QStringLiteral("匿名日记不加密")));
         QVERIFY(AnonymousHelpWindow::topicText(1).startsWith(intro[0] + QStringLiteral("\r\n    软件自7.4")));
 
         click(help->Picture2);
