@@ -2,8 +2,8 @@
 #include "art/Style.h"
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
-#include "store/DateTimeStamp.h"
 #include "store/DiaryEntry.h"
+#include "ui/anonymous/AnonymousEntries.h"
 #include "ui/anonymous/GraphicsPanel.h"
 #include "ui/anonymous/NumberedLinesPanel.h"
 #include "ui/window/ControlKit.h"
@@ -88,10 +88,11 @@ DefaultStyleEditor::DefaultStyleEditor(AppContext& ctx)
     Timer2->setInterval(6000);
     connect(Timer2, &QTimer::timeout, this, &DefaultStyleEditor::Timer2Tick);
 
+    buildEntries();
     load();
     // Any change of the name box, typed or set, is a switch to the custom name.
     connect(Text1, &QLineEdit::textChanged, this, [this] { setCustomMode(); });
-    connect(Text1, &QLineEdit::textEdited, this, [this] { m_nameTypedAt = m_ctx.clock().now(); });
+    connect(Text1, &QLineEdit::textEdited, this, [this] { m_entries->noteNameTyped(); });
 
     installEditorKeys(this, Rich1,
                       {[this] { saveCommand(); }, [this] { newEntry(); }, [this] { closePanels(); }});
@@ -99,6 +100,7 @@ DefaultStyleEditor::DefaultStyleEditor(AppContext& ctx)
         Rich1, ctx.recoveryFiles(), QString::fromLatin1(DesignerName),
         [this] { return !m_entry->folder().isEmpty() && m_entry->hasUnsavedText(); }, this);
     m_recovery->setPlace([this] { return RecoveryPlace{m_entry->folder(), m_entry->currentFileName()}; });
+    m_entries->setRecovery(m_recovery);
 }
 
 DefaultStyleEditor::~DefaultStyleEditor()
@@ -214,7 +216,7 @@ void DefaultStyleEditor::buildSavePane()
     File1->setMouseTracking(true);
     File1->viewport()->setMouseTracking(true);
     File1->viewport()->installEventFilter(this);
-    connect(File1, &QListWidget::itemDoubleClicked, this, [this] { openSelected(); });
+    connect(File1, &QListWidget::itemDoubleClicked, this, [this] { m_entries->openSelected(); });
 
     // Over the list's lower right corner, shown while an entry is selected.
     Picture10 = kit.pictureButton({QStringLiteral("Picture10"),
@@ -256,7 +258,7 @@ void DefaultStyleEditor::buildRightSide()
                                    QStringLiteral("nimyPIC/Search"),
                                    {6750, 900},
                                    QStringLiteral("搜索当前文档中的内容"),
-                                   [this] { search(); }});
+                                   [this] { m_entries->search(Text2->text()); }});
     Label3 = kit.label(QStringLiteral("Label3"), {7560, 990, 615, 255}, {Ink, Qt::AlignCenter},
                        QStringLiteral("未输入"));
     Label6 = kit.label(QStringLiteral("Label6"), {4430, 7605, 5440, 240}, {QColor(255, 255, 255)});
@@ -264,14 +266,14 @@ void DefaultStyleEditor::buildRightSide()
 
 void DefaultStyleEditor::load()
 {
-    m_searchScope = m_ctx.state().search.newScope();
+    m_entries->startNewSearch();
     transparency().setAtLoad(10);
     centreOn(m_ctx.screen());
     // The chooser has written the category's folder into SignInMode before the first reference.
     const QString folder = m_ctx.state().signInMode;
     if (folder.startsWith(m_ctx.programFolder()))
         m_entry->setFolder(folder);
-    refreshList();
+    m_entries->refreshList();
     // The title shows the moment from the start (not the placeholder), so an early save is named by it.
     setDateTimeMode();
     Timer2->stop();
@@ -289,10 +291,10 @@ void DefaultStyleEditor::load()
 void DefaultStyleEditor::openCategory(const QString& caption, const QString& folder)
 {
     Label2->setText(caption);
-    m_searchScope = m_ctx.state().search.newScope();
-    forgetNameHistory();
+    m_entries->startNewSearch();
+    m_entries->forgetNameHistory();
     m_entry->setFolder(folder);
-    refreshList();
+    m_entries->refreshList();
     m_ctx.setDiaryBody(Rich1);
     // Text of this category that a crash left is offered back.
     m_recovery->offerFor(folder, dialogs(), [this](const RecoveryPlace& place) {
@@ -329,7 +331,7 @@ void DefaultStyleEditor::switchPair(PictureButton* off, PictureButton* on, bool 
 
 void DefaultStyleEditor::Timer1Tick()
 {
-    Label1->setText(DateTimeStamp(m_ctx.clock().now()));
+    m_entries->clockTick();
 }
 
 void DefaultStyleEditor::status(const QString& text)
@@ -347,13 +349,9 @@ void DefaultStyleEditor::showEvent(QShowEvent* event)
 
 void DefaultStyleEditor::closeEvent(QCloseEvent* event)
 {
-    if (m_closing) {
-        SkinnedWindow::closeEvent(event);
-        return;
-    }
     // Closed from outside (the window manager): the same way out as the close button.
-    event->ignore();
-    closeCommand();
+    if (m_entries->mayClose(event))
+        SkinnedWindow::closeEvent(event);
 }
 
 void DefaultStyleEditor::mouseMoveEvent(QMouseEvent* event)
@@ -374,7 +372,7 @@ void DefaultStyleEditor::mouseDoubleClickEvent(QMouseEvent* event)
 bool DefaultStyleEditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == File1->viewport() && event->type() == QEvent::MouseMove)
-        listHover();
+        m_entries->listHover();
     else if (watched == m_reader && event->type() == QEvent::Hide)
         switchPair(Image10, Image11, false);
     return SkinnedWindow::eventFilter(watched, event);

@@ -1,9 +1,7 @@
 #pragma once
 #include "ui/anonymous/AnonymousWindows.h"
-#include "ui/window/ListingRows.h"
 #include "ui/window/SkinnedWindow.h"
 
-#include <QDateTime>
 #include <QPointer>
 #include <array>
 #include <memory>
@@ -15,6 +13,7 @@ class QTimer;
 
 namespace quillora {
 
+class AnonymousEntries;
 class AppContext;
 class CrashRecovery;
 class DiaryEntry;
@@ -126,7 +125,8 @@ private:
     void setMarker(PictureButton* marker, bool on);
     void switchPair(PictureButton* off, PictureButton* on, bool switchOn);
 
-    // Entries
+    // Entries: the shared logic, with this window's timed save and its delete button
+    void buildEntries();
     void setDateTimeMode();
     void setCustomMode();
     void saveCommand();
@@ -134,25 +134,11 @@ private:
     // says how it went either way). timed: the timed save's own write.
     bool Cunpan(bool timed = false);
     bool autoSaveDue() const;
-    // The name box was typed in and still has the focus, or was typed in a moment ago.
-    bool nameBeingTyped() const;
-    // After a save under written: a file the timed save made on its own under a name typed over
-    // since (half a name) goes; written is such a file itself when the timed save made it.
-    void settleName(const QString& written, bool madeByTimedSave);
-    // The entry in the body changed (opened, new, deleted): no earlier name is half-typed any more.
-    void forgetNameHistory();
-    void openSelected();
     void deleteSelected();
-    void refreshList();
-    QString selectedName() const;
-    void listHover();
-    // Unsaved changes would be lost: asks to save, discard or stay. True when the way is free.
-    bool mayLeaveEntry();
     void closeCommand();
     void status(const QString& text);
 
     // Tools
-    void search();
     void clearBody();
     void chooseSpareBox(int number);
     void chooseColourScheme(int scheme);
@@ -168,13 +154,9 @@ private:
     AppContext& m_ctx;
     std::unique_ptr<RichTextBody> m_body;
     std::unique_ptr<DiaryEntry> m_entry;
-    ListingRows m_rows; // File1 following the folder's listing
+    std::unique_ptr<AnonymousEntries> m_entries;
     QPointer<QWidget> m_reader;
     CrashRecovery* m_recovery = nullptr;
-    quint64 m_searchScope = 0; // the search's scope (SearchWalk) of the entry in the body
-    QDateTime m_nameTypedAt;   // the name box's last keystroke, until the name is written or dropped
-    QString m_madeByTimedSave; // the file the timed save made on its own and nobody has asked for yet
-    bool m_closing = false;
 };
 
 } // namespace quillora

@@ -4,6 +4,7 @@
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "store/DiaryEntry.h"
+#include "ui/anonymous/AnonymousEntries.h"
 #include "ui/anonymous/GraphicsPanel.h"
 #include "ui/window/CommandList.h"
 #include "ui/window/ControlKit.h"
@@ -87,6 +88,7 @@ AntiqueStyleEditor::AntiqueStyleEditor(AppContext& ctx)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &AntiqueStyleEditor::Timer1Tick);
+    buildEntries();
 
     // What each command runs, in the order of the list.
     m_commands = {
@@ -137,6 +139,7 @@ AntiqueStyleEditor::AntiqueStyleEditor(AppContext& ctx)
         Rich1, ctx.recoveryFiles(), QString::fromLatin1(DesignerName),
         [this] { return !m_entry->folder().isEmpty() && m_entry->hasUnsavedText(); }, this);
     m_recovery->setPlace([this] { return RecoveryPlace{m_entry->folder(), m_entry->currentFileName()}; });
+    m_entries->setRecovery(m_recovery);
     installEditorKeys(this, Rich1,
                       {[this] { Cunpan(); }, [this] { newEntry(); },
                        [this] {
@@ -403,7 +406,7 @@ void AntiqueStyleEditor::minimise()
 bool AntiqueStyleEditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == File1->viewport() && event->type() == QEvent::MouseMove)
-        listHover();
+        m_entries->listHover();
     return SkinnedWindow::eventFilter(watched, event);
 }
 

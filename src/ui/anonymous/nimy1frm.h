@@ -1,6 +1,5 @@
 #pragma once
 #include "ui/anonymous/AnonymousSideWindows.h"
-#include "ui/window/ListingRows.h"
 #include "ui/window/SkinnedWindow.h"
 
 #include <array>
@@ -14,6 +13,7 @@ class QTimer;
 
 namespace quillora {
 
+class AnonymousEntries;
 class AppContext;
 class CrashRecovery;
 class DiaryEntry;
@@ -109,19 +109,14 @@ private:
     void buildGraphicsPanel();
     void fillCommandList();
     void load();
-    void refreshList();
-    void listHover();
+    void buildEntries();
     void emptyBody();
     void caretTo(int position);
-    // Asks whether to save unsaved changes; true when the entry may be left.
-    bool mayLeaveEntry();
     void showGraphicsPanel();
     void refused(const QString& text);
     void status(const QString& text);
     // The body and the toolbar in their places for the toolbar's side and whether it is shown.
     void layOutToolbar();
-    // A search of another entry begins: from its start, with the search status back to its prompt.
-    void startNewSearch();
 
     // What the search status says until a search has run in the entry shown.
     static inline const QString SearchPrompt = QStringLiteral("请在上方输入搜索内容");
@@ -129,12 +124,10 @@ private:
     AppContext& m_ctx;
     std::unique_ptr<RichTextBody> m_body;
     std::unique_ptr<DiaryEntry> m_entry;
-    ListingRows m_rows; // File1 following the folder's listing
+    std::unique_ptr<AnonymousEntries> m_entries;
     std::array<std::function<void()>, CommandCount> m_commands;
-    bool m_leaving = false;
     bool m_toolbarUp = false; // 工具条上移: the toolbar goes above the body
     CrashRecovery* m_recovery = nullptr;
-    quint64 m_searchScope = 0; // the search's scope (SearchWalk) of the entry in the body
 };
 
 } // namespace quillora
