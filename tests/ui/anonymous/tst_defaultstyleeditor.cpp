@@ -1,7 +1,7 @@
 // The default-style anonymous editor driven as a person does, opened from the chooser: saving under the
 // moment or a typed name, the timed save, opening, deleting, the search, the numbered lines, the
 // colour schemes, the switches and the side windows it calls, and the way out with unsaved text.
-#include "TestContext.h"
+#include "AnonymousEditorFixture.h"
 #include "platform/Twips.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/anonymous/AnonymousChooser.h"
@@ -28,6 +28,8 @@
 #include <QTimer>
 
 using namespace quillora;
+using test::entryText;
+using test::writeEntry;
 
 namespace {
 
@@ -41,27 +43,16 @@ void click(QWidget* w)
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
-QString entryText(const QString& path)
-{
-    RichTextControl reader;
-    return reader.LoadFile(path) ? reader.Text() : QStringLiteral("<unreadable>");
-}
-
-void writeEntry(const QString& path, const QString& text)
-{
-    RichTextControl writer;
-    writer.setText(text);
-    QVERIFY(writer.SaveFile(path));
-}
-
 } // namespace
 
-class EditorTest : public QObject
+class EditorTest : public QObject, public test::AnonymousEditorFixture
 {
     Q_OBJECT
 
+public:
+    EditorTest() : AnonymousEditorFixture(Folder, Moment) {}
+
 private:
-    std::unique_ptr<test::TestContext> env;
     DefaultStyleEditor* w = nullptr;
 
     DefaultStyleEditor* open(int index = 2)
@@ -72,7 +63,6 @@ private:
         w = env->ctx().windows().get<DefaultStyleEditor>();
         return w;
     }
-    QStringList files() const { return QDir(env->path(Folder)).entryList(QDir::Files | QDir::Hidden); }
     void type(const QString& text)
     {
         w->Rich1->setFocus();
@@ -85,27 +75,18 @@ private:
         w->Text1->selectAll();
         w->Text1->insert(name);
     }
-    void clickEntry(const QString& name, bool twice = false)
-    {
-        const QList<QListWidgetItem*> found = w->File1->findItems(name, Qt::MatchExactly);
-        QVERIFY2(!found.isEmpty(), qPrintable(name));
-        const QPoint at = w->File1->visualItemRect(found.first()).center();
-        QTest::mouseClick(w->File1->viewport(), Qt::LeftButton, {}, at);
-        if (twice)
-            QTest::mouseDClick(w->File1->viewport(), Qt::LeftButton, {}, at);
-    }
+    void clickEntry(const QString& name, bool twice = false) { test::clickEntryNamed(w->File1, name, twice); }
 
 private slots:
     void init()
     {
-        env = std::make_unique<test::TestContext>();
-        env->clock().set(Moment);
+        startProgram();
         QGuiApplication::clipboard()->clear();
     }
     void cleanup()
     {
         w = nullptr;
-        env.reset();
+        endProgram();
     }
 
     void loadsAsTheWindowDescribes()

@@ -1,7 +1,7 @@
 // The antique-style anonymous editor driven as a person does: opened from the chooser, the command list
 // by clicks, arrow keys and Enter, the toolbar, the naming modes and saves, the list, the search, the
 // restore token and the way back to the chooser.
-#include "TestContext.h"
+#include "AnonymousEditorFixture.h"
 #include "app/SignInWindow.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/anonymous/AnonymousChooser.h"
@@ -26,6 +26,8 @@
 #include <QTimer>
 
 using namespace quillora;
+using test::entryText;
+using test::writeEntry;
 
 namespace {
 
@@ -55,27 +57,16 @@ void hoverOver(QWidget* w, QPoint at)
     QApplication::sendEvent(w, &move);
 }
 
-QString entryText(const QString& path)
-{
-    RichTextControl reader;
-    return reader.LoadFile(path) ? reader.Text() : QStringLiteral("<unreadable>");
-}
-
-void writeEntry(const QString& path, const QString& text)
-{
-    RichTextControl writer;
-    writer.setText(text);
-    QVERIFY(writer.SaveFile(path));
-}
-
 } // namespace
 
-class AntiqueEditorTest : public QObject
+class AntiqueEditorTest : public QObject, public test::AnonymousEditorFixture
 {
     Q_OBJECT
 
+public:
+    AntiqueEditorTest() : AnonymousEditorFixture(Folder, Moment) {}
+
 private:
-    std::unique_ptr<test::TestContext> env;
     AnonymousChooser* chooser = nullptr;
     AntiqueStyleEditor* w = nullptr;
 
@@ -91,7 +82,6 @@ private:
         w = env->ctx().windows().get<AntiqueStyleEditor>();
         return w;
     }
-    QStringList files() const { return QDir(env->path(Folder)).entryList(QDir::Files | QDir::Hidden); }
     QListWidgetItem* command(const QString& caption) const
     {
         const QList<QListWidgetItem*> found = w->List1->findItems(caption, Qt::MatchExactly);
@@ -103,15 +93,7 @@ private:
         QVERIFY2(item, qPrintable(caption));
         QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, w->List1->visualItemRect(item).center());
     }
-    void clickEntry(const QString& name, bool twice = false)
-    {
-        const QList<QListWidgetItem*> found = w->File1->findItems(name, Qt::MatchExactly);
-        QVERIFY2(!found.isEmpty(), qPrintable(name));
-        const QPoint at = w->File1->visualItemRect(found.first()).center();
-        QTest::mouseClick(w->File1->viewport(), Qt::LeftButton, {}, at);
-        if (twice)
-            QTest::mouseDClick(w->File1->viewport(), Qt::LeftButton, {}, at);
-    }
+    void clickEntry(const QString& name, bool twice = false) { test::clickEntryNamed(w->File1, name, twice); }
     double selectionSize()
     {
         w->Rich1->setSelStart(0);
@@ -120,16 +102,12 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<test::TestContext>();
-        env->clock().set(Moment);
-    }
+    void init() { startProgram(); }
     void cleanup()
     {
         w = nullptr;
         chooser = nullptr;
-        env.reset();
+        endProgram();
     }
 
     void theChooserOpensItOnTheCategory()
