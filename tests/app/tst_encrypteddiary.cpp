@@ -1,6 +1,7 @@
 // The encrypted diary driven as a person does: the switch in the password panel, the sign-in that
 // unlocks, the password change, the recovery code; then what lies on disk.
 #include "Drive.h"
+#include "EntryFiles.h"
 #include "TestContext.h"
 #include "app/EncryptionPanel.h"
 #include "app/PasswordPanel.h"
@@ -30,13 +31,6 @@ namespace {
 
 const QString Word = QStringLiteral("秘密花园");
 const QString Folder0 = QStringLiteral("/user/userb/c0301a/");
-
-void writeEntry(const QString& path, const QString& text)
-{
-    RichTextControl writer;
-    writer.setText(text);
-    QVERIFY(writer.SaveFile(path));
-}
 
 // Every file below the folders that holds the word in UTF-8, UTF-16 (either order) or GB18030.
 QStringList filesHolding(const QString& word, const QStringList& folders)

@@ -1,25 +1,10 @@
 #include "AnonymousEditorFixture.h"
 
-#include "platform/richtext/RichTextControl.h"
-
 #include <QDir>
 #include <QListWidget>
 #include <QTest>
 
 namespace quillora::test {
-
-QString entryText(const QString& path)
-{
-    RichTextControl reader;
-    return reader.LoadFile(path) ? reader.Text() : QStringLiteral("<unreadable>");
-}
-
-void writeEntry(const QString& path, const QString& text)
-{
-    RichTextControl writer;
-    writer.setText(text);
-    QVERIFY(writer.SaveFile(path));
-}
 
 void clickEntryNamed(QListWidget* list, const QString& name, bool twice)
 {

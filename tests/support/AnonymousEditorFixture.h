@@ -1,4 +1,5 @@
 #pragma once
+#include "EntryFiles.h"
 #include "TestContext.h"
 
 #include <QDateTime>
@@ -10,10 +11,6 @@ class QListWidget;
 
 namespace quillora::test {
 
-// The text of the rich-text entry at path, or "<unreadable>".
-QString entryText(const QString& path);
-// Writes an entry holding text at path, as an editor saves it.
-void writeEntry(const QString& path, const QString& text);
 // Clicks the list's entry of that name (twice: then double-clicks it too); a missing name fails the test.
 void clickEntryNamed(QListWidget* list, const QString& name, bool twice = false);
 

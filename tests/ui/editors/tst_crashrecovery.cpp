@@ -2,6 +2,7 @@
 // back at the next start; a save, an answer of no or a way out of a window removes the copy; the copy
 // goes back to its entry and its category, and belongs to its window, its category and its run.
 #include "EditorFixture.h"
+#include "EntryFiles.h"
 #include "app/Startup.h"
 #include "platform/richtext/RtfReader.h"
 #include "store/RecoveryFiles.h"
@@ -59,12 +60,6 @@ QStringList copiesIn(const QString& programFolder)
             found << path;
     }
     return found;
-}
-
-QString entryText(const QString& path)
-{
-    RichTextControl reader;
-    return reader.LoadFile(path) ? reader.Text() : QStringLiteral("<unreadable>");
 }
 
 // The child: the program on the given folder after a user sign-in, its main window typing the text

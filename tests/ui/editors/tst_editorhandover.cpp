@@ -2,6 +2,7 @@
 // text both ways, the hand-back counted as a change that the silent saves store, a fresh undo history,
 // and the tool windows writing into whichever body holds the text.
 #include "EditorFixture.h"
+#include "EntryFiles.h"
 #include "ui/editors/FontBarEditor.h"
 #include "ui/editors/TransparentEditor.h"
 #include "ui/panels/BYpicform.h"
@@ -14,18 +15,13 @@
 
 using namespace quillora;
 using test::click;
+using test::entryText;
 using test::type;
 
 namespace {
 
 const QString Folder0 = QStringLiteral("user/userb/c0301a/");
 const QString SavedName = QStringLiteral("2010年09月02日18时42分06秒.mmi");
-
-QString entryText(const QString& path)
-{
-    RichTextControl reader;
-    return reader.LoadFile(path) ? reader.Text() : QStringLiteral("<unreadable>");
-}
 
 int objectCount(const RichTextControl* body)
 {

@@ -1,6 +1,7 @@
 // The usual keys in every writing window, pressed as a person presses them; printing and the PDF of the
 // main window's entry.
 #include "EditorFixture.h"
+#include "EntryFiles.h"
 #include "platform/richtext/RichTextFormats.h"
 #include "ui/anonymous/AnonymousChooser.h"
 #include "ui/anonymous/DefaultStyleEditor.h"
@@ -28,12 +29,6 @@ void press(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::Contr
 {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
     QTest::keyClick(target, Qt::Key(key), modifiers);
-}
-
-QString entryText(const QString& path)
-{
-    RichTextControl reader;
-    return reader.LoadFile(path) ? reader.Text() : QStringLiteral("<unreadable>");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The main window driven as a person does: typing, clicking the column buttons, the list, the
 // category panel and the naming area, then checking the window and the diary folders.
 #include "Drive.h"
+#include "EntryFiles.h"
 #include "TestContext.h"
 #include "platform/NativeFiles.h"
 #include "platform/richtext/RichTextControl.h"
@@ -39,20 +40,6 @@ namespace {
 const QDateTime Moment(QDate(2010, 9, 2), QTime(18, 42, 6)); // a Thursday
 const QString StandardName = QStringLiteral("2010年09月02日18时42分06秒.mmi");
 const QString Folder0 = QStringLiteral("user/userb/c0301a/");
-
-// A real diary document with that text, written by the rich-text control.
-void writeEntry(const QString& path, const QString& text)
-{
-    RichTextControl writer;
-    writer.setText(text);
-    QVERIFY(writer.SaveFile(path));
-}
-
-QString entryText(const QString& path)
-{
-    RichTextControl reader;
-    return reader.LoadFile(path) ? reader.Text() : QStringLiteral("<unreadable>");
-}
 
 } // namespace
 
