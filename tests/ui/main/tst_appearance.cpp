@@ -2,6 +2,7 @@
 // clicked and swept over, presets and numbered sizes pressed and released through the window, the font
 // dialog answered, skins and schemes chosen and saved. Checked on the screen, the body and uib.txt,
 // and in a main window loaded afresh.
+#include "MainWindowFixture.h"
 #include "TestContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "store/TextFile.h"
@@ -44,21 +45,16 @@ QImage image(const QPixmap& p)
 
 } // namespace
 
-class AppearanceTest : public QObject
+class AppearanceTest : public QObject, public test::MainWindowFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TestContext> env;
-    Form1* w = nullptr;
     ColourPanel* zipic = nullptr;
 
     void load()
     {
-        w = env->ctx().windows().get<Form1>();
-        w->move(0, 0);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        loadAtCorner();
         zipic = w->zipic;
     }
     // The main window of the next sign-in: the old one goes, a new one loads.
@@ -103,16 +99,11 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<test::TestContext>();
-        env->ctx().state().signInMode = QStringLiteral("userb");
-    }
+    void init() { startProgram(); }
     void cleanup()
     {
-        w = nullptr;
         zipic = nullptr;
-        env.reset();
+        endProgram();
     }
 
     void toolIconsOpenTheirPanels()

@@ -2,6 +2,7 @@
 // category panel and the naming area, then checking the window and the diary folders.
 #include "Drive.h"
 #include "EntryFiles.h"
+#include "MainWindowFixture.h"
 #include "TestContext.h"
 #include "platform/NativeFiles.h"
 #include "platform/richtext/RichTextControl.h"
@@ -43,20 +44,11 @@ const QString Folder0 = QStringLiteral("user/userb/c0301a/");
 
 } // namespace
 
-class Form1Test : public QObject
+class Form1Test : public QObject, public test::MainWindowFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TestContext> env;
-    Form1* w = nullptr;
-
-    Form1* load()
-    {
-        w = env->ctx().windows().get<Form1>();
-        w->show();
-        return w;
-    }
     QStringList filesIn(const QString& relative) const
     {
         return QDir(env->path(relative)).entryList(QDir::Files | QDir::Hidden);
@@ -81,15 +73,10 @@ private:
 private slots:
     void init()
     {
-        env = std::make_unique<test::TestContext>();
+        startProgram();
         env->clock().set(Moment);
-        env->ctx().state().signInMode = QStringLiteral("userb");
     }
-    void cleanup()
-    {
-        w = nullptr;
-        env.reset();
-    }
+    void cleanup() { endProgram(); }
 
     void loadShowsCategoryZeroAndTheDay()
     {

@@ -1,6 +1,7 @@
 // The main window's ways out of sight, driven as a person does: the transfer tool in each mode, the
 // transfer settings panel, the character chooser, the floating character window with its shape, its
 // animation and its double-click, and the switches to the stand-alone editors.
+#include "MainWindowFixture.h"
 #include "TestContext.h"
 #include "art/Characters.h"
 #include "platform/richtext/RichTextControl.h"
@@ -71,20 +72,11 @@ QPoint pointOfFigure(const QImage& frame)
 
 } // namespace
 
-class HideModesTest : public QObject
+class HideModesTest : public QObject, public test::MainWindowFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TestContext> env;
-    Form1* w = nullptr;
-
-    Form1* load()
-    {
-        w = env->ctx().windows().get<Form1>();
-        w->show();
-        return w;
-    }
     // The main window (8920 x 7230 twips) in the middle of the screen, reckoned in twips.
     QPoint centred() const
     {
@@ -107,16 +99,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<test::TestContext>();
-        env->ctx().state().signInMode = QStringLiteral("userb");
-    }
-    void cleanup()
-    {
-        w = nullptr;
-        env.reset();
-    }
+    void init() { startProgram(); }
+    void cleanup() { endProgram(); }
 
     // Right after the load the mode is 1: the window goes down so that only a strip of its top stays on
     // the screen, and a double-click on that strip brings it back to the middle of the screen. A task bar

@@ -1,6 +1,7 @@
 // The music panel and the web search panel of the main window, clicked and typed into as a person
 // does; checked on what the MIDI device was told, the messages shown and the addresses the desktop was
 // asked to open.
+#include "MainWindowFixture.h"
 #include "TestContext.h"
 #include "platform/MidiDevice.h"
 #include "ui/main/Form1.h"
@@ -26,21 +27,12 @@ void click(QWidget* control)
 
 } // namespace
 
-class MusicAndWebTest : public QObject
+class MusicAndWebTest : public QObject, public test::MainWindowFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TestContext> env;
-    Form1* w = nullptr;
-
-    void load()
-    {
-        w = env->ctx().windows().get<Form1>();
-        w->move(0, 0);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-    }
+    void load() { loadAtCorner(); }
     MusicPanel* openMusic()
     {
         click(w->toolbar[7]);
@@ -62,16 +54,11 @@ private:
 private slots:
     void init()
     {
-        env = std::make_unique<test::TestContext>();
-        env->ctx().state().signInMode = QStringLiteral("userb");
+        startProgram();
         for (int n : {5, 12})
             test::writeBytes(env->path(QStringLiteral("mid/%1.mid").arg(n)), "MThd");
     }
-    void cleanup()
-    {
-        w = nullptr;
-        env.reset();
-    }
+    void cleanup() { endProgram(); }
 
     void choosingAPieceShowsItsTitleAndPlayStartsIt()
     {

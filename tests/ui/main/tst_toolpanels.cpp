@@ -3,6 +3,7 @@
 // window, as the platform delivers it, so the press-and-drop grab is real), and the picture window's
 // buttons are clicked. Checked on the body, the clipboard, the window and tool.txt.
 #include "Drive.h"
+#include "MainWindowFixture.h"
 #include "TestContext.h"
 #include "art/NumberedSets.h"
 #include "platform/richtext/PictureData.h"
@@ -51,21 +52,15 @@ int picturesIn(const QTextDocument* doc)
 
 } // namespace
 
-class ToolPanelsTest : public QObject
+class ToolPanelsTest : public QObject, public test::MainWindowFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TestContext> env;
-    Form1* w = nullptr;
-
     void load(const QDateTime& moment = QDateTime(QDate(2024, 5, 7), QTime(9, 3, 2)))
     {
         env->clock().set(moment);
-        w = env->ctx().windows().get<Form1>();
-        w->move(0, 0);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        loadAtCorner();
     }
     void pressAndRelease(QWidget* control) { pressAndDrop(control, control); }
     void setBody(const QString& text, int selStart, int selLength)
@@ -76,16 +71,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<test::TestContext>();
-        env->ctx().state().signInMode = QStringLiteral("userb");
-    }
-    void cleanup()
-    {
-        w = nullptr;
-        env.reset();
-    }
+    void init() { startProgram(); }
+    void cleanup() { endProgram(); }
 
     void toolbarOpensEachPanelInTheSlot()
     {
