@@ -1,6 +1,7 @@
 #pragma once
 // The main window of a signed-in user, shown, from which the stand-alone editors are opened by their
 // switches, as a person opens them.
+#include "Menus.h"
 #include "TestContext.h"
 #include "platform/Twips.h"
 #include "platform/richtext/RichTextControl.h"
@@ -68,27 +69,7 @@ public:
     // A right-button press on the body, then a click on each caption in turn (through the submenus).
     static void chooseFromMenu(RichTextControl* body, QMenu* menu, const QStringList& path)
     {
-        const QPoint at(20, 20);
-        QTest::mousePress(body->viewport(), Qt::RightButton, {}, at);
-        QTest::mouseRelease(body->viewport(), Qt::RightButton, {}, at);
-        QMenu* current = menu;
-        QTRY_VERIFY(current->isVisible());
-        for (const QString& caption : path) {
-            QAction* item = nullptr;
-            for (QAction* a : current->actions()) {
-                if (a->text() == caption)
-                    item = a;
-            }
-            QVERIFY2(item, qPrintable(caption));
-            const QPoint centre = current->actionGeometry(item).center();
-            QTest::mouseMove(current, centre);
-            QTest::mouseClick(current, Qt::LeftButton, {}, centre);
-            if (item->menu()) {
-                current = item->menu();
-                QTRY_VERIFY2(current->isVisible(), qPrintable(caption));
-            }
-        }
-        QTRY_VERIFY(!menu->isVisible());
+        test::chooseFromMenu(body->viewport(), menu, path);
     }
 };
 

@@ -2,6 +2,8 @@
 // clicks on the items (through the submenus), with the dialogs answered by script. Checked on the body,
 // the clipboard and, for pictures and objects, on the saved diary file.
 #include "Drive.h"
+#include "MainWindowFixture.h"
+#include "Menus.h"
 #include "TestContext.h"
 #include "platform/richtext/RichTextControl.h"
 #include "platform/richtext/RichTextFormats.h"
@@ -77,42 +79,15 @@ QStringList objectsOf(const QTextDocument* doc)
 
 } // namespace
 
-class EditMenuTest : public QObject
+class EditMenuTest : public QObject, public test::MainWindowFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TestContext> env;
-    Form1* w = nullptr;
-
     QMenu* menu() const { return w->editCommands->menu(); }
 
     // Right button on the body, then a click on each caption in turn (a submenu opens on its click).
-    void choose(const QStringList& path)
-    {
-        QWidget* viewport = w->Rich1->viewport();
-        const QPoint at(20, 20);
-        QTest::mousePress(viewport, Qt::RightButton, {}, at);
-        QTest::mouseRelease(viewport, Qt::RightButton, {}, at);
-        QMenu* current = menu();
-        QTRY_VERIFY(current->isVisible());
-        for (const QString& caption : path) {
-            QAction* item = nullptr;
-            for (QAction* a : current->actions()) {
-                if (a->text() == caption)
-                    item = a;
-            }
-            QVERIFY2(item, qPrintable(caption));
-            const QPoint centre = current->actionGeometry(item).center();
-            QTest::mouseMove(current, centre);
-            QTest::mouseClick(current, Qt::LeftButton, {}, centre);
-            if (item->menu()) {
-                current = item->menu();
-                QTRY_VERIFY2(current->isVisible(), qPrintable(caption));
-            }
-        }
-        QTRY_VERIFY(!menu()->isVisible());
-    }
+    void choose(const QStringList& path) { test::chooseFromMenu(w->Rich1->viewport(), menu(), path); }
     void quick(const QString& caption) { choose({QStringLiteral("文字快捷设置"), caption}); }
     void insert(const QString& caption) { choose({QStringLiteral("添加"), caption}); }
 
@@ -153,20 +128,12 @@ private:
 private slots:
     void init()
     {
-        env = std::make_unique<test::TestContext>();
+        startProgram();
         env->clock().set(QDateTime(QDate(2024, 5, 7), QTime(9, 3, 2)));
-        env->ctx().state().signInMode = QStringLiteral("userb");
-        w = env->ctx().windows().get<Form1>();
-        w->move(0, 0);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        loadAtCorner();
         clipboard()->clear();
     }
-    void cleanup()
-    {
-        w = nullptr;
-        env.reset();
-    }
+    void cleanup() { endProgram(); }
 
     // The window's own commands are found in the menu too, with their keys beside them: the search,
     // the calendar, printing, and the export of the category or the whole diary into one document.
