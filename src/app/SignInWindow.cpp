@@ -389,6 +389,7 @@ void SignInWindow::userSignIn()
         m_ctx.windows().unload<Form1>();
     hide();
     if (QWidget* form1 = m_ctx.windows().get<Form1>()) {
+        m_ctx.dialogs().setParentWindow(form1);
         form1->show();
         form1->activateWindow();
     }
@@ -398,8 +399,10 @@ void SignInWindow::anonymousSignIn()
 {
     hide();
     m_startScreens->discard();
-    if (QWidget* chooser = m_ctx.windows().get<AnonymousChooser>())
+    if (QWidget* chooser = m_ctx.windows().get<AnonymousChooser>()) {
+        m_ctx.dialogs().setParentWindow(chooser);
         chooser->show();
+    }
 }
 
 void SignInWindow::showEvent(QShowEvent* event)

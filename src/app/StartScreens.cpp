@@ -102,7 +102,6 @@ void StartScreens::show(int number)
         if (const std::optional<ZodiacPick> pick = XZHF(m_clock.now().date())) {
             m_window.setFace(zodiacPictureName(pick->picture));
             m_restoreImage.setToolTip(pick->tooltip);
-            m_shownZodiac = pick->picture;
         }
         m_shown = 3;
     } else if (number >= 1 && number <= StartScreenCount) {

@@ -47,8 +47,7 @@ public:
     void discard();
 
     const QString& holder() const { return m_holder; }
-    int shownPicture() const { return m_shown; }      // 1..14, 0 before any
-    int shownZodiac() const { return m_shownZodiac; } // when number 3 is shown
+    int shownPicture() const { return m_shown; } // 1..14, 0 before any
 
 private:
     void show(int number);
@@ -59,7 +58,6 @@ private:
     QString m_file;
     QString m_holder;
     int m_shown = 0;
-    int m_shownZodiac = 0;
 };
 
 } // namespace quillora

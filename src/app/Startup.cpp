@@ -33,6 +33,7 @@ SignInWindow* startProgram(AppContext& ctx, std::function<void()> prepared)
     auto* signIn = ctx.windows().get<SignInWindow>();
     if (!signIn)
         return nullptr;
+    ctx.dialogs().setParentWindow(signIn);
     signIn->show();
     runAfterFirstPaint(signIn, [&ctx, prepared = std::move(prepared)] {
         // A diary an older version made is readable by others: made the user's alone, once.

@@ -1,4 +1,5 @@
 #pragma once
+#include "context/HideMode.h"
 #include "context/WindowRegistry.h"
 #include "media/MusicPlayer.h"
 #include "platform/Clock.h"
@@ -47,14 +48,15 @@ struct ProgramState
     QString userName;
     QString userPassword; // the stored password hash, never the password itself
     SearchWalk search;    // SearchPosition with the text and the entry it belongs to
-    int hideMode = 0;
+    HideMode hideMode = HideMode::None;
     int characterIndex = 0;
     // Said once in the main window's status line at its load: what the start did to the diary's files.
     QString startNotice;
 };
 
 // Made once in main() and handed to every window: the program folder, the services, the shared values
-// and the window registry. There are no other globals.
+// and the window registry. No other state of the run is global (docs/ARCHITECTURE.md names the few
+// function-local caches).
 class AppContext
 {
 public:

@@ -22,16 +22,21 @@ QStringList WindowRegistry::registeredNames() const
     return names;
 }
 
+bool WindowRegistry::knows(const QString& designerName, const char* asked) const
+{
+    if (m_factories.count(designerName) != 0)
+        return true;
+    qCritical("WindowRegistry: no window is named \"%s\" (%s)", qUtf8Printable(designerName), asked);
+    return false;
+}
+
 QWidget* WindowRegistry::window(const QString& designerName)
 {
     if (QWidget* w = m_loaded.value(designerName))
         return w;
-    const auto it = m_factories.find(designerName);
-    if (it == m_factories.end()) {
-        qCritical("WindowRegistry: no window is named \"%s\"", qUtf8Printable(designerName));
+    if (!knows(designerName, "window"))
         return nullptr;
-    }
-    QWidget* w = it->second(m_ctx);
+    QWidget* w = m_factories.at(designerName)(m_ctx);
     if (!w)
         return nullptr;
     if (w->objectName().isEmpty())
@@ -45,11 +50,13 @@ QWidget* WindowRegistry::window(const QString& designerName)
 
 bool WindowRegistry::isLoaded(const QString& designerName) const
 {
-    return !m_loaded.value(designerName).isNull();
+    return knows(designerName, "isLoaded") && !m_loaded.value(designerName).isNull();
 }
 
 void WindowRegistry::unload(const QString& designerName)
 {
+    if (!m_loaded.contains(designerName) && !knows(designerName, "unload"))
+        return;
     QPointer<QWidget> w = m_loaded.take(designerName);
     if (w) {
         w->hide();

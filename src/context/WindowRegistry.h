@@ -15,8 +15,8 @@ class AppContext;
 // runs or until they are unloaded. A window is named by its class's designer name (the class's
 // DesignerName, which is also the window's objectName), and a window reaches another through here:
 //   ctx.windows().get<Form1>()
-// Asking for a name that nothing registers is a fault of the code that asks: it is reported with qCritical
-// (which fails a test) and gives no window.
+// Asking for, testing or unloading a name that nothing registers is a fault of the code that asks: it is
+// reported with qCritical (which fails a test), gives no window, and counts as not loaded.
 class WindowRegistry
 {
 public:
@@ -36,7 +36,6 @@ public:
     {
         registerWindow(nameOf<T>(), std::move(factory));
     }
-    bool isRegistered(const QString& designerName) const { return m_factories.count(designerName) != 0; }
     QStringList registeredNames() const;
 
     // The window, made (loaded) on the first reference; an unknown name gives nullptr and a critical
@@ -44,6 +43,7 @@ public:
     QWidget* window(const QString& designerName);
     template <typename T> T* get() { return qobject_cast<T*>(window(nameOf<T>())); }
 
+    // Whether the window is loaded now; an unknown name is reported as window() reports it.
     bool isLoaded(const QString& designerName) const;
     template <typename T> bool isLoaded() const { return isLoaded(nameOf<T>()); }
     // Closes and deletes the window; the next reference loads it afresh.
@@ -52,6 +52,9 @@ public:
     void unloadAll();
 
 private:
+    // Whether anything registers the name; reports an unknown one, naming what was asked of it.
+    bool knows(const QString& designerName, const char* asked) const;
+
     AppContext& m_ctx;
     std::map<QString, Factory> m_factories;
     QHash<QString, QPointer<QWidget>> m_loaded;

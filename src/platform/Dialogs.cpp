@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -14,9 +15,21 @@
 
 namespace quillora {
 
+void Dialogs::setParentWindow(QWidget* parent)
+{
+    m_parent = parent;
+}
+
+QWidget* Dialogs::parentWindow() const
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return m_parent && m_parent->isVisible() ? m_parent.data() : nullptr;
+}
+
 void QtDialogs::message(const QString& text, const QString& title, MessageIcon icon)
 {
-    QMessageBox box(m_parent);
+    QMessageBox box(parentWindow());
     box.setWindowTitle(title.isEmpty() ? QStringLiteral("Quillora") : title);
     box.setText(text);
     switch (icon) {
@@ -39,7 +52,7 @@ void QtDialogs::message(const QString& text, const QString& title, MessageIcon i
 
 SaveAnswer QtDialogs::askSaveChanges(const QString& text, const QString& title)
 {
-    QMessageBox box(m_parent);
+    QMessageBox box(parentWindow());
     box.setWindowTitle(title.isEmpty() ? QStringLiteral("Quillora") : title);
     box.setText(text);
     box.setIcon(QMessageBox::Question);
@@ -97,7 +110,7 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial)
     const QFontInfo drawn(font);
     if (drawn.family().compare(initial.name, Qt::CaseInsensitive) == 0 && !drawn.styleName().isEmpty())
         font.setStyleName(drawn.styleName());
-    QFontDialog dialog(m_parent);
+    QFontDialog dialog(parentWindow());
     if (initial.flags & FontChoice::TrueTypeOnly)
         dialog.setOption(QFontDialog::ScalableFonts); // the outline fonts, as close as fontconfig gets
     dialog.setCurrentFont(font);
@@ -131,7 +144,7 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial)
 
 std::optional<QColor> QtDialogs::chooseColor(const QColor& initial)
 {
-    const QColor c = QColorDialog::getColor(initial, m_parent);
+    const QColor c = QColorDialog::getColor(initial, parentWindow());
     if (!c.isValid())
         return std::nullopt;
     return c;
@@ -161,7 +174,7 @@ static QStringList qtFilters(const QString& filter)
 std::optional<FileChoice> QtDialogs::openFile(const QString& title, const QString& filter, int filterIndex,
                                               const QString& directory)
 {
-    QFileDialog dlg(m_parent, title, directory);
+    QFileDialog dlg(parentWindow(), title, directory);
     dlg.setFileMode(QFileDialog::ExistingFile);
     const QStringList filters = qtFilters(filter);
     dlg.setNameFilters(filters);
@@ -174,7 +187,7 @@ std::optional<FileChoice> QtDialogs::openFile(const QString& title, const QStrin
 
 bool QtDialogs::askYesNo(const QString& text, const QString& title)
 {
-    QMessageBox box(m_parent);
+    QMessageBox box(parentWindow());
     box.setWindowTitle(title.isEmpty() ? QStringLiteral("Quillora") : title);
     box.setText(text);
     box.setIcon(QMessageBox::Question);
@@ -190,7 +203,7 @@ bool QtDialogs::askYesNo(const QString& text, const QString& title)
 std::optional<QString> QtDialogs::saveFile(const QString& title, const QString& filter,
                                            const QString& suggestedPath)
 {
-    QFileDialog dlg(m_parent, title);
+    QFileDialog dlg(parentWindow(), title);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setNameFilters(qtFilters(filter));
     dlg.selectFile(suggestedPath);
@@ -201,7 +214,7 @@ std::optional<QString> QtDialogs::saveFile(const QString& title, const QString& 
 
 bool QtDialogs::setUpPrinter(QPrinter& printer, const QString& title)
 {
-    QPrintDialog dlg(&printer, m_parent);
+    QPrintDialog dlg(&printer, parentWindow());
     dlg.setWindowTitle(title);
     return dlg.exec() == QDialog::Accepted;
 }

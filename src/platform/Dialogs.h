@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <deque>
 #include <functional>
@@ -70,10 +71,16 @@ public:
                                             const QString& suggestedPath) = 0;
     // The system's print dialog sets up the printer; false when the user cancelled.
     virtual bool setUpPrinter(QPrinter& printer, const QString& title) = 0;
-    void setParentWindow(QWidget* parent) { m_parent = parent; }
+    // The window a dialog stands over when none of the program's windows is active (the main window
+    // once the user has signed in); a window that has since gone or is hidden leaves the dialog alone.
+    void setParentWindow(QWidget* parent);
 
 protected:
-    QWidget* m_parent = nullptr;
+    // The window the next dialog belongs to: the active one, else the parent window while it is shown.
+    QWidget* parentWindow() const;
+
+private:
+    QPointer<QWidget> m_parent;
 };
 
 class QtDialogs final : public Dialogs

@@ -36,13 +36,12 @@ class FakeScreen final : public Screen
 public:
     explicit FakeScreen(QSize size = QSize(1280, 800)) : m_size(size) {}
     QSize size() const override { return m_size; }
-    QPoint cursorPos() const override { return m_cursor; }
+    QPoint cursorPos() const override { return {}; }
     QRect availableGeometry() const override
     {
         return m_available.isValid() ? m_available : QRect(QPoint(0, 0), m_size);
     }
     bool composites() const override { return m_composites; }
-    void setCursorPos(QPoint p) { m_cursor = p; }
     void setComposites(bool on) { m_composites = on; }
     void setSize(QSize s) { m_size = s; }
     // A task bar or panel takes the rest of the screen; an invalid rectangle gives the whole screen back.
@@ -50,7 +49,6 @@ public:
 
 private:
     QSize m_size;
-    QPoint m_cursor;
     QRect m_available;
     bool m_composites = false;
 };

@@ -21,11 +21,6 @@ QString DataLayout::dataRoot() const
     return m_programFolder + QStringLiteral("/user/");
 }
 
-QString DataLayout::musicFile(int number) const
-{
-    return m_programFolder + QStringLiteral("/mid/%1.mid").arg(number);
-}
-
 QString DataLayout::relativeDiaryFolder(const QString& tree, const QString& code)
 {
     return QStringLiteral("/user/%1/%2/").arg(tree, code);

@@ -15,7 +15,6 @@ public:
     QString startScreenFile() const { return dataRoot() + QStringLiteral("uia.txt"); }
     QString namesFile() const { return dataRoot() + QStringLiteral("uib.txt"); }
     QString vocabularyFile() const { return dataRoot() + QStringLiteral("tool.txt"); }
-    QString musicFile(int number) const;
     // "/user/<tree>/<code>/" relative to the program folder, as the windows show it.
     static QString relativeDiaryFolder(const QString& tree, const QString& code);
     QString absolute(const QString& relative) const { return m_programFolder + relative; }

@@ -83,7 +83,11 @@ private slots:
         WindowRegistry& windows = tc.ctx().windows();
         ExpectedCritical unknown(QStringLiteral("no window is named \"Form2\""));
         QVERIFY(!windows.window(QStringLiteral("Form2")));
-        QCOMPARE(unknown.count(), 1);
+        QVERIFY(!windows.isLoaded(QStringLiteral("Form2"))); // a typo would leave a window never hidden
+        windows.unload(QStringLiteral("Form2"));
+        QCOMPARE(unknown.count(), 3);
+        QVERIFY(!windows.isLoaded(QStringLiteral("SSfrm"))); // known and not loaded: no complaint
+        QCOMPARE(unknown.count(), 3);
     }
 
     void everyOpenerFindsItsWindow()
@@ -131,7 +135,7 @@ private slots:
         }
         auto* help = tc.ctx().windows().get<HelpWindow>();
         for (const HelpTopic& topic : helpTopics())
-            help->showTopic(topic.title);
+            help->showTopic(topic.id);
         click(child(help, "Picture16"));
 
         const QString namesFile = tc.ctx().layout().namesFile();

@@ -433,7 +433,7 @@ private slots:
         SignInFixture f;
         auto* help = f.tc.ctx().windows().get<HelpWindow>();
         help->move(help->x(), 40);
-        help->showTopic("操作说明");
+        help->showTopic(HelpTopicId::Notes);
         f.click("Picture3");
         QVERIFY(help->isVisible());
         QCOMPARE(help->pos(), QPoint(1280 / 2 - help->width() / 2, 40));

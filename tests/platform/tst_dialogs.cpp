@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 using namespace quillora;
 
@@ -155,6 +156,50 @@ private slots:
         QCOMPARE(buttonFound, offered);
         QCOMPARE(chosen->color, offered ? picked : initial.color);
         QCOMPARE(chosen->flags, flags);
+    }
+
+    // A message box stands over the window the user works in: the active one, else the parent window
+    // while it is shown; a parent window that is hidden or gone leaves the box on its own.
+    void messageBoxBelongsToItsWindow()
+    {
+        QtDialogs dialogs;
+        QWidget* owner = nullptr;
+        const auto answer = [&dialogs, &owner] {
+            owner = reinterpret_cast<QWidget*>(1);
+            QTimer::singleShot(0, [&owner] {
+                QWidget* box = QApplication::activeModalWidget();
+                QVERIFY(box);
+                owner = box->parentWidget();
+                box->close();
+            });
+            dialogs.message(QStringLiteral("一"), QString(), MessageIcon::None);
+        };
+        answer();
+        QCOMPARE(owner, nullptr); // no window yet
+
+        auto main = std::make_unique<QWidget>();
+        main->resize(200, 100);
+        dialogs.setParentWindow(main.get());
+        answer();
+        QCOMPARE(owner, nullptr); // hidden
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        answer();
+        QCOMPARE(owner, main.get());
+
+        QWidget other;
+        other.resize(200, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        answer();
+        QCOMPARE(owner, &other);
+
+        other.hide();
+        main.reset();
+        QTRY_COMPARE(QApplication::activeWindow(), nullptr);
+        answer();
+        QCOMPARE(owner, nullptr); // the parent window is gone
     }
 };
 

@@ -504,7 +504,7 @@ std::vector<Snapshot> extraSnapshots()
                      }});
     shots.push_back({QStringLiteral("HELP-notes"), [](AppContext& ctx) {
                          auto* help = ctx.windows().get<HelpWindow>();
-                         help->showTopic(QStringLiteral("操作说明"));
+                         help->showTopic(HelpTopicId::Notes);
                          return static_cast<QWidget*>(help);
                      }});
     shots.push_back({QStringLiteral("HELP-signin"), [](AppContext& ctx) {

@@ -127,7 +127,6 @@ RtfTokenizer::Token RtfTokenizer::fail(const char* why)
 
 RtfTokenizer::Token RtfTokenizer::endInsideToken()
 {
-    m_cutShort = true;
     m_pos = m_input.size();
     return Token{};
 }

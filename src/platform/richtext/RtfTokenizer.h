@@ -26,7 +26,7 @@ public:
         HexByte,       // \'xx
         Text,          // a run of plain bytes (no braces, backslashes or line breaks)
         Binary,        // the data that follows \binN
-        End,           // the end of the input, also where it stops inside a token (see cutShort())
+        End,           // the end of the input, also where it stops inside a token
         Error,
     };
 
@@ -46,7 +46,6 @@ public:
     QByteArrayView errorText() const { return m_error; }
     // True when the input stopped inside a token (a lone backslash, half a hex byte, \bin data
     // shorter than announced): the rest of that token is lost and End is returned.
-    bool cutShort() const { return m_cutShort; }
 
 private:
     Token fail(const char* why);
@@ -55,7 +54,6 @@ private:
     QByteArrayView m_input;
     qsizetype m_pos = 0;
     const char* m_error = "";
-    bool m_cutShort = false;
 };
 
 } // namespace quillora

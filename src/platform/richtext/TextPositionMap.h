@@ -16,7 +16,6 @@ public:
 
     const QString& text() const { return m_text; }
     int textLength() const { return int(m_text.size()); }
-    int rawLength() const { return m_rawLength; }
 
     int toTextPosition(int documentPosition) const;
     // A text position inside a CR LF pair maps to the end of the line before it.

@@ -54,12 +54,6 @@ void AnonymousStore::setRichText(int slot, const QString& text)
         m_rich[size_t(slot)] = text;
 }
 
-void AnonymousStore::clearAll()
-{
-    m_plain.fill(QString());
-    m_rich.fill(QString());
-}
-
 bool AnonymousStore::isEmpty() const
 {
     for (int i = 0; i < SlotCount; ++i) {

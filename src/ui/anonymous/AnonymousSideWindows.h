@@ -53,7 +53,6 @@ public:
     void setPlainText(int slot, const QString& text);
     QString richText(int slot) const;
     void setRichText(int slot, const QString& text);
-    void clearAll();
     bool isEmpty() const;
 
     // A picture of the store, "nimyPIC/<item>".

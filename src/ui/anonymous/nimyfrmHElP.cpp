@@ -20,8 +20,10 @@ const char* const TopicFiles[AnonymousHelpWindow::TopicCount] = {"anonymous-intr
 QStringList topicLines(int topic)
 {
     QFile f(QStringLiteral(":/help/") + QString::fromLatin1(TopicFiles[topic - 1]));
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly)) {
+        qCritical("The help file %s is not compiled into the program", TopicFiles[topic - 1]);
         return {};
+    }
     QString text = QString::fromUtf8(f.readAll());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lines = text.split(QLatin1Char('\n'));

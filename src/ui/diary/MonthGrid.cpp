@@ -168,13 +168,6 @@ void MonthGrid::mousePressEvent(QMouseEvent* event)
         choose(day);
 }
 
-void MonthGrid::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    const QDate day = dayAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && day.isValid())
-        emit dayDoubleClicked(day);
-}
-
 void MonthGrid::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {

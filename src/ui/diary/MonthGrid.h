@@ -32,12 +32,10 @@ public:
 
 signals:
     void chosenChanged(const QDate& day);
-    void dayDoubleClicked(const QDate& day);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

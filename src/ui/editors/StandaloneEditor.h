@@ -29,7 +29,6 @@ public:
     // Ctrl+N: saved as by Ctrl+S when changed, then a new entry here and in the main window.
     void newEntry();
     CrashRecovery* recovery() const { return m_recovery; }
-    bool hasReturned() const { return m_returned; }
 
 protected:
     StandaloneEditor(const char* designerName, AppContext& ctx, EditCommandSet::Layout layout);

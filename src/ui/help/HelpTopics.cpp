@@ -4,35 +4,43 @@
 
 namespace quillora {
 
-const std::vector<HelpTopic>& helpTopics()
+const std::array<HelpTopic, HelpTopicCount>& helpTopics()
 {
-    static const std::vector<HelpTopic> topics{
-        {"Picture3", 960, QStringLiteral("制作花絮"), true, "history.txt", ParagraphBreaks::AfterFirst},
-        {"Picture10", 1308, QStringLiteral("软件简介"), false, "intro.txt", ParagraphBreaks::All},
-        {"Picture2", 1656, QStringLiteral("登陆简介"), false, "signin.txt", ParagraphBreaks::All},
-        {"Picture4", 2004, QStringLiteral("操作说明"), true, "notes.txt", ParagraphBreaks::All},
-        {"Picture8", 2352, QStringLiteral("音乐控制"), true, "music.txt", ParagraphBreaks::All},
-        {"Picture9", 2700, QStringLiteral("时间键入"), true, "time.txt", ParagraphBreaks::All},
-        {"Picture11", 3048, QStringLiteral("中英文键入"), false, "glossary.txt", ParagraphBreaks::None},
-        {"Picture12", 3396, QStringLiteral("词汇工具箱"), false, "vocabulary.txt", ParagraphBreaks::All},
-    };
+    static const std::array<HelpTopic, HelpTopicCount> topics{{
+        {HelpTopicId::History, "Picture3", 960, QStringLiteral("制作花絮"), true, "history.txt",
+         ParagraphBreaks::AfterFirst},
+        {HelpTopicId::Intro, "Picture10", 1308, QStringLiteral("软件简介"), false, "intro.txt",
+         ParagraphBreaks::All},
+        {HelpTopicId::SignIn, "Picture2", 1656, QStringLiteral("登陆简介"), false, "signin.txt",
+         ParagraphBreaks::All},
+        {HelpTopicId::Notes, "Picture4", 2004, QStringLiteral("操作说明"), true, "notes.txt",
+         ParagraphBreaks::All},
+        {HelpTopicId::Music, "Picture8", 2352, QStringLiteral("音乐控制"), true, "music.txt",
+         ParagraphBreaks::All},
+        {HelpTopicId::Time, "Picture9", 2700, QStringLiteral("时间键入"), true, "time.txt",
+         ParagraphBreaks::All},
+        {HelpTopicId::Glossary, "Picture11", 3048, QStringLiteral("中英文键入"), false, "glossary.txt",
+         ParagraphBreaks::None},
+        {HelpTopicId::Vocabulary, "Picture12", 3396, QStringLiteral("词汇工具箱"), false, "vocabulary.txt",
+         ParagraphBreaks::All},
+    }};
     return topics;
 }
 
-const HelpTopic* findHelpTopic(const QString& title)
+const HelpTopic& helpTopic(HelpTopicId id)
 {
-    for (const HelpTopic& topic : helpTopics()) {
-        if (topic.title == title)
-            return &topic;
-    }
-    return nullptr;
+    const HelpTopic& topic = helpTopics()[size_t(id)];
+    Q_ASSERT(topic.id == id); // the table keeps the order of the enum
+    return topic;
 }
 
 QStringList helpParagraphs(const char* file, const QString& initial)
 {
     QFile f(QStringLiteral(":/help/") + QString::fromLatin1(file));
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly)) {
+        qCritical("The help file %s is not compiled into the program", file);
         return {};
+    }
     QString text = QString::fromUtf8(f.readAll());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList paragraphs = text.split(QLatin1Char('\n'));

@@ -90,9 +90,9 @@ HelpWindow::HelpWindow(AppContext& ctx, HelpSettings settings)
     const ControlKit kit(this, pictures());
     for (const HelpTopic& topic : helpTopics()) {
         const QString name = QString::fromLatin1(topic.button);
-        const QString title = topic.title;
-        m_topicButtons[title] = kit.pictureButton(
-            {name, Store + name, {100, topic.y, 1215, 300}, title, [this, title] { showTopic(title); }});
+        const HelpTopicId id = topic.id;
+        kit.pictureButton(
+            {name, Store + name, {100, topic.y, 1215, 300}, topic.title, [this, id] { showTopic(id); }});
     }
     Picture16 = kit.pictureButton({QStringLiteral("Picture16"),
                                    Store + QStringLiteral("Picture16"),
@@ -130,25 +130,25 @@ void HelpWindow::setTopicText(const QString& text)
     Label1->setText(shown);
 }
 
-void HelpWindow::showTopic(const QString& title)
+void HelpWindow::showTopic(HelpTopicId id)
 {
-    const HelpTopic* topic = findHelpTopic(title);
-    if (!topic)
-        return;
+    const HelpTopic& topic = helpTopic(id);
     Picture15->hide();
-    if (topic->resetsScroll)
+    if (topic.resetsScroll)
         setTextTopTw(0);
-    setTopicText(
-        composeTopicText(topic->title, helpParagraphs(topic->file, initialText(m_settings)), topic->breaks));
+    setTopicText(topicText(topic));
+}
+
+QString HelpWindow::topicText(const HelpTopic& topic) const
+{
+    return composeTopicText(topic.title, helpParagraphs(topic.file, initialText(m_settings)), topic.breaks);
 }
 
 void HelpWindow::showSignInTopic(int screenWidth)
 {
     show();
     placeOnScreen(this, {screenWidth / 2 - width() / 2, y()}, m_ctx.screen());
-    const HelpTopic* topic = findHelpTopic(QStringLiteral("登陆简介"));
-    setTopicText(
-        composeTopicText(topic->title, helpParagraphs(topic->file, initialText(m_settings)), topic->breaks));
+    setTopicText(topicText(helpTopic(HelpTopicId::SignIn)));
 }
 
 void HelpWindow::showCentredAcross(int screenWidth)

@@ -1,8 +1,8 @@
 #pragma once
+#include "ui/help/HelpTopics.h"
 #include "ui/window/SkinnedWindow.h"
 
 #include <QString>
-#include <map>
 
 class QLabel;
 
@@ -39,10 +39,11 @@ public:
     const QString& topicText() const { return m_text; }
     int textTopTw() const { return m_textTop; }
     void setTextTopTw(int top);
-    void showTopic(const QString& title);
+    void showTopic(HelpTopicId id);
 
 private:
     void setTopicText(const QString& text);
+    QString topicText(const HelpTopic& topic) const;
     void openLink(const QString& address);
 
     AppContext& m_ctx;
@@ -60,7 +61,6 @@ private:
     PictureButton* Label3 = nullptr;    // 软件下载地址
     PictureButton* Picture16 = nullptr; // 精品软件
     PictureButton* Picture1 = nullptr;  // 退出帮助
-    std::map<QString, PictureButton*> m_topicButtons;
 };
 
 } // namespace quillora

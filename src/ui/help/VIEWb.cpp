@@ -278,8 +278,6 @@ void VIEWb::duBIAO(CommentList list, int first, int last)
 
 void VIEWb::showComments(CommentList list)
 {
-    m_listKind = ListKind::Comments;
-    m_commentList = list;
     Picture6->show();
     Picture6->raise();
     duBIAO(list, 1, m_ctx.phraseLibrary().commentCount(list));
@@ -288,7 +286,6 @@ void VIEWb::showComments(CommentList list)
 void VIEWb::showSentences(ListKind kind)
 {
     const PhraseLibrary& library = m_ctx.phraseLibrary();
-    m_listKind = kind;
     Picture6->show();
     Picture6->raise();
     List1->clear();

@@ -43,8 +43,6 @@ public:
     void Timer1Tick();
 
     // --- the state the user sees ---
-    ListKind listKind() const { return m_listKind; }
-    CommentList commentList() const { return m_commentList; }
     bool isScrolling() const;
     int scrollInterval() const;
     // The text box's left edge, measured from the frame's left edge at the start (the frame grows to the
@@ -115,8 +113,6 @@ private:
     void placeText();
 
     AppContext& m_ctx;
-    ListKind m_listKind = ListKind::Comments;
-    CommentList m_commentList = CommentList::Kindergarten;
     int m_textLeft = 0;
     int m_textTop = 0;
     int m_textWidth = TextWidthTw;

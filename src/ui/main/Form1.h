@@ -63,9 +63,9 @@ public:
         Date,
         Picture,
         WebSearch,
-        Transfer
+        Transfer // the last: a new panel goes before it
     };
-    static constexpr int ToolPanelCount = 11;
+    static constexpr int ToolPanelCount = int(ToolPanel::Transfer) + 1;
     // Hangs a tool panel of another part of the program into the slot (it becomes a child, hidden).
     void setToolPanel(ToolPanel which, QWidget* panel);
     QWidget* toolPanel(ToolPanel which) const;

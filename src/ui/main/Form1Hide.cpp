@@ -49,17 +49,17 @@ void Form1::connectHideTools()
         Rich1->show();
         Rich1->setFocus();
     });
-    connect(CQpic, &TransferPanel::optionClicked, this, [this](int mode) {
+    connect(CQpic, &TransferPanel::optionClicked, this, [this](HideMode mode) {
         m_ctx.state().hideMode = mode;
         CQpic->showOption(mode);
-        Picture12->setToolTip(mode == 3 ? BrowseTip : TaskBarTip);
+        Picture12->setToolTip(mode == HideMode::Browse ? BrowseTip : TaskBarTip);
     });
 
     // Mode 2, the character: the chooser lies over the body.
     connect(Picture9, &PictureButton::clicked, this, [this] {
         setLampLit(Shape9, true);
         setLampLit(Shape6, false);
-        m_ctx.state().hideMode = 2;
+        m_ctx.state().hideMode = HideMode::Character;
         CQpic->hide();
         Rich1->hide();
         Picture73->showNormalButtons();
@@ -102,10 +102,10 @@ void Form1::chooseCharacter(int index)
 void Form1::performHideMode()
 {
     switch (m_ctx.state().hideMode) {
-    case 1:
+    case HideMode::BelowTaskBar:
         parkBelowTaskBar();
         break;
-    case 2: {
+    case HideMode::Character: {
         QWidget* character = m_ctx.windows().window(QStringLiteral("btm"));
         if (!character)
             return;
@@ -115,7 +115,7 @@ void Form1::performHideMode()
         hide();
         break;
     }
-    case 3: {
+    case HideMode::Browse: {
         QWidget* browse = m_ctx.windows().get<VIEWb>();
         if (!browse)
             return;
@@ -126,7 +126,7 @@ void Form1::performHideMode()
         hideFloatingPanels();
         break;
     }
-    default:
+    case HideMode::None:
         break;
     }
 }

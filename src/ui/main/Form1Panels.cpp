@@ -178,7 +178,7 @@ void Form1::chooseHideBelowTaskBar()
 {
     setLampLit(Shape9, false);
     setLampLit(Shape6, true);
-    m_ctx.state().hideMode = 1;
+    m_ctx.state().hideMode = HideMode::BelowTaskBar;
     YNch();
     lbPIC->hide();
     Rich1->show();

@@ -27,7 +27,6 @@ public:
     static QString title(int piece); // 1..16
     // The hint shown when a piece cannot be opened.
     static QString openFailedHint();
-    int chosenPiece() const { return m_chosen; } // 0 while none is chosen
 
     std::array<PictureButton*, PieceCount> Image42; // the piece buttons, piece 1 first
     QLabel* Label94;                                // the chosen piece's title

@@ -1,4 +1,5 @@
 #pragma once
+#include "context/HideMode.h"
 #include "ui/window/FacedPanel.h"
 
 #include <array>
@@ -10,8 +11,8 @@ namespace quillora {
 class PictureButton;
 class PictureStore;
 
-// CQpic, the transfer settings panel: the choice between hiding below the task bar (mode 1) and the
-// browse window (mode 3), a mark beside each option, a note that says what the chosen mode does, and
+// CQpic, the transfer settings panel: the choice between hiding below the task bar and the browse
+// window, a mark beside each option, a note that says what the chosen mode does, and
 // the button back to the normal window.
 class TransferPanel : public FacedPanel
 {
@@ -19,9 +20,9 @@ class TransferPanel : public FacedPanel
 public:
     TransferPanel(QWidget* parent, PictureStore& pictures);
 
-    // The marks and the note show the option: 1 below the task bar, 3 the browse window.
-    void showOption(int mode);
-    int shownOption() const { return m_shown; }
+    // The marks and the note show the option: below the task bar or the browse window.
+    void showOption(HideMode mode);
+    HideMode shownOption() const { return m_shown; }
 
     // Picture82[0] back to the normal window, [1] below the task bar, [2] the browse window.
     std::array<PictureButton*, 3> Picture82;
@@ -30,11 +31,11 @@ public:
 
 signals:
     void backClicked();
-    void optionClicked(int mode);
+    void optionClicked(HideMode mode);
 
 private:
     PictureStore& m_pictures;
-    int m_shown = 1;
+    HideMode m_shown = HideMode::BelowTaskBar;
 };
 
 } // namespace quillora

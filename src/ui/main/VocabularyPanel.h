@@ -29,7 +29,6 @@ public:
     void deleteEntry();
     void saveList();
     QStringList entries() const;
-    int entriesCount() const { return m_count; }
 
     QLineEdit* Text1;
     QListWidget* List2;

@@ -139,11 +139,6 @@ QImage WeatherPanel::iconPicture(int index) const
     return shown.devicePixelRatio() == 1.0 ? shown : art::paintPicture(art::weatherIconName(index));
 }
 
-bool WeatherPanel::isShowingWords() const
-{
-    return Label70[0]->isVisibleTo(const_cast<WeatherPanel*>(this));
-}
-
 void WeatherPanel::showWords(bool words)
 {
     for (PressDropButton* label : Label70)

@@ -31,8 +31,6 @@ public:
     // The icon's picture as the store keeps it.
     QImage iconPicture(int index) const;
 
-    bool isShowingWords() const;
-
     PictureButton* Picture27;                      // words
     PictureButton* Picture28;                      // icons
     QLabel* Label55;                               // hint line

@@ -16,18 +16,17 @@ namespace {
 struct Engine
 {
     const char* name;
-    const char* caption;
     const char* toolTip;
 };
 const Engine Engines[WebSearchPanel::EngineCount] = {
-    {"Picture67", "Google", "打开Google的一页搜索结果"},
-    {"Picture68", "百度", "打开百度的一页搜索结果"},
-    {"Picture16", "网易", "打开网易的一页搜索结果"},
-    {"Picture17", "新浪", "打开新浪的一页搜索结果"},
-    {"Picture18", "腾讯", "打开腾讯（搜狗微信搜索）的一页搜索结果"},
-    {"Picture19", "雅虎", "打开雅虎的一页搜索结果"},
-    {"Picture20", "搜狗", "打开搜狐搜狗的一页搜索结果"},
-    {"Picture69", "3721", "3721网络实名已停止服务：打开360搜索的一页搜索结果"},
+    {"Picture67", "打开Google的一页搜索结果"},
+    {"Picture68", "打开百度的一页搜索结果"},
+    {"Picture16", "打开网易的一页搜索结果"},
+    {"Picture17", "打开新浪的一页搜索结果"},
+    {"Picture18", "打开腾讯（搜狗微信搜索）的一页搜索结果"},
+    {"Picture19", "打开雅虎的一页搜索结果"},
+    {"Picture20", "打开搜狐搜狗的一页搜索结果"},
+    {"Picture69", "3721网络实名已停止服务：打开360搜索的一页搜索结果"},
 };
 
 } // namespace
@@ -35,11 +34,6 @@ const Engine Engines[WebSearchPanel::EngineCount] = {
 QString WebSearchPanel::engineName(int index)
 {
     return QString::fromLatin1(Engines[index].name);
-}
-
-QString WebSearchPanel::engineCaption(int index)
-{
-    return QString::fromUtf8(Engines[index].caption);
 }
 
 WebSearchPanel::WebSearchPanel(QWidget* parent, PictureStore& pictures, ShellOpen& shell,

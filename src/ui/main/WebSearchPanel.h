@@ -35,7 +35,6 @@ public:
 
     // The engine buttons' designer names and captions, in the order of WebSearchAddresses::engines.
     static QString engineName(int index);
-    static QString engineCaption(int index);
 
     QLineEdit* Text12;
     PictureButton* Picture71; // 搜索

@@ -66,7 +66,6 @@ public:
     RichTextControl* scratch() const { return Rich2; }
     QLabel* holdingBox() const { return m_holdingBox; }
     // The font-and-colour dialog's values (name, size, styles, colour, flags), kept between uses.
-    const FontChoice& fontChoice() const { return CommonDialog1; }
 
     // --- the commands, also for the windows' own command lists ---
     // The font dialog; the colour and font panel's font button runs it without copying the size back.

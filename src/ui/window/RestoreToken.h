@@ -37,7 +37,6 @@ public:
     // Places the token at the screen's top right corner, shows it and hides the editor.
     void standInFor(QWidget* editor);
     QWidget* editor() const { return m_editor; }
-    AfterRestore afterRestore() const { return m_look.after; }
 
     PictureButton* Picture1; // the restore button
 

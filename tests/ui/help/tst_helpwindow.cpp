@@ -1,4 +1,5 @@
 #include "Drive.h"
+#include "Messages.h"
 #include "TestContext.h"
 #include "ui/help/HelpTopics.h"
 #include "ui/help/HelpWindow.h"
@@ -58,6 +59,22 @@ private slots:
             QVERIFY2(p.startsWith("    ") && !p.startsWith("     "), qPrintable(p));
             QVERIFY(!p.contains('\r') && !p.contains("{initial}"));
         }
+    }
+
+    // A help file that is not compiled in is a fault of the build: said aloud, not an empty page.
+    void missingHelpFileIsReported()
+    {
+        test::ExpectedCritical missing(QStringLiteral("help file nothing.txt is not compiled"));
+        QVERIFY(helpParagraphs("nothing.txt", "x").isEmpty());
+        QCOMPARE(missing.count(), 1);
+    }
+
+    // Each topic is found by its id, whatever its title says.
+    void topicsAreFoundByTheirId()
+    {
+        for (int i = 0; i < HelpTopicCount; ++i)
+            QCOMPARE(helpTopic(HelpTopicId(i)).id, HelpTopicId(i));
+        QCOMPARE(helpTopic(HelpTopicId::SignIn).title, QStringLiteral("登陆简介"));
     }
 
     void quotedParagraphsAreVerbatim()

@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(w->Label7->text(), QStringLiteral("2010年09月02日18时42分06秒"));
         QVERIFY(w->Option1->isChecked());
         QCOMPARE(w->transparency().level(), 10);
-        QCOMPARE(env->ctx().state().hideMode, 1);
+        QCOMPARE(env->ctx().state().hideMode, HideMode::BelowTaskBar);
         QCOMPARE(w->Label34->text(), QStringLiteral("正常日记"));
         QVERIFY(env->singleInstance().claimed);
 

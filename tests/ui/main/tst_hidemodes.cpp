@@ -128,7 +128,7 @@ private slots:
         env->screen().setSize(screen);
         env->screen().setAvailableGeometry(usable);
         load();
-        QCOMPARE(env->ctx().state().hideMode, 1);
+        QCOMPARE(env->ctx().state().hideMode, HideMode::BelowTaskBar);
         QCOMPARE(w->pos(), centred());
         click(w->Image25);
         QCOMPARE(w->pos(), parked);
@@ -157,8 +157,8 @@ private slots:
         QVERIFY(w->Rich1->isVisible());
         QCOMPARE(w->Shape6->fillColor(), Green);
         QCOMPARE(w->Shape9->fillColor(), Red);
-        QCOMPARE(env->ctx().state().hideMode, 1);
-        QCOMPARE(w->CQpic->shownOption(), 1);
+        QCOMPARE(env->ctx().state().hideMode, HideMode::BelowTaskBar);
+        QCOMPARE(w->CQpic->shownOption(), HideMode::BelowTaskBar);
 
         const auto shows = [this](int element, const char* picture) {
             return w->CQpic->Image37[size_t(element)]->pixmap().toImage() ==
@@ -172,25 +172,25 @@ private slots:
         QCOMPARE(w->CQpic->Picture82[2]->toolTip(), QStringLiteral("转移时将进入超级编辑预览模式"));
 
         click(w->CQpic->Picture82[2]);
-        QCOMPARE(env->ctx().state().hideMode, 3);
+        QCOMPARE(env->ctx().state().hideMode, HideMode::Browse);
         QVERIFY(shows(1, "SecondMark") && shows(2, "FirstMark") && shows(3, "Mode3Note"));
         QCOMPARE(w->Picture12->toolTip(), QStringLiteral("转移时将进入超级编辑预览模式"));
 
         // The mode-1 button sets mode 1 again; the marks and its tooltip still show the browse option.
         click(w->Picture12);
-        QCOMPARE(env->ctx().state().hideMode, 1);
+        QCOMPARE(env->ctx().state().hideMode, HideMode::BelowTaskBar);
         QVERIFY(shows(1, "SecondMark") && shows(3, "Mode3Note"));
         QCOMPARE(w->Picture12->toolTip(), QStringLiteral("转移时将进入超级编辑预览模式"));
 
         click(w->CQpic->Picture82[1]);
-        QCOMPARE(env->ctx().state().hideMode, 1);
+        QCOMPARE(env->ctx().state().hideMode, HideMode::BelowTaskBar);
         QVERIFY(shows(1, "FirstMark") && shows(2, "SecondMark") && shows(3, "Mode1Note"));
         QCOMPARE(w->Picture12->toolTip(), QStringLiteral("转移时自动隐藏在任务栏的下方"));
 
         click(w->CQpic->Picture82[0]);
         QVERIFY(!w->CQpic->isVisible());
         QVERIFY(w->Rich1->isVisible());
-        QCOMPARE(env->ctx().state().hideMode, 1);
+        QCOMPARE(env->ctx().state().hideMode, HideMode::BelowTaskBar);
     }
 
     // At load the character button, the chooser's name and the figure the transfer shows agree.
@@ -214,7 +214,7 @@ private slots:
         w->Picture4->clicked(); // the diary list over the body
         QVERIFY(w->lbPIC->isVisible());
         click(w->Picture9);
-        QCOMPARE(env->ctx().state().hideMode, 2);
+        QCOMPARE(env->ctx().state().hideMode, HideMode::Character);
         QCOMPARE(w->Shape9->fillColor(), Green);
         QCOMPARE(w->Shape6->fillColor(), Red);
         QVERIFY(w->Picture73->isVisible());
