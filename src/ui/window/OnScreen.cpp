@@ -31,7 +31,6 @@ void placeOnScreenTw(QWidget* window, int xTw, int yTw, const Screen& screen)
 
 void centreOnScreen(QWidget* window, const Screen& screen)
 {
-    const QRect available = screen.availableGeometry();
     // The middle of the whole screen, as the windows have always stood; moved in only where the desktop's
     // panels would cover part of the window there.
     const QSize whole = screen.size();
