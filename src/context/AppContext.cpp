@@ -78,4 +78,15 @@ void AppContext::setDiaryBody(RichTextControl* body)
     m_diaryBody = body;
 }
 
+MainWindow* AppContext::mainWindow() const
+{
+    return m_mainWidget ? m_mainWindow : nullptr;
+}
+
+void AppContext::setMainWindow(MainWindow* window)
+{
+    m_mainWindow = window;
+    m_mainWidget = window ? window->widget() : nullptr;
+}
+
 } // namespace quillora

@@ -1,5 +1,6 @@
 #pragma once
 #include "context/HideMode.h"
+#include "context/MainWindow.h"
 #include "context/WindowRegistry.h"
 #include "media/MusicPlayer.h"
 #include "platform/Clock.h"
@@ -95,6 +96,11 @@ public:
     RichTextControl* diaryBody() const;
     void setDiaryBody(RichTextControl* body);
 
+    // The main diary window while it exists (it sets itself as it is made and clears itself as it
+    // goes), else null. The windows that work with its entry reach it here, not by its class.
+    MainWindow* mainWindow() const;
+    void setMainWindow(MainWindow* window);
+
     // The browse window's phrase library, read from the compiled-in data on the first call and kept until
     // the program ends.
     const PhraseLibrary& phraseLibrary();
@@ -110,6 +116,8 @@ private:
     RecoveryFiles m_recoveryFiles; // before the windows, which write their last copies as they go
     PictureStore m_pictures;
     QPointer<RichTextControl> m_diaryBody;
+    MainWindow* m_mainWindow = nullptr;
+    QPointer<QWidget> m_mainWidget; // the main window's widget: gone with it, whoever forgot to say so
     std::unique_ptr<PhraseLibrary> m_phrases;
     WindowRegistry m_windows; // last: its windows go first, while the services still exist
 };

@@ -6,7 +6,6 @@
 #include "store/DateEntries.h"
 #include "store/DiaryTree.h"
 #include "ui/diary/MonthGrid.h"
-#include "ui/main/Form1.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
 #include "ui/window/Twips.h"
@@ -136,21 +135,21 @@ void DiaryCalendarWindow::showDay(const QDate& day)
 bool DiaryCalendarWindow::openRow(int row)
 {
     QListWidgetItem* item = List1->item(row);
-    Form1* form = m_ctx.windows().get<Form1>();
+    MainWindow* form = m_ctx.mainWindow();
     if (!item || !form)
         return false;
-    if (!form->isVisible()) {
+    if (!form->widget()->isVisible()) {
         // An editor that has the main window's text would give it back over the entry opened now.
         Label2->setText(QStringLiteral("主窗口现在没有显示：回到主窗口后再打开这篇日记。"));
         return false;
     }
     const QString name = item->data(NameRole).toString();
     if (!form->openEntry(item->data(CategoryRole).toInt(), name)) {
-        Label2->setText(QStringLiteral("“%1”没有打开：%2").arg(name, form->Label2->text()));
+        Label2->setText(QStringLiteral("“%1”没有打开：%2").arg(name, form->statusText()));
         return false;
     }
-    form->raise();
-    form->activateWindow();
+    form->widget()->raise();
+    form->widget()->activateWindow();
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include "store/DiaryIndex.h"
 #include "store/DiaryTree.h"
 #include "store/TextScramble.h"
-#include "ui/main/Form1.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
 
@@ -381,8 +380,8 @@ bool DiarySearchWindow::openRow(int row)
     const QString name = where.value(1).toString();
     const int position = where.value(2).toInt();
     const int length = where.value(3).toInt();
-    Form1* form = m_ctx.windows().get<Form1>();
-    if (!form || !form->isVisible()) {
+    MainWindow* form = m_ctx.mainWindow();
+    if (!form || !form->widget()->isVisible()) {
         // An editor that has the main window's text would give it back over the entry opened now.
         Label1->setText(QStringLiteral("主窗口现在没有显示：回到主窗口后再打开这篇日记。"));
         return false;
@@ -391,10 +390,10 @@ bool DiarySearchWindow::openRow(int row)
     const QPoint firstMark = item->data(MarksRole).toList().value(0).toPoint();
     const QString word = foldForSearch(item->text().mid(firstMark.x(), firstMark.y()));
     if (!form->openEntry(category, name)) {
-        Label1->setText(QStringLiteral("“%1”没有打开：%2").arg(name, form->Label2->text()));
+        Label1->setText(QStringLiteral("“%1”没有打开：%2").arg(name, form->statusText()));
         return false;
     }
-    const QString text = foldForSearch(form->Rich1->Text());
+    const QString text = foldForSearch(form->body()->Text());
     int at = position;
     int selected = length;
     if (text.mid(position, length) != word) {
@@ -410,12 +409,13 @@ bool DiarySearchWindow::openRow(int row)
             at = int(before);
         }
     }
-    form->Rich1->setSelStart(at);
-    form->Rich1->setSelLength(selected);
-    form->Rich1->ensureCursorVisible();
-    form->raise();
-    form->activateWindow();
-    form->Rich1->setFocus();
+    RichTextControl* body = form->body();
+    body->setSelStart(at);
+    body->setSelLength(selected);
+    body->ensureCursorVisible();
+    form->widget()->raise();
+    form->widget()->activateWindow();
+    body->setFocus();
     return true;
 }
 

@@ -2,7 +2,6 @@
 #include "art/Style.h"
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
-#include "ui/main/Form1.h"
 #include "ui/window/CrashRecovery.h"
 #include "ui/window/EditorKeys.h"
 
@@ -35,15 +34,14 @@ StandaloneEditor::StandaloneEditor(const char* designerName, AppContext& ctx, Ed
         Rich1, ctx.recoveryFiles(), QString::fromLatin1(designerName),
         [this] { return m_mainTextUnsaved || Rich1->document()->isModified(); }, this);
     m_recovery->setPlace([this]() -> RecoveryPlace {
-        if (Form1* main = m_ctx.windows().get<Form1>())
-            return {main->CategoryPath, main->CurrentFileName()};
+        if (MainWindow* main = m_ctx.mainWindow())
+            return {main->categoryPath(), main->CurrentFileName()};
         return {};
     });
     // Once this window's copy holds the text, the main window's older one would only offer stale text.
     connect(m_recovery, &CrashRecovery::written, this, [this] {
-        Form1* main = m_ctx.windows().get<Form1>();
-        if (main && main->recovery())
-            main->recovery()->discard();
+        if (MainWindow* main = m_ctx.mainWindow())
+            main->discardRecoveryCopy();
     });
 }
 
@@ -51,10 +49,8 @@ StandaloneEditor::~StandaloneEditor()
 {
     delete m_recovery;
     // Unloaded without going back (the program ends): the main window writes into its own body again.
-    if (m_ctx.diaryBody() == Rich1 && m_ctx.windows().isLoaded(QString::fromLatin1(Form1::DesignerName))) {
-        if (auto* main = m_ctx.windows().get<Form1>())
-            m_ctx.setDiaryBody(main->Rich1);
-    }
+    if (MainWindow* main = m_ctx.mainWindow(); main && m_ctx.diaryBody() == Rich1)
+        m_ctx.setDiaryBody(main->body());
 }
 
 namespace {
@@ -70,8 +66,8 @@ QString plainTextOf(const RichTextControl* body)
 
 void StandaloneEditor::takeMainText()
 {
-    Form1* main = m_ctx.windows().get<Form1>();
-    Rich1->setText(main ? plainTextOf(main->Rich1) : QString());
+    MainWindow* main = m_ctx.mainWindow();
+    Rich1->setText(main ? plainTextOf(main->body()) : QString());
     m_mainTextUnsaved = main && main->hasUnsavedText();
     m_searchScope = m_ctx.state().search.newScope();
     m_ctx.setDiaryBody(Rich1);
@@ -80,13 +76,13 @@ void StandaloneEditor::takeMainText()
 
 bool StandaloneEditor::saveThroughMain()
 {
-    Form1* main = m_ctx.windows().get<Form1>();
+    MainWindow* main = m_ctx.mainWindow();
     if (!main)
         return false;
     main->takeTextBack(plainTextOf(Rich1));
     if (!main->save()) {
         // The main window's status line says why; the text is safe there and here.
-        dialogs().message(QStringLiteral("日记未能存盘。\r\n") + main->Label2->text());
+        dialogs().message(QStringLiteral("日记未能存盘。\r\n") + main->statusText());
         return false;
     }
     Rich1->document()->setModified(false);
@@ -99,7 +95,7 @@ void StandaloneEditor::newEntry()
 {
     if (Rich1->document()->isModified() && !saveThroughMain())
         return;
-    if (Form1* main = m_ctx.windows().get<Form1>()) {
+    if (MainWindow* main = m_ctx.mainWindow()) {
         main->startNewEntry();
         if (main->hasUnsavedText())
             return; // its silent save failed (its status line says why): the text stays here too
@@ -118,15 +114,15 @@ void StandaloneEditor::returnToMain()
     // From here on the main window keeps the text and its copy; this window's goes for good, also when
     // the window is unloaded with the body still marked as edited.
     m_recovery->discard();
-    if (Form1* main = m_ctx.windows().get<Form1>()) {
+    if (MainWindow* main = m_ctx.mainWindow()) {
         main->takeTextBack(plainTextOf(Rich1));
-        if (main->recovery())
-            main->recovery()->update();
-        m_ctx.setDiaryBody(main->Rich1);
-        main->show();
-        main->raise();
-        main->activateWindow();
-        main->Rich1->setFocus();
+        main->updateRecoveryCopy();
+        m_ctx.setDiaryBody(main->body());
+        QWidget* window = main->widget();
+        window->show();
+        window->raise();
+        window->activateWindow();
+        main->body()->setFocus();
     }
     hide();
     // Unloaded once the click that brought us here is over: the button is a child of this window.

@@ -3,7 +3,6 @@
 #include "context/AppContext.h"
 #include "platform/richtext/AppendToSelection.h"
 #include "platform/richtext/RichTextControl.h"
-#include "ui/main/Form1.h"
 #include "ui/window/CommandList.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
@@ -125,17 +124,11 @@ TransparentEditor::TransparentEditor(AppContext& ctx)
 void TransparentEditor::showEntryName()
 {
     // The name the entry will be saved under in the main window, by its naming option.
-    Form1* main = m_ctx.windows().get<Form1>();
-    if (!main)
-        return;
-    QString name;
-    if (main->Option1->isChecked())
-        name = main->Label7->text();
-    else if (main->Option2->isChecked())
-        name = main->Text6->text();
-    else
+    MainWindow* main = m_ctx.mainWindow();
+    const std::optional<QString> name = main ? main->nameOfNextSave() : std::nullopt;
+    if (!name)
         return; // neither option: the line keeps its first text
-    Label7->setText(name.isEmpty() ? QStringLiteral("未命名") : name);
+    Label7->setText(name->isEmpty() ? QStringLiteral("未命名") : *name);
 }
 
 void TransparentEditor::runCommand(int row)

@@ -53,6 +53,7 @@ Form1::Form1(AppContext& ctx)
     m_body = std::make_unique<RichTextBody>(*Rich1, ctx.atRestOf(UserTree));
     m_entry = std::make_unique<DiaryEntry>(*m_body, ctx.clock(), StandardExtension);
     ctx.setDiaryBody(Rich1);
+    ctx.setMainWindow(this);
 
     buildTitleAndStatus();
     buildColumn();
@@ -85,6 +86,8 @@ Form1::Form1(AppContext& ctx)
 Form1::~Form1()
 {
     delete m_recovery; // while the entry it asks about still exists
+    if (m_ctx.mainWindow() == this)
+        m_ctx.setMainWindow(nullptr);
 }
 
 void Form1::buildTitleAndStatus()
@@ -359,6 +362,20 @@ void Form1::setCurrentFileName(const QString& name)
 void Form1::status(const QString& text)
 {
     Label2->setText(text);
+}
+
+QString Form1::statusText() const
+{
+    return Label2->text();
+}
+
+std::optional<QString> Form1::nameOfNextSave() const
+{
+    if (Option1->isChecked())
+        return Label7->text();
+    if (Option2->isChecked())
+        return Text6->text();
+    return std::nullopt;
 }
 
 void Form1::load()

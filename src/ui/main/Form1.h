@@ -1,4 +1,5 @@
 #pragma once
+#include "context/MainWindow.h"
 #include "store/Categories.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/SkinnedWindow.h"
@@ -42,7 +43,7 @@ class WeatherPanel;
 // The main diary window: the body, the title area with the date and weekday, the status line, the
 // column of eight buttons, the naming area, the four circular buttons, the toolbar of nine icons, the
 // status area, the slot of the tool panels and the two panels laid over the body.
-class Form1 : public SkinnedWindow
+class Form1 : public SkinnedWindow, public MainWindow
 {
     Q_OBJECT
 public:
@@ -94,14 +95,23 @@ public:
     bool isChanged() const;
     // Changed, and holding something to keep: a new entry that is empty again holds nothing, so no
     // silent save writes it and no recovery copy keeps it.
-    bool hasUnsavedText() const;
+    bool hasUnsavedText() const override;
     // A stand-alone editor gives the text back: the body becomes that plain text, with a fresh undo
     // history, and counts as changed, so the silent saves store it.
-    void takeTextBack(const QString& plainText);
+    void takeTextBack(const QString& plainText) override;
     // Opens an entry of any category of the diary as a double-click in the diary list does (the silent
     // save of the current entry first) and selects a stretch of it; false when it was not opened, with
     // the reason in the status line.
-    bool openEntry(int category, const QString& name, int selStart = 0, int selLength = 0);
+    bool openEntry(int category, const QString& name, int selStart = 0, int selLength = 0) override;
+
+    // --- as the other windows see it (MainWindow) ---
+    QWidget* widget() override { return this; }
+    RichTextControl* body() const override { return Rich1; }
+    QString statusText() const override;
+    QString categoryPath() const override { return CategoryPath; }
+    std::optional<QString> nameOfNextSave() const override;
+    void updateRecoveryCopy() override;
+    void discardRecoveryCopy() override;
     // True when the load found another copy running; that copy came forward and this one ends.
     bool isSecondCopy() const { return m_secondCopy; }
 
@@ -114,7 +124,7 @@ public:
     // takes into it.
     int SavedLength() const;
     int ChangeMark = 0;
-    QString CurrentFileName() const;
+    QString CurrentFileName() const override;
 
     // --- controls ---
     RichTextControl* Rich1;
@@ -179,9 +189,9 @@ public:
 
     // --- the usual keys, printing, crash recovery ---
     // The save button: true when the entry reached the disk (the status line says how it went).
-    bool save();
+    bool save() override;
     // Ctrl+N: the usual silent save, then a new entry.
-    void startNewEntry();
+    void startNewEntry() override;
     // Escape: hides the open tool panel; with none open, the diary list gives way to the body.
     void closeToolPanel();
     // Ctrl+P: the entry through the system's print dialog.

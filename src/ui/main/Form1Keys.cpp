@@ -107,6 +107,18 @@ void Form1::setUpRecovery()
                           [this](const RecoveryPlace& place) { restoredTo(place); });
 }
 
+void Form1::updateRecoveryCopy()
+{
+    if (m_recovery)
+        m_recovery->update();
+}
+
+void Form1::discardRecoveryCopy()
+{
+    if (m_recovery)
+        m_recovery->discard();
+}
+
 void Form1::restoredTo(const RecoveryPlace& place)
 {
     for (int i = 0; i < CategoryCount; ++i) {
