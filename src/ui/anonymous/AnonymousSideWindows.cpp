@@ -170,7 +170,7 @@ AutoBrowseReader* openAutoBrowse(AppContext& ctx, RichTextControl* body)
 
 void closeAutoBrowse(AppContext& ctx)
 {
-    ctx.windows().unload(QString::fromLatin1(AutoBrowseReader::DesignerName));
+    ctx.windows().unload<AutoBrowseReader>();
 }
 
 void openHelp(AppContext& ctx)
@@ -183,9 +183,10 @@ void openHelp(AppContext& ctx)
 
 void closeSideWindows(AppContext& ctx)
 {
-    for (const char* name : {SpareBoxWindow::DesignerName, AnonymousStore::DesignerName,
-                             AnonymousHelpWindow::DesignerName, AutoBrowseReader::DesignerName})
-        ctx.windows().unload(QString::fromLatin1(name));
+    ctx.windows().unload<SpareBoxWindow>();
+    ctx.windows().unload<AnonymousStore>();
+    ctx.windows().unload<AnonymousHelpWindow>();
+    ctx.windows().unload<AutoBrowseReader>();
 }
 
 void registerSideWindows(WindowRegistry& registry)

@@ -433,7 +433,7 @@ void VIEWb::leave()
     }
     hide();
     // Unloaded once this click has run its course, so the next opening starts afresh.
-    QTimer::singleShot(0, this, [this] { m_ctx.windows().unload(QString::fromLatin1(DesignerName)); });
+    QTimer::singleShot(0, this, [this] { m_ctx.windows().unload<VIEWb>(); });
 }
 
 void VIEWb::closeEvent(QCloseEvent* event)

@@ -1,6 +1,7 @@
 #include "ui/main/CharacterWindow.h"
 #include "art/Characters.h"
 #include "context/AppContext.h"
+#include "ui/main/Form1.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/OnScreen.h"
 #include "ui/window/PictureButton.h"
@@ -108,7 +109,7 @@ void CharacterWindow::restoreMainWindow()
     m_restoring = true;
     Timer1->stop();
     hide();
-    if (auto* main = qobject_cast<SkinnedWindow*>(m_ctx.windows().window(QStringLiteral("Form1")))) {
+    if (auto* main = m_ctx.windows().get<Form1>()) {
         main->centreOn(m_ctx.screen());
         main->show();
         main->raise();
@@ -116,7 +117,7 @@ void CharacterWindow::restoreMainWindow()
     }
     // Unloaded once this double-click has run its course; the next transfer loads it afresh.
     AppContext& ctx = m_ctx;
-    QTimer::singleShot(0, this, [&ctx] { ctx.windows().unload(QString::fromLatin1(DesignerName)); });
+    QTimer::singleShot(0, this, [&ctx] { ctx.windows().unload<CharacterWindow>(); });
 }
 
 FrameStoreWindow::FrameStoreWindow(AppContext& ctx)

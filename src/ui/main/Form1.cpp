@@ -6,6 +6,8 @@
 #include "store/DateTimeStamp.h"
 #include "store/DiaryEntry.h"
 #include "store/DiaryFiles.h"
+#include "ui/editors/FontBarEditor.h"
+#include "ui/editors/TransparentEditor.h"
 #include "ui/main/CategoryPanel.h"
 #include "ui/main/ColourPanel.h"
 #include "ui/main/DatePanel.h"
@@ -161,13 +163,13 @@ void Form1::buildColumn()
           QStringLiteral("button1frm/Picture75"),
           {8160, 740},
           QStringLiteral("进入精简界面"),
-          [this] { openEditor(QStringLiteral("teAfrm1")); }}},
+          [this] { openEditor(m_ctx.windows().get<FontBarEditor>()); }}},
         {&Picture78,
          {QStringLiteral("Picture78"),
           QStringLiteral("button1frm/Picture78"),
           {8400, 740},
           QStringLiteral("进入透明界面"),
-          [this] { openEditor(QStringLiteral("FormNEW1")); }}},
+          [this] { openEditor(m_ctx.windows().get<TransparentEditor>()); }}},
     });
     // The help opens when any mouse button is released over its button, not only on a left click.
     connect(Picture7, &PictureButton::released, this, [this](Qt::MouseButton, QPoint pos) {
@@ -441,9 +443,8 @@ void Form1::load()
         status(std::exchange(m_ctx.state().startNotice, QString()));
 }
 
-void Form1::openEditor(const QString& designerName)
+void Form1::openEditor(QWidget* editor)
 {
-    QWidget* editor = m_ctx.windows().window(designerName);
     if (!editor)
         return;
     hide();

@@ -242,7 +242,7 @@ private:
     QString entryTitle() const;
     // Hands the text to a stand-alone editor: this window hides, the editor takes the body's plain
     // text as it loads and shows.
-    void openEditor(const QString& designerName);
+    void openEditor(QWidget* editor);
 
     // Controls that open panels and other windows, and the stacking switches
     void showHelp();
@@ -320,7 +320,7 @@ private:
     int m_namesLines = 0;
     bool m_namesRead = false;
     bool m_secondCopy = false;
-    QStringList m_hiddenByHideMode; // the floating panels a hide mode took away, by designer name
+    QList<QPointer<QWidget>> m_hiddenByHideMode; // the floating panels a hide mode took away
     bool m_closing = false;
 };
 

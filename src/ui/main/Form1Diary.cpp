@@ -5,6 +5,8 @@
 #include "platform/richtext/RichTextControl.h"
 #include "store/DiaryExport.h"
 #include "store/DiaryFiles.h"
+#include "ui/diary/DiaryCalendarWindow.h"
+#include "ui/diary/DiarySearchWindow.h"
 #include "ui/main/CategoryPanel.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
@@ -21,24 +23,22 @@ namespace quillora {
 
 void Form1::buildDiaryKeys()
 {
-    const auto openWindow = [this](const char* designerName) {
-        QWidget* window = m_ctx.windows().window(QString::fromLatin1(designerName));
+    const auto show = [](QWidget* window) {
         if (!window)
             return;
         window->show();
         window->raise();
         window->activateWindow();
     };
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
-            [openWindow] { openWindow("SSfrm"); });
+    const auto openSearch = [this, show] { show(m_ctx.windows().get<DiarySearchWindow>()); };
+    const auto openCalendar = [this, show] { show(m_ctx.windows().get<DiaryCalendarWindow>()); };
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this, openSearch);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this), &QShortcut::activated, this,
-            [openWindow] { openWindow("RLfrm"); });
+            openCalendar);
     // Where a user looks without reading the help: the body's right-button menu offers them too.
     editCommands->addWindowCommands({
-        {"mnuSearch", QStringLiteral("查找日记"), QKeySequence(Qt::CTRL | Qt::Key_F),
-         [openWindow] { openWindow("SSfrm"); }},
-        {"mnuCalendar", QStringLiteral("日记日历"), QKeySequence(Qt::CTRL | Qt::Key_D),
-         [openWindow] { openWindow("RLfrm"); }},
+        {"mnuSearch", QStringLiteral("查找日记"), QKeySequence(Qt::CTRL | Qt::Key_F), openSearch},
+        {"mnuCalendar", QStringLiteral("日记日历"), QKeySequence(Qt::CTRL | Qt::Key_D), openCalendar},
         {"mnuPrint", QStringLiteral("打印日记"), QKeySequence(Qt::CTRL | Qt::Key_P),
          [this] { printEntry(); }},
         {"mnuPdf", QStringLiteral("日记存为 PDF"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),

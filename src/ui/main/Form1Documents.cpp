@@ -6,6 +6,7 @@
 #include "store/DiaryFiles.h"
 #include "store/DiaryTree.h"
 #include "store/TextScramble.h"
+#include "ui/diary/DiarySearchWindow.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
 #include "ui/panels/BYpicform.h"
@@ -84,8 +85,8 @@ void Form1::updateSearchIndex()
         return; // no copy of the diary's words was made yet
     // The search window's index takes the scrambled text in (and the plain words out of its files) on
     // its own thread: a diary of many entries does not hold up the save.
-    if (QWidget* search = m_ctx.windows().window(QStringLiteral("SSfrm")))
-        QMetaObject::invokeMethod(search, "refresh");
+    if (auto* search = m_ctx.windows().get<DiarySearchWindow>())
+        search->refresh();
 }
 
 bool Form1::Duqu(const QString& folder)

@@ -6,9 +6,13 @@
 #include "platform/richtext/RichTextControl.h"
 #include "ui/help/VIEWb.h"
 #include "ui/main/CharacterChooser.h"
+#include "ui/main/CharacterWindow.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
 #include "ui/main/TransferPanel.h"
+#include "ui/panels/BYpicform.h"
+#include "ui/panels/ClockFrm.h"
+#include "ui/panels/ZYWpicFORM.h"
 #include "ui/window/Lamp.h"
 #include "ui/window/OnScreen.h"
 #include "ui/window/PictureButton.h"
@@ -31,6 +35,12 @@ constexpr int ParkedMinimumShownTw = 1500;
 
 const QString TaskBarTip = QStringLiteral("转移时自动隐藏在任务栏的下方");
 const QString BrowseTip = QStringLiteral("转移时将进入超级编辑预览模式");
+
+// The window when it is loaded; null, without loading it, when not.
+template <typename Window> QWidget* loadedWindow(WindowRegistry& windows)
+{
+    return windows.isLoaded<Window>() ? windows.get<Window>() : nullptr;
+}
 
 } // namespace
 
@@ -71,7 +81,7 @@ void Form1::connectHideTools()
     });
     // A double-click also opens the window with every frame of every character.
     connect(Picture9, &PictureButton::doubleClicked, this, [this] {
-        if (QWidget* frames = m_ctx.windows().window(QStringLiteral("vryifua"))) {
+        if (QWidget* frames = m_ctx.windows().get<FrameStoreWindow>()) {
             placeOnScreenTw(frames, 2000, 2000, m_ctx.screen());
             frames->show();
             frames->raise();
@@ -106,7 +116,7 @@ void Form1::performHideMode()
         parkBelowTaskBar();
         break;
     case HideMode::Character: {
-        QWidget* character = m_ctx.windows().window(QStringLiteral("btm"));
+        QWidget* character = m_ctx.windows().get<CharacterWindow>();
         if (!character)
             return;
         character->show();
@@ -151,13 +161,13 @@ void Form1::hideFloatingPanels()
 {
     // Only the panels that are loaded: hiding one must not load it. The ones on screen are remembered
     // for the diary's return.
-    for (const char* name : {"BYpicform", "ZYWpicFORM", "ClockFrm"}) {
-        const QString designerName = QString::fromLatin1(name);
-        if (!m_ctx.windows().isLoaded(designerName))
+    WindowRegistry& windows = m_ctx.windows();
+    for (QWidget* panel : {loadedWindow<BYpicform>(windows), loadedWindow<ZYWpicFORM>(windows),
+                           loadedWindow<ClockFrm>(windows)}) {
+        if (!panel)
             continue;
-        QWidget* panel = m_ctx.windows().window(designerName);
-        if (panel->isVisible() && !m_hiddenByHideMode.contains(designerName))
-            m_hiddenByHideMode << designerName;
+        if (panel->isVisible() && !m_hiddenByHideMode.contains(panel))
+            m_hiddenByHideMode << panel;
         panel->hide();
     }
 }

@@ -4,6 +4,8 @@
 #include "platform/richtext/RichTextControl.h"
 #include "store/DateTimeStamp.h"
 #include "store/DiaryFiles.h"
+#include "ui/editors/FontBarEditor.h"
+#include "ui/editors/TransparentEditor.h"
 #include "ui/main/CategoryPanel.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
@@ -93,7 +95,8 @@ void Form1::exportEntryPdf()
 QStringList Form1::recoveryWindows()
 {
     // The stand-alone editors write the main window's entry too: what they left is offered here.
-    return {QString::fromLatin1(DesignerName), QStringLiteral("teAfrm1"), QStringLiteral("FormNEW1")};
+    return {WindowRegistry::nameOf<Form1>(), WindowRegistry::nameOf<FontBarEditor>(),
+            WindowRegistry::nameOf<TransparentEditor>()};
 }
 
 void Form1::setUpRecovery()

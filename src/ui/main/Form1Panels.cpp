@@ -55,9 +55,9 @@ void Form1::setVisible(bool visible)
     // However the diary comes back (the character's double-click, the browse window's return ...), the
     // panels a hide mode took away with it come back too.
     if (visible) {
-        const QStringList hidden = std::exchange(m_hiddenByHideMode, {});
-        for (const QString& name : hidden) {
-            if (QWidget* panel = m_ctx.windows().isLoaded(name) ? m_ctx.windows().window(name) : nullptr) {
+        const QList<QPointer<QWidget>> hidden = std::exchange(m_hiddenByHideMode, {});
+        for (const QPointer<QWidget>& panel : hidden) {
+            if (panel) { // not unloaded meanwhile
                 panel->show();
                 panel->raise();
             }
