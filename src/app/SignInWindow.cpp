@@ -4,6 +4,7 @@
 #include "app/PasswordHash.h"
 #include "app/RecoveryPanel.h"
 #include "app/StartScreens.h"
+#include "app/Startup.h"
 #include "context/AppContext.h"
 #include "store/Categories.h"
 #include "store/DiaryConversion.h"
@@ -388,6 +389,8 @@ void SignInWindow::userSignIn()
     if (m_ctx.windows().isLoaded<Form1>())
         m_ctx.windows().unload<Form1>();
     hide();
+    if (!claimSingleCopy(m_ctx))
+        return;
     if (QWidget* form1 = m_ctx.windows().get<Form1>()) {
         m_ctx.dialogs().setParentWindow(form1);
         form1->show();

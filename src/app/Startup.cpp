@@ -2,6 +2,7 @@
 #include "app/SignInWindow.h"
 #include "app/WindowCatalog.h"
 #include "context/AppContext.h"
+#include "context/MainWindow.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/window/AfterFirstPaint.h"
 
@@ -53,6 +54,25 @@ SignInWindow* startProgram(AppContext& ctx, std::function<void()> prepared)
             prepared();
     });
     return signIn;
+}
+
+bool claimSingleCopy(AppContext& ctx)
+{
+    if (ctx.singleInstance().anotherCopyRuns()) {
+        ctx.endProgram();
+        return false;
+    }
+    // The main window of the time: a sign-in after a return to the sign-in window makes a new one.
+    ctx.singleInstance().claim([&ctx] {
+        MainWindow* main = ctx.mainWindow();
+        if (!main)
+            return;
+        QWidget* window = main->widget();
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
+    return true;
 }
 
 QByteArray preferredPlatform(const QProcessEnvironment& environment)

@@ -27,6 +27,12 @@ QString privateDiaryNotice(int mended);
 // before a sign-in). \a prepared runs after that. Null when the sign-in window cannot be made.
 SignInWindow* startProgram(AppContext& ctx, std::function<void()> prepared = {});
 
+// One copy of the program only, checked as the user signs in, before the main window is made: when
+// another copy runs, that copy is asked to come forward, this one ends, and the answer is false. Else
+// this copy claims the program's name, so that a later copy brings its main window forward, and the
+// answer is true.
+bool claimSingleCopy(AppContext& ctx);
+
 // The Qt platform the program should start on, given its environment, or empty for Qt's own choice.
 // The windows place themselves (dragging, centring, hiding below the task bar), which a Wayland
 // session refuses; when the session is Wayland (WAYLAND_DISPLAY set, or XDG_SESSION_TYPE=wayland) and

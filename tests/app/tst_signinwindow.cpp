@@ -398,6 +398,38 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QString("copied before sign-in"));
     }
 
+    // One copy only: a user sign-in in a second copy brings the first forward and ends, without a main
+    // window; the first copy answers a later one's call with whatever main window it shows then.
+    void aSecondCopyBringsTheFirstForwardAtTheUserSignIn()
+    {
+        SignInFixture second;
+        FakeSingleInstance& single = second.tc.singleInstance();
+        single.otherCopy = true;
+        second.click("Label1");
+        second.click("Label2");
+        QTRY_VERIFY(second.control("Picture2")->isEnabled());
+        second.click("Picture2");
+        QCOMPARE(single.raiseRequests, 1);
+        QVERIFY(!single.claimed);
+        QVERIFY(!second.tc.ctx().windows().isLoaded<Form1>());
+        QVERIFY(!second.dglu->isVisible());
+
+        SignInFixture first;
+        WindowRegistry& windows = first.tc.ctx().windows();
+        for (int signIn = 0; signIn < 2; ++signIn) { // the second after a return to the sign-in window
+            first.dglu->show();
+            first.click("Label1");
+            first.click("Label2");
+            QTRY_VERIFY(first.control("Picture2")->isEnabled());
+            first.click("Picture2");
+            QVERIFY(first.tc.singleInstance().claimed);
+            QWidget* main = windows.get<Form1>();
+            main->hide();
+            first.tc.singleInstance().raise();
+            QVERIFY(main->isVisible());
+        }
+    }
+
     void anonymousSignInOpensTheChooser()
     {
         SignInFixture f;

@@ -382,20 +382,6 @@ std::optional<QString> Form1::nameOfNextSave() const
 
 void Form1::load()
 {
-    // One copy only: a copy already running comes forward and this one ends.
-    if (m_ctx.singleInstance().anotherCopyRuns()) {
-        m_secondCopy = true;
-        setWindowTitle(QString());
-        m_ctx.endProgram();
-        return;
-    }
-    m_ctx.singleInstance().claim([self = QPointer<Form1>(this)] {
-        if (!self)
-            return;
-        self->show();
-        self->raise();
-        self->activateWindow();
-    });
     // The hand cursor was given as the controls were made. The window is a little see-through.
     transparency().setAtLoad(10);
     // The names file carries the skin and the button scheme.

@@ -112,8 +112,6 @@ public:
     std::optional<QString> nameOfNextSave() const override;
     void updateRecoveryCopy() override;
     void discardRecoveryCopy() override;
-    // True when the load found another copy running; that copy came forward and this one ends.
-    bool isSecondCopy() const { return m_secondCopy; }
 
     // --- the values of the window ---
     QString CategoryPath;
@@ -206,7 +204,7 @@ public:
     static QStringList recoveryWindows();
     CrashRecovery* recovery() const { return m_recovery; }
 
-    // A second copy's main window never shows.
+    // The floating panels a hide mode took away come back with the window.
     void setVisible(bool visible) override;
 
 protected:
@@ -319,7 +317,6 @@ private:
     QString m_namesText;
     int m_namesLines = 0;
     bool m_namesRead = false;
-    bool m_secondCopy = false;
     QList<QPointer<QWidget>> m_hiddenByHideMode; // the floating panels a hide mode took away
     bool m_closing = false;
 };

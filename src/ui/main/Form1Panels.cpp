@@ -49,8 +49,6 @@ private:
 
 void Form1::setVisible(bool visible)
 {
-    if (m_secondCopy && visible)
-        return;
     SkinnedWindow::setVisible(visible);
     // However the diary comes back (the character's double-click, the browse window's return ...), the
     // panels a hide mode took away with it come back too.

@@ -90,7 +90,6 @@ private slots:
         QCOMPARE(w->transparency().level(), 10);
         QCOMPARE(env->ctx().state().hideMode, HideMode::BelowTaskBar);
         QCOMPARE(w->Label34->text(), QStringLiteral("正常日记"));
-        QVERIFY(env->singleInstance().claimed);
 
         // Past midnight the clock follows, the weekday stays.
         env->clock().set(QDateTime(QDate(2010, 9, 3), QTime(0, 0, 1)));
@@ -763,16 +762,6 @@ private slots:
         w->Rich1->setSelStart(0);
         w->Rich1->setSelLength(3);
         QCOMPARE(w->Rich1->SelBold(), std::optional<bool>(false));
-    }
-
-    void aSecondCopyBringsTheFirstForwardAndEnds()
-    {
-        env->singleInstance().otherCopy = true;
-        load();
-        QVERIFY(w->isSecondCopy());
-        QCOMPARE(env->singleInstance().raiseRequests, 1);
-        QVERIFY(!env->singleInstance().claimed);
-        QVERIFY(!w->isVisible());
     }
 };
 
