@@ -4,13 +4,13 @@
 #include "platform/richtext/RichTextControl.h"
 #include "store/DateEntries.h"
 #include "store/DateTimeStamp.h"
-#include "store/DiaryEntry.h"
 #include "store/DiaryFiles.h"
 #include "ui/editors/FontBarEditor.h"
 #include "ui/editors/TransparentEditor.h"
 #include "ui/main/CategoryPanel.h"
 #include "ui/main/ColourPanel.h"
 #include "ui/main/DatePanel.h"
+#include "ui/main/EntryController.h"
 #include "ui/main/InterfacePanel.h"
 #include "ui/main/ListPanel.h"
 #include "ui/main/PicturePanel.h"
@@ -40,6 +40,44 @@ const QColor LampGreen(0, 255, 0);
 const QColor LampRed(255, 0, 0);
 } // namespace
 
+// The controls the entry's flow reads and sets.
+class Form1::EntryControls final : public EntryController::View
+{
+public:
+    explicit EntryControls(Form1& window) : w(window) {}
+
+    bool stampNaming() const override { return w.Option1->isChecked(); }
+    bool customNaming() const override { return w.Option2->isChecked(); }
+    void chooseCustomNaming() override { w.Option2->setChecked(true); }
+    QString nameBox() const override { return w.Text6->text(); }
+    void setNameBox(const QString& text) override { w.Text6->setText(text); }
+    void showCurrentFileName(const QString& name) override
+    {
+        w.Label33->setText(name);
+        w.Label33->setToolTip(name);
+    }
+    void showSavedLength(int length) override { w.Label31->setText(QString::number(length)); }
+    QString statusText() const override { return w.Label2->text(); }
+    void status(const QString& text) override { w.status(text); }
+    void folderChanged() override { w.lbPIC->refresh(); }
+    void bodyTakenAsSaved() override { w.discardRecoveryCopy(); }
+    void scrambledTextSaved() override { w.updateSearchIndex(); }
+    void copyBodyToSpareBox() override
+    {
+        if (auto* spare = w.m_ctx.windows().get<BYpicform>())
+            spare->appendToBox3(QStringLiteral("\r\n") + w.Rich1->Text());
+    }
+
+private:
+    Form1& w;
+};
+
+void Form1::bindEntry()
+{
+    m_entryControls = std::make_unique<EntryControls>(*this);
+    m_entry = std::make_unique<EntryController>(*m_body, m_ctx.clock(), *m_entryControls);
+}
+
 Form1::Form1(AppContext& ctx)
     : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs()), m_ctx(ctx)
 {
@@ -53,7 +91,7 @@ Form1::Form1(AppContext& ctx)
     Rich1->setOpenFileHandler(
         [&ctx](const QString& path) { return ctx.shell().open(QUrl::fromLocalFile(path)); });
     m_body = std::make_unique<RichTextBody>(*Rich1, ctx.atRestOf(UserTree));
-    m_entry = std::make_unique<DiaryEntry>(*m_body, ctx.clock(), StandardExtension);
+    bindEntry();
     ctx.setDiaryBody(Rich1);
     ctx.setMainWindow(this);
 
@@ -349,18 +387,6 @@ void Form1::setLampLit(Lamp* lamp, bool green)
     lamp->setFillColor(green ? LampGreen : LampRed);
 }
 
-QString Form1::CurrentFileName() const
-{
-    return Label33->text();
-}
-
-void Form1::setCurrentFileName(const QString& name)
-{
-    m_entry->setCurrentFileName(name);
-    Label33->setText(name);
-    Label33->setToolTip(name);
-}
-
 void Form1::status(const QString& text)
 {
     Label2->setText(text);
@@ -410,7 +436,7 @@ void Form1::load()
     Label61->setText(weekdayText(m_ctx.clock().now().date()));
     // Nothing is saved yet: the empty body is the state the changes are measured from. Then the category
     // names of the names file (or its upgrade).
-    m_entry->markSaved();
+    m_entry->takeAsSaved();
     applyNames();
     Rich1->show();
     centreOn(m_ctx.screen());
@@ -442,7 +468,7 @@ void Form1::openEditor(QWidget* editor)
 void Form1::Timer1Tick()
 {
     Label7->setText(DateTimeStamp(m_ctx.clock().now()));
-    m_entry->setSavedLength(ChangeMark);
+    m_entry->tick();
 }
 
 void Form1::closeEvent(QCloseEvent* event)

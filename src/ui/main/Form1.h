@@ -1,6 +1,7 @@
 #pragma once
 #include "context/MainWindow.h"
 #include "store/Categories.h"
+#include "ui/main/EntryController.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/SkinnedWindow.h"
 
@@ -16,9 +17,6 @@ class QTimer;
 
 namespace quillora {
 
-// The status line after opening a damaged entry that was read as far as it goes.
-extern const QString RepairedOpenMessage;
-
 class AppContext;
 class CategoryPanel;
 class ColourPanel;
@@ -33,7 +31,7 @@ class ListPanel;
 class MusicPanel;
 class PicturePanel;
 class PictureButton;
-class DiaryEntry;
+class EntryController;
 class RichTextBody;
 class RichTextControl;
 class TransferPanel;
@@ -118,10 +116,8 @@ public:
     int CategoryIndex = 0;
     QString SkinCode = QStringLiteral("01");
     int ButtonScheme = 0;
-    // Characters of the body at the last save or read; ChangeMark is the copy the one-second timer
-    // takes into it.
+    // Characters of the body at the last save or read, as the one-second timer last took them.
     int SavedLength() const;
-    int ChangeMark = 0;
     QString CurrentFileName() const override;
 
     // --- controls ---
@@ -291,25 +287,24 @@ private:
     void nameFromCurrentFile();
     void changeNotice();
     void exitDiary();
-    void takeBodyAsSaved();
-    bool saveIfChanged();
     void appendPlainToBody(const QString& text);
-    void appendBodyToSpareBox3();
     void scramble();
     // After a save of scrambled text: the search index beside the diary takes the saved text in place
     // of the plain words it held.
     void updateSearchIndex();
-    void setCurrentFileName(const QString& name);
-    void statusAfterOpen();
     void status(const QString& text);
     // A status lamp green (lit) or red.
     static void setLampLit(Lamp* lamp, bool lit);
 
-    // The entry behind the body: folder, naming, current file, change state, save, open, delete.
+    // The entry behind the body (naming, current file, change state, save, open, delete), bound to the
+    // controls of the naming area, the status line and the counts.
+    class EntryControls;
+    void bindEntry();
+    // A category folder (relative to the program folder) as the entry's absolute folder.
+    QString folderOf(const QString& folder) const;
     std::unique_ptr<RichTextBody> m_body;
-    std::unique_ptr<DiaryEntry> m_entry;
-    bool m_lastReadRepaired = false;
-    bool m_scrambledSinceSave = false;   // the scramble ran since the last save
+    std::unique_ptr<EntryControls> m_entryControls;
+    std::unique_ptr<EntryController> m_entry;
     CrashRecovery* m_recovery = nullptr; // made at the load, after the single-copy check
 
     AppContext& m_ctx;

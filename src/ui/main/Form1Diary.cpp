@@ -8,6 +8,7 @@
 #include "ui/diary/DiaryCalendarWindow.h"
 #include "ui/diary/DiarySearchWindow.h"
 #include "ui/main/CategoryPanel.h"
+#include "ui/main/EntryController.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
 #include "ui/window/EditCommandSet.h"
@@ -89,10 +90,8 @@ bool Form1::openEntry(int category, const QString& name, int selStart, int selLe
     if (category < 0 || category >= CategoryCount)
         return false;
     // The silent save goes to the category now shown, before another is listed.
-    if (!saveIfChanged()) {
-        status(Label2->text() + QStringLiteral("（所选日记没有打开）"));
+    if (!m_entry->saveBeforeLeaving(folderOf(CategoryPath), QStringLiteral("（所选日记没有打开）")))
         return false;
-    }
     // An entry deleted since it was found leaves the window as it is.
     if (!isPlainFileName(name) || !isFile(m_ctx.layout().absolute(categoryFolder(category)) + name)) {
         status(QStringLiteral("“%1”已不在这一类日记中。").arg(name));

@@ -1,12 +1,13 @@
-// The main window's diary documents: save, read, the list's open and delete, new document, the naming
-// rules, change tracking and the exit.
+// The main window's diary documents: the entry's flow is the EntryController's; here the window binds
+// its naming area, status line and counts to it, and arranges the list and the body around a save,
+// a read, a delete and a new document.
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
-#include "store/DiaryEntry.h"
 #include "store/DiaryFiles.h"
 #include "store/DiaryTree.h"
 #include "store/TextScramble.h"
 #include "ui/diary/DiarySearchWindow.h"
+#include "ui/main/EntryController.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
 #include "ui/panels/BYpicform.h"
@@ -20,13 +21,6 @@
 #include <QTextDocument>
 
 namespace quillora {
-
-namespace {
-const QString NotSavedPrefix = QStringLiteral("日记未能存盘：");
-} // namespace
-
-const QString RepairedOpenMessage =
-    QStringLiteral("列表内文件已打开。此文件已损坏，已读出其中能读的内容；存盘后才会写回文件。");
 
 bool Form1::isChanged() const
 {
@@ -44,43 +38,28 @@ void Form1::takeTextBack(const QString& plainText)
     Rich1->document()->setModified(true);
 }
 
-void Form1::takeBodyAsSaved()
-{
-    m_entry->markSaved();
-    if (m_recovery)
-        m_recovery->discard();
-    ChangeMark = m_entry->savedLength();
-    Label31->setText(QString::number(ChangeMark));
-}
-
 int Form1::SavedLength() const
 {
     return m_entry->savedLength();
 }
 
+QString Form1::CurrentFileName() const
+{
+    return m_entry->currentFileName();
+}
+
+QString Form1::folderOf(const QString& folder) const
+{
+    return m_ctx.layout().absolute(folder);
+}
+
 bool Form1::Cunpan(const QString& folder)
 {
-    const bool standard = Option1->isChecked();
-    m_entry->setFolder(m_ctx.layout().absolute(folder));
-    m_entry->setNaming(standard ? DiaryEntry::Naming::Stamp : DiaryEntry::Naming::Custom);
-    m_entry->setCustomName(Text6->text());
-    const DiaryEntry::Outcome saved = m_entry->save();
-    if (!saved.ok) {
-        status(NotSavedPrefix + saved.error);
-        return false;
-    }
-    setCurrentFileName(saved.name);
-    if (standard)
-        Text6->setText(saved.name);
-    lbPIC->refresh();
-    if (m_scrambledSinceSave)
-        updateSearchIndex();
-    return true;
+    return m_entry->saveTo(folderOf(folder));
 }
 
 void Form1::updateSearchIndex()
 {
-    m_scrambledSinceSave = false;
     if (!QFileInfo::exists(diaryIndexFile(m_ctx.layout(), m_ctx.state().signInMode)))
         return; // no copy of the diary's words was made yet
     // The search window's index takes the scrambled text in (and the plain words out of its files) on
@@ -95,50 +74,16 @@ bool Form1::Duqu(const QString& folder)
     if (name.isEmpty())
         return false;
     // The body stays as it was when the file cannot be read.
-    m_entry->setFolder(m_ctx.layout().absolute(folder));
-    const DiaryEntry::Outcome read = m_entry->open(name);
-    if (!read.ok) {
-        status(QStringLiteral("无法打开“%1”：%2").arg(name, read.error));
+    if (!m_entry->read(folderOf(folder), name))
         return false;
-    }
-    m_lastReadRepaired = read.repaired;
     lbPIC->hide();
     Rich1->show();
     return true;
 }
 
-void Form1::statusAfterOpen()
-{
-    status(m_lastReadRepaired ? RepairedOpenMessage : QStringLiteral("列表内文件已打开。"));
-}
-
-void Form1::appendBodyToSpareBox3()
-{
-    if (!Option2->isChecked() || Text6->text() + StandardExtension == CurrentFileName())
-        return;
-    if (auto* spare = m_ctx.windows().get<BYpicform>())
-        spare->appendToBox3(QStringLiteral("\r\n") + Rich1->Text());
-}
-
 bool Form1::save()
 {
-    if (!Cunpan(CategoryPath))
-        return false; // the status line says why; the entry stays marked as changed
-    status(QStringLiteral("文件已存盘"));
-    takeBodyAsSaved();
-    appendBodyToSpareBox3();
-    Option2->setChecked(true);
-    return true;
-}
-
-bool Form1::saveIfChanged()
-{
-    if (!hasUnsavedText())
-        return true;
-    if (!Cunpan(CategoryPath))
-        return false;
-    takeBodyAsSaved();
-    return true;
+    return m_entry->save(folderOf(CategoryPath));
 }
 
 void Form1::openByDoubleClick()
@@ -146,17 +91,12 @@ void Form1::openByDoubleClick()
     const QString name = lbPIC->selectedName();
     if (name.isEmpty())
         return;
-    if (!saveIfChanged()) {
-        status(Label2->text() + QStringLiteral("（所选日记没有打开）"));
+    if (!m_entry->saveBeforeLeaving(folderOf(CategoryPath), QStringLiteral("（所选日记没有打开）")))
         return;
-    }
     lbPIC->select(name); // the save re-read the list
     if (!Duqu(CategoryPath))
         return;
-    setCurrentFileName(name);
-    Text6->setText(name);
-    takeBodyAsSaved();
-    statusAfterOpen();
+    m_entry->takeOpened(name);
     closeList();
     Option2->setChecked(true);
 }
@@ -164,22 +104,14 @@ void Form1::openByDoubleClick()
 void Form1::openByButton()
 {
     const QString name = lbPIC->selectedName();
-    if (hasUnsavedText()) {
-        if (!saveIfChanged()) {
-            status(Label2->text() + QStringLiteral("（所选日记没有打开）"));
-            return;
-        }
-        appendBodyToSpareBox3();
-        lbPIC->select(name);
-    }
-    m_lastReadRepaired = false;
+    const bool saving = hasUnsavedText();
+    if (!m_entry->saveBeforeOpenButton(folderOf(CategoryPath)))
+        return;
+    if (saving)
+        lbPIC->select(name); // the save re-read the list
     if (!name.isEmpty() && !Duqu(CategoryPath))
         return; // unreadable: body, current name and name box stay as they were
-    m_entry->setCurrentFileName(name);
-    setCurrentFileName(name);
-    Text6->setText(name);
-    takeBodyAsSaved();
-    statusAfterOpen();
+    m_entry->takeOpened(name);
     lbPIC->hide();
     Rich1->setFocus();
 }
@@ -187,13 +119,8 @@ void Form1::openByButton()
 void Form1::deleteSelected()
 {
     const QString name = lbPIC->selectedName();
-    if (!name.isEmpty()) {
-        m_entry->setFolder(lbPIC->folder());
-        // To the desktop's trash, so a slip can be undone from the file manager.
-        status(removalMessage(name, m_entry->remove(name)));
-        // The body and the name box stay, so a later save writes the entry again.
-        setCurrentFileName(m_entry->currentFileName());
-    }
+    if (!name.isEmpty())
+        m_entry->remove(lbPIC->folder(), name);
     lbPIC->refresh();
     lbPIC->clearSelectionLabels();
     Label35->setText(QString::number(lbPIC->count()));
@@ -204,21 +131,14 @@ void Form1::newDocument(bool keepCurrentFileName)
     Rich1->setText(QString());
     Rich1->setFocus();
     Rich1->setSelStart(0);
-    Text6->clear();
-    if (!keepCurrentFileName)
-        setCurrentFileName(QString());
-    takeBodyAsSaved();
+    m_entry->startNew(keepCurrentFileName);
 }
 
 void Form1::nameFromCurrentFile()
 {
-    if (Option2->isChecked())
-        Text6->setText(nameWithoutLastFour(CurrentFileName()));
-    if (!Text6->text().isEmpty()) {
+    if (m_entry->nameFromCurrentFile()) {
         Rich1->setFocus();
         Rich1->setSelStart(int(Rich1->Text().size()));
-    } else {
-        Text6->setText(QStringLiteral("没打开任何日记文件。"));
     }
 }
 
@@ -228,8 +148,7 @@ void Form1::changeNotice()
         Label31->setText(QString::number(Rich1->Text().size()));
         Label32->setText(QString::number(Rich1->SelLength()));
     }
-    if (isChanged())
-        status(QStringLiteral("内容已更改，注意存盘！"));
+    m_entry->noticeChange();
 }
 
 void Form1::appendPlainToBody(const QString& text)
@@ -243,16 +162,12 @@ void Form1::scramble()
 {
     const quint8 key = scrambleKeyFromSetting(
         m_ctx.settings().read(QStringLiteral("qlora"), QStringLiteral("sjsj"), ScrambleKeySetting));
-    // The scramble keeps the length and is no edit of its own: the silent saves must not store garbled
-    // text over the entry. The user saves it with the save button, or takes it back with Ctrl+Z.
-    m_entry->runUncountedStep([&] { Rich1->replaceText(scrambleText(Rich1->Text(), key)); });
-    m_scrambledSinceSave = true;
-    status(scrambleDoneMessage());
+    m_entry->scramble([&] { Rich1->replaceText(scrambleText(Rich1->Text(), key)); });
 }
 
 void Form1::exitDiary()
 {
-    if (!saveIfChanged()) {
+    if (!m_entry->saveIfChanged(folderOf(CategoryPath))) {
         dialogs().message(QStringLiteral("当前日记未能存盘，为免丢失内容，软件没有退出。") +
                           QStringLiteral("\r\n") + Label2->text());
         return;

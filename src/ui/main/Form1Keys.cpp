@@ -7,6 +7,7 @@
 #include "ui/editors/FontBarEditor.h"
 #include "ui/editors/TransparentEditor.h"
 #include "ui/main/CategoryPanel.h"
+#include "ui/main/EntryController.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
 #include "ui/window/CrashRecovery.h"
@@ -34,10 +35,8 @@ void Form1::startNewEntry()
     if (!Rich1->isVisible())
         closeList();
     // The usual silent save first: a key pressed by mistake must not cost the text.
-    if (!saveIfChanged()) {
-        status(Label2->text() + QStringLiteral("（没有新建日记）"));
+    if (!m_entry->saveBeforeLeaving(folderOf(CategoryPath), QStringLiteral("（没有新建日记）")))
         return;
-    }
     newDocument(false);
     Option1->setChecked(true);
     status(QStringLiteral("新日记"));
@@ -133,9 +132,7 @@ void Form1::restoredTo(const RecoveryPlace& place)
     closeList();
     // Back to the entry it came from, so that the next save writes it there.
     if (!place.fileName.isEmpty() && isPlainFileName(place.fileName)) {
-        setCurrentFileName(place.fileName);
-        Text6->setText(place.fileName);
-        Option2->setChecked(true);
+        m_entry->resume(place.fileName);
     }
     Label31->setText(QString::number(Rich1->Text().size()));
     status(QStringLiteral("已恢复上次没来得及存盘的内容，请记得存盘。"));

@@ -91,9 +91,12 @@ private slots:
         QCOMPARE(env->ctx().state().hideMode, HideMode::BelowTaskBar);
         QCOMPARE(w->Label34->text(), QStringLiteral("正常日记"));
 
-        // Past midnight the clock follows, the weekday stays.
+        // Past midnight the clock follows, the weekday stays; the saved length stays that of the last
+        // save, whatever the body holds now.
+        type(QStringLiteral("1234567"));
+        click(w->Picture3);
+        type(QStringLiteral("89"));
         env->clock().set(QDateTime(QDate(2010, 9, 3), QTime(0, 0, 1)));
-        w->ChangeMark = 7;
         w->Timer1Tick();
         QCOMPARE(w->Label7->text(), QStringLiteral("2010年09月03日00时00分01秒"));
         QCOMPARE(w->Label61->text(), QStringLiteral("星期四"));
