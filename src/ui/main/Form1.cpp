@@ -11,6 +11,7 @@
 #include "ui/main/ColourPanel.h"
 #include "ui/main/DatePanel.h"
 #include "ui/main/EntryController.h"
+#include "ui/main/HideModes.h"
 #include "ui/main/InterfacePanel.h"
 #include "ui/main/ListPanel.h"
 #include "ui/main/PicturePanel.h"
@@ -421,7 +422,7 @@ void Form1::load()
     // The first hide mode (below the task bar) and the first character, 人物一, are chosen: the
     // character button, the chooser's name and the figure that the transfer shows are the same one.
     chooseCharacter(0);
-    m_ctx.state().hideMode = HideMode::BelowTaskBar;
+    m_hideModes->choose(HideMode::BelowTaskBar);
     // Every load starts in category 0 (正常日记) of the signed-in user's tree.
     Liebiao(categoryFolder(0));
     // The vocabulary toolbox reads tool.txt.

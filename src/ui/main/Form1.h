@@ -32,6 +32,7 @@ class MusicPanel;
 class PicturePanel;
 class PictureButton;
 class EntryController;
+class HideModes;
 class RichTextBody;
 class RichTextControl;
 class TransferPanel;
@@ -176,8 +177,6 @@ public:
     // --- hiding ---
     TransferPanel* CQpic;        // the transfer settings panel, in the slot
     CharacterChooser* Picture73; // the character chooser, over the body
-    // The transfer tool: below the task bar (1), the character window (2) or the browse window (3).
-    void performHideMode();
     // Mode 1 has put the window below the task bar: its lower part is off the screen.
     bool isParked() const;
 
@@ -261,9 +260,6 @@ private:
     void saveInterface();
     // Hiding
     void chooseCharacter(int index);
-    void parkBelowTaskBar();
-    // Hides the floating panels for a hide mode; the ones it hid come back when this window shows again.
-    void hideFloatingPanels();
 
     // Names file (categories)
     void readNames();
@@ -312,7 +308,7 @@ private:
     QString m_namesText;
     int m_namesLines = 0;
     bool m_namesRead = false;
-    QList<QPointer<QWidget>> m_hiddenByHideMode; // the floating panels a hide mode took away
+    std::unique_ptr<HideModes> m_hideModes;
     bool m_closing = false;
 };
 

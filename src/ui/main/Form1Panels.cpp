@@ -5,6 +5,7 @@
 #include "ui/main/CategoryPanel.h"
 #include "ui/main/CharacterChooser.h"
 #include "ui/main/Form1.h"
+#include "ui/main/HideModes.h"
 #include "ui/main/ListPanel.h"
 #include "ui/panels/BYpicform.h"
 #include "ui/panels/ClockFrm.h"
@@ -52,15 +53,8 @@ void Form1::setVisible(bool visible)
     SkinnedWindow::setVisible(visible);
     // However the diary comes back (the character's double-click, the browse window's return ...), the
     // panels a hide mode took away with it come back too.
-    if (visible) {
-        const QList<QPointer<QWidget>> hidden = std::exchange(m_hiddenByHideMode, {});
-        for (const QPointer<QWidget>& panel : hidden) {
-            if (panel) { // not unloaded meanwhile
-                panel->show();
-                panel->raise();
-            }
-        }
-    }
+    if (visible && m_hideModes)
+        m_hideModes->windowShown();
 }
 
 void Form1::setToolPanel(ToolPanel which, QWidget* panel)
@@ -176,7 +170,7 @@ void Form1::chooseHideBelowTaskBar()
 {
     setLampLit(Shape9, false);
     setLampLit(Shape6, true);
-    m_ctx.state().hideMode = HideMode::BelowTaskBar;
+    m_hideModes->choose(HideMode::BelowTaskBar);
     YNch();
     lbPIC->hide();
     Rich1->show();
