@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include <unistd.h>
@@ -28,13 +29,10 @@ namespace {
 //          and offset (u64), one more at the end (entry count, end of the blocks); then the blocks, each
 //          a zstd frame of, per entry, varint(bytes) and the text coded by the character table:
 //          rank < 0x80 one byte; rank - 0x80 < 0x3f00 two bytes (0x80 + high, low); else 0xbf and the unit
-//   postings: per pair, either a list: per entry holding the pair, varint((number - previous number) << 1 |
-//             more than once), then varint(count - 2) when more than once; or a bitmap: one bit per entry
-//             of the segment, one bit per entry holding the pair for "more than once", then varint(count - 2)
-//             for those
+//   postings: per pair, in the smallest of three forms (a list, a bitmap, Rice code: encodePostings)
 //   pair table: per group of 64 pairs its first key (u32), the offset of its records from the first group's
 //               records (u32) and of its postings (u64); then the records: per pair varint(key - previous
-//               key of the group), varint(postings bytes << 1 | bitmap)
+//               key of the group), varint(postings bytes << 2 | form)
 constexpr quint32 SegmentMagic = 0x53584451; // "QDXS"
 constexpr quint32 SegmentVersion = 3;        // 2 kept the texts as UTF-16 and 12 bytes per pair
 constexpr qint64 HeaderSize = 72;
@@ -153,41 +151,192 @@ struct Posting
     quint32 count;
 };
 
-// A pair's postings as a list or as a bitmap over the segment's entries, whichever is smaller; true for
-// the bitmap.
-bool encodePostings(QByteArray& out, const TermHits* begin, const TermHits* end, quint32 entries)
+// How a pair's postings are written (the low two bits of its record's length).
+enum PostingForm : quint32 { ListForm = 0, BitmapForm = 1, RiceForm = 2 };
+
+// Bits written from the lowest of each byte up.
+class BitWriter
+{
+public:
+    explicit BitWriter(QByteArray& out) : m_out(out) {}
+    ~BitWriter()
+    {
+        if (m_bits > 0)
+            m_out.append(char(m_word));
+    }
+    BitWriter(const BitWriter&) = delete;
+    BitWriter& operator=(const BitWriter&) = delete;
+
+    void put(quint64 value, int bits) // bits <= 32
+    {
+        m_word |= (value & ((quint64(1) << bits) - 1)) << m_bits;
+        m_bits += bits;
+        while (m_bits >= 8) {
+            m_out.append(char(m_word));
+            m_word >>= 8;
+            m_bits -= 8;
+        }
+    }
+    void ones(quint64 n)
+    {
+        for (; n >= 32; n -= 32)
+            put(0xffffffffu, 32);
+        put((quint64(1) << n) - 1, int(n));
+    }
+
+private:
+    QByteArray& m_out;
+    quint64 m_word = 0;
+    int m_bits = 0;
+};
+
+class BitReader
+{
+public:
+    BitReader(const uchar* p, const uchar* end) : m_start(p), m_p(p), m_end(end) {}
+    bool get(int bits, quint32* value) // bits <= 32; false past the end
+    {
+        if (!fill(bits))
+            return false;
+        *value = quint32(m_word & ((quint64(1) << bits) - 1));
+        m_word >>= bits;
+        m_bits -= bits;
+        return true;
+    }
+    // A run of ones ended by a zero, no longer than limit.
+    bool ones(quint64 limit, quint64* n)
+    {
+        quint64 count = 0;
+        for (;;) {
+            if (!fill(1))
+                return false;
+            const quint64 zeros = ~m_word & ((quint64(1) << m_bits) - 1);
+            if (zeros) {
+                const int run = std::countr_zero(zeros);
+                count += quint64(run);
+                m_word >>= run + 1;
+                m_bits -= run + 1;
+                break;
+            }
+            count += quint64(m_bits);
+            m_word = 0;
+            m_bits = 0;
+            if (count > limit)
+                return false;
+        }
+        *n = count;
+        return count <= limit;
+    }
+    // The first whole byte after the bits read.
+    const uchar* byteAfter() const { return m_start + ((m_p - m_start) * 8 - m_bits + 7) / 8; }
+
+private:
+    bool fill(int bits)
+    {
+        while (m_bits < bits) {
+            if (m_p >= m_end)
+                return false;
+            m_word |= quint64(*m_p++) << m_bits;
+            m_bits += 8;
+        }
+        return true;
+    }
+
+    const uchar* m_start;
+    const uchar* m_p;
+    const uchar* m_end;
+    quint64 m_word = 0;
+    int m_bits = 0;
+};
+
+// The bits of the entries' gaps in Rice code with parameter k, one "more than once" bit each.
+quint64 riceBits(const TermHits* begin, const TermHits* end, int k)
+{
+    quint64 bits = 0;
+    qint64 previous = -1;
+    for (const TermHits* h = begin; h != end; ++h) {
+        bits += (quint64(qint64(h->entry) - previous - 1) >> k) + 1 + quint64(k) + 1;
+        previous = h->entry;
+    }
+    return bits;
+}
+
+// A pair's postings in the smallest of three forms:
+//   a list: per entry holding the pair, varint((number - previous number) << 1 | more than once), then
+//           varint(count - 2) when more than once;
+//   a bitmap: one bit per entry of the segment, one bit per entry holding the pair for "more than once",
+//           then varint(count - 2) for those;
+//   Rice code: k (u8), varint(entries holding the pair), then per entry (number - previous number - 1)
+//           as (value >> k) ones, a zero and the k low bits, and its "more than once" bit; from the next
+//           whole byte varint(count - 2) for those more than once.
+PostingForm encodePostings(QByteArray& out, const TermHits* begin, const TermHits* end, quint32 entries)
 {
     const qint64 at = out.size();
     qint64 previous = -1;
     qint64 more = 0;
+    QByteArray counts;
     for (const TermHits* h = begin; h != end; ++h) {
         const quint32 delta = quint32(qint64(h->entry) - previous);
         putVarint(out, quint64(delta) << 1 | (h->hits > 1 ? 1 : 0));
         if (h->hits > 1) {
             putVarint(out, h->hits - 2);
+            putVarint(counts, h->hits - 2);
             ++more;
         }
         previous = h->entry;
     }
     const qint64 listBytes = out.size() - at;
     const qint64 held = end - begin;
-    if ((qint64(entries) + 7) / 8 + (held + 7) / 8 + more >= listBytes)
-        return false;
-    out.resize(at);
-    QByteArray bits((qint64(entries) + 7) / 8 + (held + 7) / 8, '\0');
-    qint64 k = 0;
-    for (const TermHits* h = begin; h != end; ++h, ++k) {
-        bits[h->entry / 8] = char(bits[h->entry / 8] | (1 << (h->entry % 8)));
-        if (h->hits > 1) {
-            const qint64 bit = (qint64(entries) + 7) / 8 * 8 + k;
-            bits[bit / 8] = char(bits[bit / 8] | (1 << (bit % 8)));
+    const qint64 bitmapBytes = (qint64(entries) + 7) / 8 + (held + 7) / 8 + counts.size();
+    // The Rice parameter near the logarithm of the mean gap, the best of three.
+    const double mean = held ? double(entries) / double(held) : 1.0;
+    const int guess = std::clamp(int(std::log2(std::max(1.0, mean * 0.69))), 0, 30);
+    int k = guess;
+    quint64 bits = riceBits(begin, end, k);
+    for (const int other : {guess - 1, guess + 1}) {
+        if (other < 0 || other > 30)
+            continue;
+        if (const quint64 b = riceBits(begin, end, other); b < bits) {
+            bits = b;
+            k = other;
         }
     }
-    out.append(bits);
-    for (const TermHits* h = begin; h != end; ++h)
-        if (h->hits > 1)
-            putVarint(out, h->hits - 2);
-    return true;
+    QByteArray heldBytes;
+    putVarint(heldBytes, quint64(held));
+    const qint64 riceBytes = 1 + heldBytes.size() + qint64((bits + 7) / 8) + counts.size();
+    if (listBytes <= bitmapBytes && listBytes <= riceBytes)
+        return ListForm;
+    out.resize(at);
+    if (bitmapBytes <= riceBytes) {
+        QByteArray bits((qint64(entries) + 7) / 8 + (held + 7) / 8, '\0');
+        qint64 n = 0;
+        for (const TermHits* h = begin; h != end; ++h, ++n) {
+            bits[h->entry / 8] = char(bits[h->entry / 8] | (1 << (h->entry % 8)));
+            if (h->hits > 1) {
+                const qint64 bit = (qint64(entries) + 7) / 8 * 8 + n;
+                bits[bit / 8] = char(bits[bit / 8] | (1 << (bit % 8)));
+            }
+        }
+        out.append(bits);
+        out.append(counts);
+        return BitmapForm;
+    }
+    out.append(char(k));
+    out.append(heldBytes);
+    {
+        BitWriter writer(out);
+        previous = -1;
+        for (const TermHits* h = begin; h != end; ++h) {
+            const quint64 value = quint64(qint64(h->entry) - previous - 1);
+            writer.ones(value >> k);
+            writer.put(0, 1);
+            writer.put(value, k);
+            writer.put(h->hits > 1 ? 1 : 0, 1);
+            previous = h->entry;
+        }
+    }
+    out.append(counts);
+    return RiceForm;
 }
 
 // The character table of a segment: which characters its texts use, most frequent first, and the rank of
@@ -303,7 +452,7 @@ public:
         if (!m_postingsStarted)
             startPostings();
         const qint64 at = m_out.size();
-        const bool bitmap = encodePostings(m_out, begin, end, m_entryCount);
+        const PostingForm form = encodePostings(m_out, begin, end, m_entryCount);
         const qint64 bytes = m_out.size() - at;
         if (m_gramCount % PairsPerGroup == 0) {
             put<quint32>(m_groups, key);
@@ -312,7 +461,7 @@ public:
             m_previousKey = key;
         }
         putVarint(m_pairRecords, key - m_previousKey);
-        putVarint(m_pairRecords, quint64(bytes) << 1 | (bitmap ? 1 : 0));
+        putVarint(m_pairRecords, quint64(bytes) << 2 | form);
         m_previousKey = key;
         ++m_gramCount;
     }
@@ -379,14 +528,6 @@ private:
     quint32 m_gramCount = 0;
 };
 
-// The unpacked text blocks a thread used last, so that reading the texts of neighbouring entries one by
-// one unpacks each block once.
-struct UnpackedBlock
-{
-    quint64 segment = 0;
-    quint32 block = 0;
-    QByteArray bytes;
-};
 constexpr int CachedBlocks = 4;
 
 std::atomic<quint64>& segmentSerials()
@@ -397,6 +538,15 @@ std::atomic<quint64>& segmentSerials()
 
 } // namespace
 
+// The unpacked text blocks a thread used last, so that reading the texts of neighbouring entries one by
+// one unpacks each block once.
+struct UnpackedTextBlock
+{
+    quint64 segment = 0;
+    quint32 block = 0;
+    QByteArray bytes;
+    std::vector<std::pair<quint32, quint32>> texts; // where each entry's coded text is in bytes
+};
 QByteArray IndexSegment::build(const std::vector<SegmentInput>& entries, quint8 scrambleKey)
 {
     SegmentWriter writer(quint32(entries.size()), scrambleKey);
@@ -712,13 +862,13 @@ bool IndexSegment::parse(QString* error)
     return true;
 }
 
-QByteArray IndexSegment::textBlock(quint32 block) const
+const UnpackedTextBlock* IndexSegment::textBlock(quint32 block) const
 {
-    thread_local std::array<UnpackedBlock, CachedBlocks> cache;
+    thread_local std::array<UnpackedTextBlock, CachedBlocks> cache;
     thread_local int nextSlot = 0;
-    for (const UnpackedBlock& b : cache)
+    for (const UnpackedTextBlock& b : cache)
         if (b.segment == m_serial && b.block == block)
-            return b.bytes;
+            return &b;
     const qint64 from = qint64(get<quint64>(m_blocks + block * BlockRecord + 4));
     const qint64 to = qint64(get<quint64>(m_blocks + (block + 1) * BlockRecord + 4));
     QByteArray packed;
@@ -728,19 +878,35 @@ QByteArray IndexSegment::textBlock(quint32 block) const
         // through many of them leaves none in the program's memory.
         packed.resize(to - from);
         if (::pread(m_file.handle(), packed.data(), size_t(to - from), off_t(from)) != to - from)
-            return {};
+            return nullptr;
         bytes = reinterpret_cast<const uchar*>(packed.constData());
     }
     const auto size = ZSTD_getFrameContentSize(bytes, size_t(to - from));
     if (size == ZSTD_CONTENTSIZE_ERROR || size == ZSTD_CONTENTSIZE_UNKNOWN)
-        return {};
-    QByteArray unpacked = unpack(bytes, to - from, qint64(size));
-    if (unpacked.isEmpty())
-        return {};
-    UnpackedBlock& slot = cache[size_t(nextSlot)];
+        return nullptr;
+    UnpackedTextBlock& slot = cache[size_t(nextSlot)];
+    slot.segment = 0;
+    slot.bytes = unpack(bytes, to - from, qint64(size));
+    // Where each of the block's texts starts, so that reading one does not walk those before it.
+    const quint32 entries =
+        get<quint32>(m_blocks + (block + 1) * BlockRecord) - get<quint32>(m_blocks + block * BlockRecord);
+    const uchar* start = reinterpret_cast<const uchar*>(slot.bytes.constData());
+    const uchar* p = start;
+    const uchar* end = p + slot.bytes.size();
+    slot.texts.clear();
+    for (quint32 e = 0; e < entries; ++e) {
+        quint32 length = 0;
+        if (!getVarint(p, end, &length) || length > quint64(end - p))
+            return nullptr;
+        slot.texts.push_back({quint32(p - start), quint32(p - start) + length});
+        p += length;
+    }
+    if (p != end)
+        return nullptr;
+    slot.segment = m_serial;
+    slot.block = block;
     nextSlot = (nextSlot + 1) % CachedBlocks;
-    slot = {m_serial, block, unpacked};
-    return unpacked;
+    return &slot;
 }
 
 QString IndexSegment::text(int i, bool* ok) const
@@ -758,40 +924,38 @@ QString IndexSegment::text(int i, bool* ok) const
         else
             hi = mid;
     }
-    const QByteArray block = textBlock(lo);
-    const uchar* p = reinterpret_cast<const uchar*>(block.constData());
-    const uchar* end = p + block.size();
-    quint32 bytes = 0;
-    for (quint32 e = get<quint32>(m_blocks + lo * BlockRecord);; ++e) {
-        if (!getVarint(p, end, &bytes) || bytes > quint64(end - p))
-            return {};
-        if (e == quint32(i))
-            break;
-        p += bytes;
-    }
-    QString text;
-    text.reserve(bytes);
-    const uchar* stop = p + bytes;
+    const UnpackedTextBlock* block = textBlock(lo);
+    if (!block)
+        return {};
+    const quint32 k = quint32(i) - get<quint32>(m_blocks + lo * BlockRecord);
+    const uchar* start = reinterpret_cast<const uchar*>(block->bytes.constData());
+    const uchar* p = start + block->texts[k].first;
+    const uchar* stop = start + block->texts[k].second;
+    QString text(qsizetype(stop - p), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const char16_t* units = m_units.data();
+    const quint32 unitCount = quint32(m_units.size());
     while (p < stop) {
         const uchar b = *p++;
+        quint32 r;
         if (b < OneByteRanks) {
-            if (b >= m_units.size())
-                return {};
-            text.append(QChar(m_units[b]));
+            r = b;
         } else if (b == RawUnit) {
             if (stop - p < 2)
                 return {};
-            text.append(QChar(get<quint16>(p)));
+            *out++ = get<quint16>(p);
             p += 2;
+            continue;
         } else {
             if (p == stop)
                 return {};
-            const quint32 r = OneByteRanks + ((quint32(b) - 0x80) << 8 | *p++);
-            if (r >= m_units.size())
-                return {};
-            text.append(QChar(m_units[r]));
+            r = OneByteRanks + ((quint32(b) - 0x80) << 8 | *p++);
         }
+        if (r >= unitCount)
+            return {};
+        *out++ = units[r];
     }
+    text.resize(out - reinterpret_cast<char16_t*>(text.data()));
     if (ok)
         *ok = true;
     return text;
@@ -819,10 +983,12 @@ bool IndexSegment::pairGroup(quint32 group, std::vector<Pair>* out) const
             (k == 0 && delta != 0))
             return false;
         key += delta;
-        const quint64 to = postingsAt + (length >> 1);
+        const quint64 to = postingsAt + (length >> 2);
         if (to > quint64(m_postingsEnd))
             return false;
-        out->push_back({key, postingsAt, to, bool(length & 1)});
+        if ((length & 3) > RiceForm)
+            return false;
+        out->push_back({key, postingsAt, to, quint8(length & 3)});
         postingsAt = to;
     }
     return true;
@@ -859,46 +1025,81 @@ void IndexSegment::postings(const Pair& pair, std::vector<TermHits>* out) const
     const uchar* p = m_data + pair.from;
     const uchar* end = m_data + pair.to;
     const quint32 entries = quint32(size());
-    if (pair.bitmap) {
-        const qint64 presence = (qint64(entries) + 7) / 8;
-        if (end - p < presence)
-            return;
-        const uchar* more = p + presence;
-        qint64 held = 0;
-        for (qint64 byte = 0; byte < presence; ++byte)
-            held += std::popcount(p[byte]);
-        const uchar* counts = more + (held + 7) / 8;
-        if (counts > end)
-            return;
-        const size_t first = out->size();
-        for (qint64 byte = 0; byte < presence; ++byte)
-            for (uint bits = p[byte]; bits; bits &= bits - 1) {
-                const quint32 entry = quint32(byte * 8 + std::countr_zero(bits));
-                if (entry >= entries)
-                    return;
-                out->push_back({entry, 1});
-            }
-        for (size_t k = first; k < out->size(); ++k) {
-            if (!(more[(k - first) / 8] & (1 << ((k - first) % 8))))
+    const size_t first = out->size();
+    // The counts of the entries marked "more than once", from the varints at counts.
+    const auto readCounts = [&](const std::vector<bool>& more, const uchar* counts) {
+        for (size_t k = 0; k < more.size(); ++k) {
+            if (!more[k])
                 continue;
             quint32 extra = 0;
             if (!getVarint(counts, end, &extra)) {
                 out->resize(first); // damaged: nothing of this pair
                 return;
             }
-            (*out)[k].hits = extra + 2;
+            (*out)[first + k].hits = extra + 2;
         }
+    };
+    std::vector<bool> more;
+    if (pair.form == BitmapForm) {
+        const qint64 presence = (qint64(entries) + 7) / 8;
+        if (end - p < presence)
+            return;
+        const uchar* moreBits = p + presence;
+        qint64 held = 0;
+        for (qint64 byte = 0; byte < presence; ++byte)
+            held += std::popcount(p[byte]);
+        const uchar* counts = moreBits + (held + 7) / 8;
+        if (counts > end)
+            return;
+        for (qint64 byte = 0; byte < presence; ++byte)
+            for (uint bits = p[byte]; bits; bits &= bits - 1) {
+                const quint32 entry = quint32(byte * 8 + std::countr_zero(bits));
+                if (entry >= entries) {
+                    out->resize(first);
+                    return;
+                }
+                more.push_back(moreBits[(out->size() - first) / 8] & (1 << ((out->size() - first) % 8)));
+                out->push_back({entry, 1});
+            }
+        readCounts(more, counts);
+        return;
+    }
+    if (pair.form == RiceForm) {
+        quint32 held = 0;
+        if (p >= end)
+            return;
+        const int k = *p++;
+        if (k > 30 || !getVarint(p, end, &held) || held > entries)
+            return;
+        BitReader bits(p, end);
+        qint64 entry = -1;
+        for (quint32 n = 0; n < held; ++n) {
+            quint64 high = 0;
+            quint32 low = 0, twice = 0;
+            if (!bits.ones(entries, &high) || !bits.get(k, &low) || !bits.get(1, &twice)) {
+                out->resize(first);
+                return;
+            }
+            entry += qint64((high << k) | low) + 1;
+            if (entry >= entries) {
+                out->resize(first);
+                return;
+            }
+            out->push_back({quint32(entry), 1});
+            more.push_back(twice);
+        }
+        readCounts(more, bits.byteAfter());
         return;
     }
     qint64 entry = -1;
     while (p < end) {
-        quint32 v = 0, more = 0;
-        if (!getVarint(p, end, &v) || ((v & 1) && !getVarint(p, end, &more)))
+        quint32 v = 0, twice = 0;
+        if (!getVarint(p, end, &v) || ((v & 1) && !getVarint(p, end, &twice)))
             return; // damaged: what was read stands
         entry += v >> 1;
         if (entry >= entries)
             return;
-        out->push_back({quint32(entry), (v & 1) ? more + 2 : 1});
+        out->push_back({quint32(entry), (v & 1) ? twice + 2 : 1});
     }
 }
 

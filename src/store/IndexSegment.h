@@ -10,6 +10,8 @@
 
 namespace quillora {
 
+struct UnpackedTextBlock;
+
 // One entry as a segment keeps it: where its file is, the state of the file when its text was taken,
 // and whether its text could be read and looks scrambled.
 struct SegmentEntry
@@ -89,7 +91,7 @@ private:
         quint32 key = 0;
         quint64 from = 0;
         quint64 to = 0;
-        bool bitmap = false; // the postings are a bitmap of the entries, not a list of their numbers
+        quint8 form = 0; // how the postings are written: a list, a bitmap of the entries, Rice code
     };
     bool parse(QString* error);
     bool mapChecked(QFile& file, QString* error);
@@ -100,8 +102,8 @@ private:
     // The postings of one pair: entry numbers and counts.
     void postings(const Pair& pair, std::vector<TermHits>* out) const;
     void postings(quint32 gram, std::vector<TermHits>* out) const;
-    // The unpacked bytes of a block of texts; empty when it is damaged.
-    QByteArray textBlock(quint32 block) const;
+    // A block of texts unpacked (kept by the thread until it unpacks a few others); null when damaged.
+    const UnpackedTextBlock* textBlock(quint32 block) const;
 
     QFile m_file;       // kept open while mapped
     QByteArray m_owned; // the opened bytes of a sealed segment

@@ -274,8 +274,8 @@ private slots:
 
     // A segment gives back every text as it was given and every word's entries and counts as a search
     // through the texts themselves finds them: in the built segment and in one merged from two, for a
-    // pair in every entry (kept as a bitmap), rare characters past the packed ranks, a text longer than a
-    // packed block, an empty text and characters outside the basic plane.
+    // pair in every entry (kept as a bitmap), one in every tenth (Rice code), rare characters past the packed
+    // ranks, a text longer than a packed block, an empty text and characters outside the basic plane.
     void segmentsAnswerAsTheTextsDo()
     {
         std::vector<SegmentInput> a;
@@ -292,7 +292,10 @@ private slots:
         for (int i = 0; i < 300; ++i)
             add(i % 2 ? b : a, i % 3, QStringLiteral("e%1").arg(i, 4, 10, QLatin1Char('0')),
                 QStringLiteral("今天去公园%1，").arg(i) +
-                    (i % 7 ? QString() : QStringLiteral("公园里公园外 Park PARK")));
+                    (i % 7 ? QString() : QStringLiteral("公园里公园外 Park PARK")) +
+                    (i % 10   ? QString()
+                     : i % 20 ? QStringLiteral("月光")
+                              : QStringLiteral("月光，月光")));
         QString rare;
         for (char16_t u = 0x4e00; u < 0x4e00 + 17000; ++u)
             rare += QChar(u);
@@ -336,7 +339,8 @@ private slots:
                                 QStringLiteral("😀"),
                                 QStringLiteral("图书馆"),
                                 QString(QChar(char16_t(0x4e00 + 16999))),
-                                QStringLiteral("一丁")};
+                                QStringLiteral("一丁"),
+                                QStringLiteral("月光")};
         for (const auto& [segment, inputs] :
              {std::pair{segA.get(), &a}, {segB.get(), &b}, {merged.get(), &kept}}) {
             QCOMPARE(segment->size(), int(inputs->size()));
