@@ -3,6 +3,7 @@
 
 #include <QtEndian>
 
+#include <zdict.h>
 #include <zstd.h>
 
 #include <algorithm>
@@ -43,7 +44,10 @@ constexpr quint32 PairsPerGroup = 64;
 constexpr int GroupRecord = 4 + 4 + 8;
 constexpr int BlockRecord = 4 + 8;
 constexpr int UnitRecord = 2 + 4;
-constexpr qint64 TextBlockBytes = 256 * 1024; // coded text per block before packing
+constexpr qint64 TextBlockBytes = 64 * 1024;   // coded text per block before packing
+constexpr qint64 DictionaryBytes = 110 * 1024; // the packing dictionary trained on a segment's texts
+constexpr qint64 DictionarySamples = 4 << 20;  // coded text it is trained on at most
+constexpr qint64 DictionaryFrom = 1 << 20;     // the least coded text worth a dictionary
 constexpr int PackLevel = 6;
 constexpr qint64 MaxUnpacked = qint64(1) << 30; // what a damaged size may not make us allocate
 constexpr quint32 OneByteRanks = 0x80;
@@ -108,40 +112,60 @@ quint64 checksum(const uchar* p, qint64 n, quint64 h = 0xcbf29ce484222325ULL)
     return h;
 }
 
-// Unpacks one zstd frame that says it holds exactly `size` bytes; empty when it does not.
-QByteArray unpack(const uchar* packed, qint64 packedSize, qint64 size)
+// Unpacks one zstd frame that says it holds exactly `size` bytes (packed with the dictionary when one is
+// given); empty when it does not.
+QByteArray unpack(const uchar* packed, qint64 packedSize, qint64 size, const ZSTD_DDict* dictionary = nullptr)
 {
     QByteArray out;
     if (size <= 0 || size > MaxUnpacked ||
         ZSTD_getFrameContentSize(packed, size_t(packedSize)) != quint64(size))
         return out;
+    thread_local const std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> context(ZSTD_createDCtx(),
+                                                                                  ZSTD_freeDCtx);
     out.resize(size);
-    const size_t got = ZSTD_decompress(out.data(), size_t(size), packed, size_t(packedSize));
+    const size_t got =
+        dictionary ? ZSTD_decompress_usingDDict(context.get(), out.data(), size_t(size), packed,
+                                                size_t(packedSize), dictionary)
+                   : ZSTD_decompressDCtx(context.get(), out.data(), size_t(size), packed, size_t(packedSize));
     if (ZSTD_isError(got) || got != size_t(size))
         return {};
     return out;
 }
 
-// Packs bytes as one zstd frame, the packing state kept between calls.
+// Packs bytes as one zstd frame, the packing state kept between calls; with a dictionary once one is set.
 class Packer
 {
 public:
     Packer() : m_context(ZSTD_createCCtx()) {}
-    ~Packer() { ZSTD_freeCCtx(m_context); }
+    ~Packer()
+    {
+        ZSTD_freeCDict(m_dictionary);
+        ZSTD_freeCCtx(m_context);
+    }
     Packer(const Packer&) = delete;
     Packer& operator=(const Packer&) = delete;
+
+    void setDictionary(const QByteArray& dictionary)
+    {
+        if (!dictionary.isEmpty())
+            m_dictionary = ZSTD_createCDict(dictionary.constData(), size_t(dictionary.size()), PackLevel);
+    }
 
     void append(QByteArray& out, const char* data, qint64 size)
     {
         const qint64 at = out.size();
         const size_t bound = ZSTD_compressBound(size_t(size));
         out.resize(at + qint64(bound));
-        const size_t n = ZSTD_compressCCtx(m_context, out.data() + at, bound, data, size_t(size), PackLevel);
+        const size_t n = m_dictionary ? ZSTD_compress_usingCDict(m_context, out.data() + at, bound, data,
+                                                                 size_t(size), m_dictionary)
+                                      : ZSTD_compressCCtx(m_context, out.data() + at, bound, data,
+                                                          size_t(size), PackLevel);
         out.resize(ZSTD_isError(n) ? at : at + qint64(n)); // cannot fail with a bound-sized buffer
     }
 
 private:
     ZSTD_CCtx* m_context;
+    ZSTD_CDict* m_dictionary = nullptr;
 };
 
 struct Posting
@@ -193,7 +217,7 @@ private:
 class BitReader
 {
 public:
-    BitReader(const uchar* p, const uchar* end) : m_start(p), m_p(p), m_end(end) {}
+    BitReader(const uchar* p, const uchar* end) : m_p(p), m_end(end) {}
     bool get(int bits, quint32* value) // bits <= 32; false past the end
     {
         if (!fill(bits))
@@ -227,8 +251,6 @@ public:
         *n = count;
         return count <= limit;
     }
-    // The first whole byte after the bits read.
-    const uchar* byteAfter() const { return m_start + ((m_p - m_start) * 8 - m_bits + 7) / 8; }
 
 private:
     bool fill(int bits)
@@ -242,20 +264,43 @@ private:
         return true;
     }
 
-    const uchar* m_start;
     const uchar* m_p;
     const uchar* m_end;
     quint64 m_word = 0;
     int m_bits = 0;
 };
 
-// The bits of the entries' gaps in Rice code with parameter k, one "more than once" bit each.
+// The bits of a count in Elias gamma code, ones for the prefix: n = floor(log2 count) ones, a zero,
+// then the n low bits of the count.
+int gammaBits(quint32 count)
+{
+    return 2 * (31 - std::countl_zero(count)) + 1;
+}
+void putGamma(BitWriter& writer, quint32 count)
+{
+    const int n = 31 - std::countl_zero(count);
+    writer.ones(quint64(n));
+    writer.put(0, 1);
+    writer.put(count, n);
+}
+bool getGamma(BitReader& reader, quint32* count)
+{
+    quint64 n = 0;
+    quint32 low = 0;
+    if (!reader.ones(31, &n) || !reader.get(int(n), &low))
+        return false;
+    *count = (quint32(1) << n) | low;
+    return true;
+}
+
+// The bits of the entries' gaps in Rice code with parameter k and their counts.
 quint64 riceBits(const TermHits* begin, const TermHits* end, int k)
 {
     quint64 bits = 0;
     qint64 previous = -1;
     for (const TermHits* h = begin; h != end; ++h) {
-        bits += (quint64(qint64(h->entry) - previous - 1) >> k) + 1 + quint64(k) + 1;
+        bits +=
+            (quint64(qint64(h->entry) - previous - 1) >> k) + 1 + quint64(k) + quint64(gammaBits(h->hits));
         previous = h->entry;
     }
     return bits;
@@ -264,30 +309,25 @@ quint64 riceBits(const TermHits* begin, const TermHits* end, int k)
 // A pair's postings in the smallest of three forms:
 //   a list: per entry holding the pair, varint((number - previous number) << 1 | more than once), then
 //           varint(count - 2) when more than once;
-//   a bitmap: one bit per entry of the segment, one bit per entry holding the pair for "more than once",
-//           then varint(count - 2) for those;
+//   a bitmap: one bit per entry of the segment, then per entry holding the pair its count (gamma code);
 //   Rice code: k (u8), varint(entries holding the pair), then per entry (number - previous number - 1)
-//           as (value >> k) ones, a zero and the k low bits, and its "more than once" bit; from the next
-//           whole byte varint(count - 2) for those more than once.
+//           as (value >> k) ones, a zero and the k low bits, and its count (gamma code).
 PostingForm encodePostings(QByteArray& out, const TermHits* begin, const TermHits* end, quint32 entries)
 {
     const qint64 at = out.size();
     qint64 previous = -1;
-    qint64 more = 0;
-    QByteArray counts;
+    quint64 countBits = 0;
     for (const TermHits* h = begin; h != end; ++h) {
         const quint32 delta = quint32(qint64(h->entry) - previous);
         putVarint(out, quint64(delta) << 1 | (h->hits > 1 ? 1 : 0));
-        if (h->hits > 1) {
+        if (h->hits > 1)
             putVarint(out, h->hits - 2);
-            putVarint(counts, h->hits - 2);
-            ++more;
-        }
+        countBits += quint64(gammaBits(h->hits));
         previous = h->entry;
     }
     const qint64 listBytes = out.size() - at;
     const qint64 held = end - begin;
-    const qint64 bitmapBytes = (qint64(entries) + 7) / 8 + (held + 7) / 8 + counts.size();
+    const qint64 bitmapBytes = (qint64(entries) + 7) / 8 + qint64((countBits + 7) / 8);
     // The Rice parameter near the logarithm of the mean gap, the best of three.
     const double mean = held ? double(entries) / double(held) : 1.0;
     const int guess = std::clamp(int(std::log2(std::max(1.0, mean * 0.69))), 0, 30);
@@ -303,39 +343,32 @@ PostingForm encodePostings(QByteArray& out, const TermHits* begin, const TermHit
     }
     QByteArray heldBytes;
     putVarint(heldBytes, quint64(held));
-    const qint64 riceBytes = 1 + heldBytes.size() + qint64((bits + 7) / 8) + counts.size();
+    const qint64 riceBytes = 1 + heldBytes.size() + qint64((bits + 7) / 8);
     if (listBytes <= bitmapBytes && listBytes <= riceBytes)
         return ListForm;
     out.resize(at);
     if (bitmapBytes <= riceBytes) {
-        QByteArray bits((qint64(entries) + 7) / 8 + (held + 7) / 8, '\0');
-        qint64 n = 0;
-        for (const TermHits* h = begin; h != end; ++h, ++n) {
-            bits[h->entry / 8] = char(bits[h->entry / 8] | (1 << (h->entry % 8)));
-            if (h->hits > 1) {
-                const qint64 bit = (qint64(entries) + 7) / 8 * 8 + n;
-                bits[bit / 8] = char(bits[bit / 8] | (1 << (bit % 8)));
-            }
-        }
-        out.append(bits);
-        out.append(counts);
+        QByteArray presence((qint64(entries) + 7) / 8, '\0');
+        for (const TermHits* h = begin; h != end; ++h)
+            presence[h->entry / 8] = char(presence[h->entry / 8] | (1 << (h->entry % 8)));
+        out.append(presence);
+        BitWriter writer(out);
+        for (const TermHits* h = begin; h != end; ++h)
+            putGamma(writer, h->hits);
         return BitmapForm;
     }
     out.append(char(k));
     out.append(heldBytes);
-    {
-        BitWriter writer(out);
-        previous = -1;
-        for (const TermHits* h = begin; h != end; ++h) {
-            const quint64 value = quint64(qint64(h->entry) - previous - 1);
-            writer.ones(value >> k);
-            writer.put(0, 1);
-            writer.put(value, k);
-            writer.put(h->hits > 1 ? 1 : 0, 1);
-            previous = h->entry;
-        }
+    BitWriter writer(out);
+    previous = -1;
+    for (const TermHits* h = begin; h != end; ++h) {
+        const quint64 value = quint64(qint64(h->entry) - previous - 1);
+        writer.ones(value >> k);
+        writer.put(0, 1);
+        writer.put(value, k);
+        putGamma(writer, h->hits);
+        previous = h->entry;
     }
-    out.append(counts);
     return RiceForm;
 }
 
@@ -394,6 +427,37 @@ private:
     std::vector<quint32> m_rank;
 };
 
+// A packing dictionary trained on some of the texts (every so many, coded as they will be stored), so
+// that small blocks pack about as well as large ones; empty when the texts are too few to need one.
+template <typename TextAt>
+QByteArray trainDictionary(const CharacterTable& table, size_t count, TextAt textAt)
+{
+    QByteArray samples;
+    std::vector<size_t> sizes;
+    QByteArray coded;
+    qint64 total = 0;
+    // The whole coded size first, guessed from the first texts: how far apart the samples are.
+    const size_t step = std::max<size_t>(1, count / 4096);
+    for (size_t i = 0; i < count && samples.size() < DictionarySamples; i += step) {
+        coded.clear();
+        table.encode(coded, textAt(i));
+        if (coded.isEmpty())
+            continue;
+        samples.append(coded);
+        sizes.push_back(size_t(coded.size()));
+        total += coded.size() * qint64(step);
+    }
+    if (total < DictionaryFrom || sizes.size() < 16)
+        return {};
+    QByteArray dictionary(DictionaryBytes, '\0');
+    const size_t made = ZDICT_trainFromBuffer(dictionary.data(), size_t(dictionary.size()),
+                                              samples.constData(), sizes.data(), unsigned(sizes.size()));
+    if (ZDICT_isError(made))
+        return {};
+    dictionary.resize(qint64(made));
+    return dictionary;
+}
+
 // What a segment's file holds, written front to back into one buffer.
 class SegmentWriter
 {
@@ -421,8 +485,9 @@ public:
         m_records.append(reinterpret_cast<const char*>(name.utf16()), name.size() * 2);
     }
 
-    // After every entry: the character table, then each entry's text in entry order.
-    void startTexts(const CharacterTable& table)
+    // After every entry: the character table and the packing dictionary (may be empty), then each
+    // entry's text in entry order.
+    void startTexts(const CharacterTable& table, const QByteArray& dictionary)
     {
         putAt<quint64>(m_out, 24, quint64(m_out.size()));
         put<quint32>(m_out, quint32(m_records.size()));
@@ -433,6 +498,9 @@ public:
         m_records = QByteArray();
         putAt<quint64>(m_out, 32, quint64(m_out.size()));
         table.write(m_out);
+        put<quint32>(m_out, quint32(dictionary.size()));
+        m_out.append(dictionary);
+        m_packer.setDictionary(dictionary);
         m_table = &table;
     }
     void addText(const QString& text)
@@ -572,7 +640,8 @@ QByteArray IndexSegment::build(const std::vector<SegmentInput>& entries, quint8 
         }
     }
     table.finish();
-    writer.startTexts(table);
+    writer.startTexts(table,
+                      trainDictionary(table, entries.size(), [&](size_t i) { return entries[i].text; }));
     for (const SegmentInput& e : entries)
         writer.addText(e.text);
     std::stable_sort(postings.begin(), postings.end(),
@@ -628,7 +697,9 @@ QByteArray IndexSegment::merge(const std::vector<Part>& parts, quint8 scrambleKe
         e.scrambled = (*parts[order[n].part].scrambled)[size_t(order[n].entry)];
         writer.addEntry(e);
     }
-    writer.startTexts(table);
+    writer.startTexts(table, trainDictionary(table, order.size(), [&](size_t n) {
+                          return parts[order[n].part].segment->text(order[n].entry);
+                      }));
     for (const Ref& ref : order) {
         bool ok = false;
         const QString text = parts[ref.part].segment->text(ref.entry, &ok);
@@ -827,9 +898,18 @@ bool IndexSegment::parse(QString* error)
     if (postingsAt - textsAt < 4)
         return fail("damaged texts");
     const quint32 units = get<quint32>(d + textsAt);
-    const quint64 blocksAt = textsAt + 4 + quint64(units) * UnitRecord;
-    if (units > 0x10000 || blocksAt + (quint64(m_blockCount) + 1) * BlockRecord > postingsAt)
+    const quint64 dictionaryAt = textsAt + 4 + quint64(units) * UnitRecord;
+    if (units > 0x10000 || dictionaryAt + 4 > postingsAt)
         return fail("damaged texts");
+    const quint32 dictionaryBytes = get<quint32>(d + dictionaryAt);
+    const quint64 blocksAt = dictionaryAt + 4 + dictionaryBytes;
+    if (blocksAt + (quint64(m_blockCount) + 1) * BlockRecord > postingsAt)
+        return fail("damaged texts");
+    if (dictionaryBytes > 0) {
+        m_dictionary.reset(ZSTD_createDDict(d + dictionaryAt + 4, dictionaryBytes), ZSTD_freeDDict);
+        if (!m_dictionary)
+            return fail("damaged texts");
+    }
     m_units.resize(units);
     m_unitUse.resize(units);
     for (quint32 u = 0; u < units; ++u) {
@@ -886,7 +966,7 @@ const UnpackedTextBlock* IndexSegment::textBlock(quint32 block) const
         return nullptr;
     UnpackedTextBlock& slot = cache[size_t(nextSlot)];
     slot.segment = 0;
-    slot.bytes = unpack(bytes, to - from, qint64(size));
+    slot.bytes = unpack(bytes, to - from, qint64(size), m_dictionary.get());
     // Where each of the block's texts starts, so that reading one does not walk those before it.
     const quint32 entries =
         get<quint32>(m_blocks + (block + 1) * BlockRecord) - get<quint32>(m_blocks + block * BlockRecord);
@@ -1026,42 +1106,20 @@ void IndexSegment::postings(const Pair& pair, std::vector<TermHits>* out) const
     const uchar* end = m_data + pair.to;
     const quint32 entries = quint32(size());
     const size_t first = out->size();
-    // The counts of the entries marked "more than once", from the varints at counts.
-    const auto readCounts = [&](const std::vector<bool>& more, const uchar* counts) {
-        for (size_t k = 0; k < more.size(); ++k) {
-            if (!more[k])
-                continue;
-            quint32 extra = 0;
-            if (!getVarint(counts, end, &extra)) {
-                out->resize(first); // damaged: nothing of this pair
-                return;
-            }
-            (*out)[first + k].hits = extra + 2;
-        }
-    };
-    std::vector<bool> more;
+    const auto damaged = [&] { out->resize(first); }; // nothing of this pair
     if (pair.form == BitmapForm) {
         const qint64 presence = (qint64(entries) + 7) / 8;
         if (end - p < presence)
             return;
-        const uchar* moreBits = p + presence;
-        qint64 held = 0;
-        for (qint64 byte = 0; byte < presence; ++byte)
-            held += std::popcount(p[byte]);
-        const uchar* counts = moreBits + (held + 7) / 8;
-        if (counts > end)
-            return;
+        BitReader counts(p + presence, end);
         for (qint64 byte = 0; byte < presence; ++byte)
             for (uint bits = p[byte]; bits; bits &= bits - 1) {
                 const quint32 entry = quint32(byte * 8 + std::countr_zero(bits));
-                if (entry >= entries) {
-                    out->resize(first);
-                    return;
-                }
-                more.push_back(moreBits[(out->size() - first) / 8] & (1 << ((out->size() - first) % 8)));
-                out->push_back({entry, 1});
+                quint32 hits = 0;
+                if (entry >= entries || !getGamma(counts, &hits))
+                    return damaged();
+                out->push_back({entry, hits});
             }
-        readCounts(more, counts);
         return;
     }
     if (pair.form == RiceForm) {
@@ -1075,31 +1133,25 @@ void IndexSegment::postings(const Pair& pair, std::vector<TermHits>* out) const
         qint64 entry = -1;
         for (quint32 n = 0; n < held; ++n) {
             quint64 high = 0;
-            quint32 low = 0, twice = 0;
-            if (!bits.ones(entries, &high) || !bits.get(k, &low) || !bits.get(1, &twice)) {
-                out->resize(first);
-                return;
-            }
+            quint32 low = 0, hits = 0;
+            if (!bits.ones(entries, &high) || !bits.get(k, &low) || !getGamma(bits, &hits))
+                return damaged();
             entry += qint64((high << k) | low) + 1;
-            if (entry >= entries) {
-                out->resize(first);
-                return;
-            }
-            out->push_back({quint32(entry), 1});
-            more.push_back(twice);
+            if (entry >= entries)
+                return damaged();
+            out->push_back({quint32(entry), hits});
         }
-        readCounts(more, bits.byteAfter());
         return;
     }
     qint64 entry = -1;
     while (p < end) {
-        quint32 v = 0, twice = 0;
-        if (!getVarint(p, end, &v) || ((v & 1) && !getVarint(p, end, &twice)))
+        quint32 v = 0, more = 0;
+        if (!getVarint(p, end, &v) || ((v & 1) && !getVarint(p, end, &more)))
             return; // damaged: what was read stands
         entry += v >> 1;
         if (entry >= entries)
             return;
-        out->push_back({quint32(entry), (v & 1) ? twice + 2 : 1});
+        out->push_back({quint32(entry), (v & 1) ? more + 2 : 1});
     }
 }
 

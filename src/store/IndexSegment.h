@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+struct ZSTD_DDict_s;
+
 namespace quillora {
 
 struct UnpackedTextBlock;
@@ -111,8 +113,9 @@ private:
     qint64 m_size = 0;
     quint64 m_serial = 0; // tells this segment's unpacked text blocks from another's in the cache
     std::vector<SegmentEntry> m_entries;
-    std::vector<char16_t> m_units;   // the characters of the texts, the most frequent first
-    std::vector<quint32> m_unitUse;  // how often each stands in the texts
+    std::vector<char16_t> m_units;              // the characters of the texts, the most frequent first
+    std::vector<quint32> m_unitUse;             // how often each stands in the texts
+    std::shared_ptr<ZSTD_DDict_s> m_dictionary; // the texts' packing dictionary, if they have one
     const uchar* m_blocks = nullptr; // per text block: first entry (u32), offset (u64); one more at the end
     quint32 m_blockCount = 0;
     const uchar* m_groups =

@@ -295,7 +295,11 @@ private slots:
                     (i % 7 ? QString() : QStringLiteral("公园里公园外 Park PARK")) +
                     (i % 10   ? QString()
                      : i % 20 ? QStringLiteral("月光")
-                              : QStringLiteral("月光，月光")));
+                              : QStringLiteral("月光，月光")) +
+                    QStringLiteral("第%1天，天气晴朗，我们在湖边散步，看见了%2朵花。")
+                        .arg(i)
+                        .arg(i * 7)
+                        .repeated(120));
         QString rare;
         for (char16_t u = 0x4e00; u < 0x4e00 + 17000; ++u)
             rare += QChar(u);
