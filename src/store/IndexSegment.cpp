@@ -640,8 +640,9 @@ QByteArray IndexSegment::build(const std::vector<SegmentInput>& entries, quint8 
         }
     }
     table.finish();
-    writer.startTexts(table,
-                      trainDictionary(table, entries.size(), [&](size_t i) { return entries[i].text; }));
+    // No dictionary here: a built segment is either small (the latest changes) or a part of a first build,
+    // which is merged into one segment, with its dictionary, when the build ends.
+    writer.startTexts(table, QByteArray());
     for (const SegmentInput& e : entries)
         writer.addText(e.text);
     std::stable_sort(postings.begin(), postings.end(),
