@@ -139,7 +139,9 @@ void EncryptedDiaryTest::turnOnSealsEverythingAndTurnOffGivesPlainRtf()
     const QString indexFile = diaryIndexFile(env->ctx().layout(), QStringLiteral("userb"));
     DiaryIndex plainIndex(diaryTreeFolder(env->ctx().layout(), QStringLiteral("userb")), indexFile);
     QCOMPARE(plainIndex.refresh().total, 2);
-    QVERIFY(!filesHolding(Word, {env->programFolder()}).isEmpty());
+    QCOMPARE(plainIndex.search(Word, 10).entries, 2);
+    // The look for the word finds it where it stands plain (the index packs its texts, so not there).
+    QVERIFY(!filesHolding(Word, {source.path()}).isEmpty());
 
     QWidget* panel = encryptionPanel(w);
     QVERIFY(panel);
@@ -156,6 +158,11 @@ void EncryptedDiaryTest::turnOnSealsEverythingAndTurnOffGivesPlainRtf()
     QCOMPARE(env->ctx().vault().state(), DiaryVault::State::On);
     QVERIFY(looksSealed(fileBytes(entry(saved))));
     QVERIFY(looksSealed(fileBytes(indexFile)));
+    const QFileInfo list(indexFile);
+    const QStringList segments = list.dir().entryList({list.fileName() + QStringLiteral(".*")}, QDir::Files);
+    QVERIFY(!segments.isEmpty());
+    for (const QString& segment : segments)
+        QVERIFY2(looksSealed(fileBytes(list.dir().filePath(segment))), qPrintable(segment));
 
     // Writing on: a save, a recovery copy, a search, an embedded file opened and closed.
     w->Rich1->setText(Word + QStringLiteral(" 今天，后来"));
