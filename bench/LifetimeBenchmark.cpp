@@ -304,9 +304,11 @@ void BM_CategoryClick(benchmark::State& state)
     double worst = 0;
     int category = 2;
     for (auto _ : state)
-        worst = std::max(worst, p.measure([&] { emit p.window->rjlbPIC->categoryClicked(category++); }));
+        worst = std::max(worst, p.measure([&] {
+            emit p.window->findChild<CategoryPanel*>(QStringLiteral("rjlbPIC"))->categoryClicked(category++);
+        }));
     state.counters["stall ms"] = worst;
-    state.counters["rows"] = p.window->lbPIC->count();
+    state.counters["rows"] = p.window->findChild<ListPanel*>(QStringLiteral("lbPIC"))->count();
 }
 BENCHMARK(BM_CategoryClick)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
@@ -315,11 +317,15 @@ void BM_OpenEntryAndSave(benchmark::State& state)
     Program& p = program();
     double open = 0, save = 0;
     for (auto _ : state) {
-        const QString name = p.window->lbPIC->File1->item(p.window->lbPIC->count() / 2)->text();
+        const QString name =
+            p.window->findChild<ListPanel*>(QStringLiteral("lbPIC"))
+                ->File1->item(p.window->findChild<ListPanel*>(QStringLiteral("lbPIC"))->count() / 2)
+                ->text();
         open = p.measure([&] { p.window->openEntry(4, name); });
         save = p.measure([&] {
-            p.window->Rich1->append(QStringLiteral("又写了一句。"));
-            emit p.window->Picture3->clicked();
+            p.window->findChild<RichTextControl*>(QStringLiteral("Rich1"))
+                ->append(QStringLiteral("又写了一句。"));
+            emit p.window->findChild<PictureButton*>(QStringLiteral("Picture3"))->clicked();
         });
     }
     state.counters["open stall ms"] = open;
@@ -420,9 +426,13 @@ void BM_ToolPanels(benchmark::State& state)
     double interface = 0, worst = 0;
     for (auto _ : state) {
         p.window->activateWindow();
-        interface = p.measure([&] { emit p.window->Image28->clicked(); });
-        for (PictureButton* b : p.window->toolbar)
+        interface = p.measure(
+            [&] { emit p.window->findChild<PictureButton*>(QStringLiteral("Image28"))->clicked(); });
+        for (const char* name :
+             {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image36"}) {
+            auto* b = p.window->findChild<PictureButton*>(QString::fromLatin1(name));
             worst = std::max(worst, p.measure([&] { emit b->clicked(); }));
+        }
     }
     state.counters["hfPIC stall ms"] = interface;
     state.counters["stall ms"] = std::max(worst, interface);

@@ -63,7 +63,10 @@ struct Diary : bench::SignedInDiary
     }
 
     // As a click on the category's button in the category panel.
-    void clickCategory(int index) { emit window->rjlbPIC->categoryClicked(index); }
+    void clickCategory(int index)
+    {
+        emit window->findChild<CategoryPanel*>(QStringLiteral("rjlbPIC"))->categoryClicked(index);
+    }
 
     // Entries named by the moments of a diary kept for years, a few bytes each.
     static void fill(const QString& folder, int entries)
@@ -101,9 +104,10 @@ void categoryClick(benchmark::State& state)
         d.clickCategory(other);
         state.ResumeTiming();
         d.clickCategory(category);
-        d.window->lbPIC->File1->repaint(); // laid out and painted, as the user sees it
+        d.window->findChild<ListPanel*>(QStringLiteral("lbPIC"))
+            ->File1->repaint(); // laid out and painted, as the user sees it
     }
-    state.counters["rows"] = double(d.window->lbPIC->count());
+    state.counters["rows"] = double(d.window->findChild<ListPanel*>(QStringLiteral("lbPIC"))->count());
 }
 
 // Saving a one-line entry with the category's list showing: each save a new entry (the clock moves
@@ -117,18 +121,20 @@ void saveOneLine(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         clock.advance(1);
-        d.window->Rich1->setText(QStringLiteral("今天去公园散步，天气很好。"));
-        d.window->Rich1->document()->setModified(true);
-        d.window->Option1->setChecked(true); // named by the moment: a new entry each time
+        d.window->findChild<RichTextControl*>(QStringLiteral("Rich1"))
+            ->setText(QStringLiteral("今天去公园散步，天气很好。"));
+        d.window->findChild<RichTextControl*>(QStringLiteral("Rich1"))->document()->setModified(true);
+        d.window->findChild<QRadioButton*>(QStringLiteral("Option1"))
+            ->setChecked(true); // named by the moment: a new entry each time
         state.ResumeTiming();
-        emit d.window->Picture3->clicked(); // 保存日记
+        emit d.window->findChild<PictureButton*>(QStringLiteral("Picture3"))->clicked(); // 保存日记
         // What the save left for the event loop (the list's layout of the new row) and the
         // list painted: the whole cost as the user sees it.
         for (int i = 0; i < 20; ++i)
             QCoreApplication::processEvents();
-        d.window->lbPIC->File1->repaint();
+        d.window->findChild<ListPanel*>(QStringLiteral("lbPIC"))->File1->repaint();
     }
-    state.counters["rows"] = double(d.window->lbPIC->count());
+    state.counters["rows"] = double(d.window->findChild<ListPanel*>(QStringLiteral("lbPIC"))->count());
 }
 
 // The main window made (as a user sign-in makes it) and taken down again, in an empty diary.

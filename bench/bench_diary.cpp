@@ -20,7 +20,7 @@ struct LargeEntry : bench::SignedInDiary
     LargeEntry()
     {
         window = ctx->windows().get<Form1>();
-        RichTextControl* body = window->Rich1;
+        RichTextControl* body = window->findChild<RichTextControl*>(QStringLiteral("Rich1"));
         const QString paragraph =
             QStringLiteral("今天的天气很好，我们去公园散步，看见湖边的柳树已经发芽了。") +
             QStringLiteral("\r\n");
@@ -48,17 +48,17 @@ void BM_SaveLargeEntry(benchmark::State& state)
 {
     Form1* w = entry().window;
     for (auto _ : state)
-        benchmark::DoNotOptimize(w->Cunpan(w->CategoryPath));
+        benchmark::DoNotOptimize(w->Cunpan(w->categoryPath()));
 }
 BENCHMARK(BM_SaveLargeEntry)->Unit(benchmark::kMillisecond);
 
 void BM_OpenLargeEntry(benchmark::State& state)
 {
     Form1* w = entry().window;
-    w->Cunpan(w->CategoryPath);
-    w->lbPIC->select(w->CurrentFileName());
+    w->Cunpan(w->categoryPath());
+    w->findChild<ListPanel*>(QStringLiteral("lbPIC"))->select(w->CurrentFileName());
     for (auto _ : state)
-        benchmark::DoNotOptimize(w->Duqu(w->CategoryPath));
+        benchmark::DoNotOptimize(w->Duqu(w->categoryPath()));
 }
 BENCHMARK(BM_OpenLargeEntry)->Unit(benchmark::kMillisecond);
 

@@ -132,7 +132,7 @@ void EncryptedDiaryTest::turnOnSealsEverythingAndTurnOffGivesPlainRtf()
     writeEntry(env->path(QStringLiteral("user/userb/c0308a/旧日记.mmi")), Word + QStringLiteral(" 旧的"));
     Form1* w = signIn(initialPassword());
     QVERIFY(w);
-    w->Rich1->setText(Word + QStringLiteral(" 今天"));
+    child<RichTextControl>(w, "Rich1")->setText(Word + QStringLiteral(" 今天"));
     QVERIFY(w->Cunpan(Folder0));
     const QString saved = w->CurrentFileName();
     // A plain search index, as the search leaves it.
@@ -165,11 +165,11 @@ void EncryptedDiaryTest::turnOnSealsEverythingAndTurnOffGivesPlainRtf()
         QVERIFY2(looksSealed(fileBytes(list.dir().filePath(segment))), qPrintable(segment));
 
     // Writing on: a save, a recovery copy, a search, an embedded file opened and closed.
-    w->Rich1->setText(Word + QStringLiteral(" 今天，后来"));
-    w->Rich1->setSelStart(int(w->Rich1->Text().size()));
-    QVERIFY(w->Rich1->addObject(attachment));
+    child<RichTextControl>(w, "Rich1")->setText(Word + QStringLiteral(" 今天，后来"));
+    child<RichTextControl>(w, "Rich1")->setSelStart(int(child<RichTextControl>(w, "Rich1")->Text().size()));
+    QVERIFY(child<RichTextControl>(w, "Rich1")->addObject(attachment));
     QVERIFY(w->Cunpan(Folder0));
-    w->Rich1->setText(Word + QStringLiteral(" 还没存盘"));
+    child<RichTextControl>(w, "Rich1")->setText(Word + QStringLiteral(" 还没存盘"));
     QVERIFY(w->recovery()->update());
     QVERIFY(!w->recovery()->file().isEmpty());
     QVERIFY(looksSealed(fileBytes(w->recovery()->file())));
@@ -198,15 +198,15 @@ void EncryptedDiaryTest::turnOnSealsEverythingAndTurnOffGivesPlainRtf()
     QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QLatin1Char('\n'))));
 
     // A new run: the sign-in unlocks, the entries read.
-    w->Rich1->setText(QString());
+    child<RichTextControl>(w, "Rich1")->setText(QString());
     env->restart();
     w = signIn(initialPassword());
     QVERIFY(w);
     QVERIFY(env->ctx().vault().isUnlocked());
     QVERIFY(w->openEntry(0, saved));
-    QVERIFY(w->Rich1->Text().startsWith(Word));
-    QVERIFY2(w->openEntry(9, QStringLiteral("旧日记.mmi")), qPrintable(w->Label2->text()));
-    QCOMPARE(w->Rich1->Text(), Word + QStringLiteral(" 旧的"));
+    QVERIFY(child<RichTextControl>(w, "Rich1")->Text().startsWith(Word));
+    QVERIFY2(w->openEntry(9, QStringLiteral("旧日记.mmi")), qPrintable(child<QLabel>(w, "Label2")->text()));
+    QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), Word + QStringLiteral(" 旧的"));
 
     // Turned off: plain RTF again, as any word processor reads it, and no key file.
     panel = encryptionPanel(w);
@@ -244,7 +244,7 @@ void EncryptedDiaryTest::damagedEntryIsSaidAndLeftAsItWas()
 {
     Form1* w = signIn(initialPassword());
     QVERIFY(w);
-    w->Rich1->setText(Word);
+    child<RichTextControl>(w, "Rich1")->setText(Word);
     QVERIFY(w->Cunpan(Folder0));
     const QString name = w->CurrentFileName();
     flip(encryptionPanel(w), initialPassword());
@@ -254,11 +254,11 @@ void EncryptedDiaryTest::damagedEntryIsSaidAndLeftAsItWas()
     writeBytes(entry(name), bytes);
     // Another entry is the current one when the damaged one is opened.
     env->clock().set(env->clock().now().addSecs(60));
-    w->Rich1->setText(QStringLiteral("other"));
+    child<RichTextControl>(w, "Rich1")->setText(QStringLiteral("other"));
     QVERIFY(w->Cunpan(Folder0));
     QVERIFY(w->CurrentFileName() != name);
     QVERIFY(!w->openEntry(0, name));
-    const QString status = w->Label2->text();
+    const QString status = child<QLabel>(w, "Label2")->text();
     QVERIFY2(status.contains(name) && status.contains(QStringLiteral("校验")), qPrintable(status));
     QCOMPARE(fileBytes(entry(name)), bytes);
 }
@@ -267,7 +267,7 @@ void EncryptedDiaryTest::passwordChangeAndRecoveryCode()
 {
     Form1* w = signIn(initialPassword());
     QVERIFY(w);
-    w->Rich1->setText(Word);
+    child<RichTextControl>(w, "Rich1")->setText(Word);
     QVERIFY(w->Cunpan(Folder0));
     const QString name = w->CurrentFileName();
     flip(encryptionPanel(w), initialPassword());
@@ -298,7 +298,7 @@ void EncryptedDiaryTest::passwordChangeAndRecoveryCode()
     w = signIn(QStringLiteral("newpass123"));
     QVERIFY(w);
     QVERIFY(w->openEntry(0, name));
-    QCOMPARE(w->Rich1->Text(), Word);
+    QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), Word);
     QCOMPARE(fileBytes(entry(name)), sealedBefore); // no entry was rewritten
 
     // Forgotten: the recovery code on the sign-in window sets another.
@@ -320,7 +320,7 @@ void EncryptedDiaryTest::passwordChangeAndRecoveryCode()
     w = signIn(QStringLiteral("third-one"));
     QVERIFY(w);
     QVERIFY(w->openEntry(0, name));
-    QCOMPARE(w->Rich1->Text(), Word);
+    QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), Word);
 }
 
 void EncryptedDiaryTest::damagedKeyFileRefusesTheSignIn()
@@ -351,11 +351,11 @@ void EncryptedDiaryTest::olderDiaryIsMadePrivateAndSaid()
              QFileDevice::Permissions());
     Form1* w = signIn(initialPassword());
     QVERIFY(w);
-    QCOMPARE(w->Label2->text(), privateDiaryNotice(1));
+    QCOMPARE(child<QLabel>(w, "Label2")->text(), privateDiaryNotice(1));
     // Said once: the next run has nothing to mend.
     env->restart();
     w = signIn(initialPassword());
-    QVERIFY(w->Label2->text() != privateDiaryNotice(1));
+    QVERIFY(child<QLabel>(w, "Label2")->text() != privateDiaryNotice(1));
 }
 
 QTEST_MAIN(EncryptedDiaryTest)

@@ -103,13 +103,13 @@ private slots:
         QVERIFY(tc.ctx().windows().get<AnonymousChooser>()->isVisible());
 
         Form1* w = mainWindow(tc);
-        click(w->Picture7); // 使用说明
+        click(child<PictureButton>(w, "Picture7")); // 使用说明
         QVERIFY(help->isVisible());
-        click(w->toolbar[8]); // the spare-text window
+        click(child<PictureButton>(w, "Image36")); // the spare-text window
         QVERIFY(tc.ctx().windows().get<BYpicform>()->isVisible());
-        click(w->Label7);
+        click(child<PictureButton>(w, "Label7"));
         QVERIFY(tc.ctx().windows().get<ClockFrm>()->isVisible());
-        click(w->toolbar[5]);
+        click(child<PictureButton>(w, "Image6"));
         QVERIFY(tc.ctx().windows().get<ZYWpicFORM>()->isVisible());
     }
 
@@ -147,11 +147,11 @@ private slots:
             names.buttonScheme = look % Schemes;
             QVERIFY(writeNamesFile(namesFile, namesFileText(names, SchemeStyle::Plain)));
             Form1* w = mainWindow(tc);
-            QCOMPARE(w->SkinCode, names.skinCode);
+            QCOMPARE(w->skinCode(), names.skinCode);
             for (int panel = 0; panel < Form1::ToolPanelCount; ++panel)
                 w->openToolPanel(Form1::ToolPanel(panel));
-            click(w->qxpic->Picture27); // the weather words
-            click(w->Picture4);         // the diary list
+            click(child<WeatherPanel>(w, "qxpic")->Picture27); // the weather words
+            click(child<PictureButton>(w, "Picture4"));        // the diary list
         }
     }
 };

@@ -138,7 +138,7 @@ void WindowsFinishedTest::everyPlacedWindowLiesOnTheScreen()
     Form1* main = mainWindow(tc);
     for (const QString& name : windows.registeredNames())
         windows.window(name);
-    doubleClick(main->Picture9);
+    doubleClick(child<PictureButton>(main, "Picture9"));
     auto* chooser = windows.get<AnonymousChooser>();
     chooser->openCategory(0);
     auto* editor = windows.get<DefaultStyleEditor>();
@@ -189,8 +189,10 @@ void WindowsFinishedTest::whiteCaptionsReadOnAmberAndRed()
     // sign-in window's 保存界面; and the mix buttons on pure red, green and blue.
     std::vector<std::pair<QString, QWidget*>> captions;
     main->openToolPanel(Form1::ToolPanel::Colour);
-    for (QWidget* mix : {main->zipic->Label20, main->zipic->Label21, main->zipic->Label22,
-                         main->zipic->Label23, main->zipic->Label24, main->zipic->Label25})
+    for (QWidget* mix :
+         {child<ColourPanel>(main, "zipic")->Label20, child<ColourPanel>(main, "zipic")->Label21,
+          child<ColourPanel>(main, "zipic")->Label22, child<ColourPanel>(main, "zipic")->Label23,
+          child<ColourPanel>(main, "zipic")->Label24, child<ColourPanel>(main, "zipic")->Label25})
         captions.emplace_back(QStringLiteral("zipic ") + mix->objectName(), mix);
     const struct
     {

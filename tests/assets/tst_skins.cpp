@@ -230,7 +230,10 @@ void SkinsTest::mainWindowFallsBackToSkin01AndScheme0()
                expected.convertToFormat(QImage::Format_ARGB32);
     };
     QVERIFY(same(w->face(), art::paintPicture(QStringLiteral("Form3/Skin01"))));
-    for (PictureButton* icon : {w->toolbar[0], w->toolbar[8], w->Image25, w->Image28}) {
+    for (PictureButton* icon : {w->findChild<PictureButton*>(QStringLiteral("Image1")),
+                                w->findChild<PictureButton*>(QStringLiteral("Image36")),
+                                w->findChild<PictureButton*>(QStringLiteral("Image25")),
+                                w->findChild<PictureButton*>(QStringLiteral("Image28"))}) {
         QVERIFY2(same(icon->normalPicture(), schemeIcon(icon->objectName(), QStringLiteral("0"))),
                  qPrintable(icon->objectName()));
     }
@@ -244,12 +247,18 @@ void SkinsTest::theColumnFollowsTheButtonScheme()
     env.ctx().state().signInMode = QStringLiteral("userb");
     Form1* w = env.ctx().windows().get<Form1>();
     QVERIFY(w);
-    const PictureButton* column[] = {w->Picture2, w->Picture10, w->Picture3, w->Picture4,
-                                     w->Picture5, w->Picture6,  w->Picture7, w->Picture8};
+    const PictureButton* column[] = {w->findChild<PictureButton*>(QStringLiteral("Picture2")),
+                                     w->findChild<PictureButton*>(QStringLiteral("Picture10")),
+                                     w->findChild<PictureButton*>(QStringLiteral("Picture3")),
+                                     w->findChild<PictureButton*>(QStringLiteral("Picture4")),
+                                     w->findChild<PictureButton*>(QStringLiteral("Picture5")),
+                                     w->findChild<PictureButton*>(QStringLiteral("Picture6")),
+                                     w->findChild<PictureButton*>(QStringLiteral("Picture7")),
+                                     w->findChild<PictureButton*>(QStringLiteral("Picture8"))};
     QSet<QByteArray> seen;
     for (int scheme = 0; scheme < 8; ++scheme) {
         w->openToolPanel(Form1::ToolPanel::Interface);
-        emit w->hfPIC->schemes[size_t(scheme)]->clicked();
+        emit w->findChild<InterfacePanel*>(QStringLiteral("hfPIC"))->schemes[size_t(scheme)]->clicked();
         for (const PictureButton* button : column) {
             const QString where = QStringLiteral("%1 in scheme %2").arg(button->objectName()).arg(scheme);
             const QImage shown = button->normalPicture().toImage().convertToFormat(QImage::Format_ARGB32);

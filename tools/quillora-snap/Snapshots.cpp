@@ -102,12 +102,13 @@ QWidget* browseWindow(AppContext& ctx, const std::function<void(VIEWb*)>& prepar
     Form1* main = signedInMainWindow(ctx);
     if (!main)
         return nullptr;
-    main->Rich1->setText(QStringLiteral(
-        "今天下午放学后，我和妹妹去河边的小公园散步。柳树刚冒出新芽，风吹过来还有一点凉。\r\n"
-        "妹妹一路上都在数桥下的小船，数到第七条的时候，她忽然说想学划船。我答应她，等天再暖和一些，"
-        "就带她去湖上试一试。\r\n"
-        "晚饭后把这周的作文改完了。老师说我的开头写得太长，我删掉了两句，读起来果然利落多了。\r\n"
-        "明天要早起，今晚就写到这里。"));
+    main->findChild<RichTextControl*>(QStringLiteral("Rich1"))
+        ->setText(QStringLiteral(
+            "今天下午放学后，我和妹妹去河边的小公园散步。柳树刚冒出新芽，风吹过来还有一点凉。\r\n"
+            "妹妹一路上都在数桥下的小船，数到第七条的时候，她忽然说想学划船。我答应她，等天再暖和一些，"
+            "就带她去湖上试一试。\r\n"
+            "晚饭后把这周的作文改完了。老师说我的开头写得太长，我删掉了两句，读起来果然利落多了。\r\n"
+            "明天要早起，今晚就写到这里。"));
     auto* w = ctx.windows().get<VIEWb>();
     if (w && prepare)
         prepare(w);
@@ -150,8 +151,9 @@ void addLookAndToolSnapshots(std::vector<Snapshot>& shots)
     shots.push_back({QStringLiteral("hfPIC"),
                      [](AppContext& ctx) { return toolPanel(ctx, Form1::ToolPanel::Interface); }});
     shots.push_back({QStringLiteral("yyPIC"), [](AppContext& ctx) {
-                         return toolPanel(ctx, Form1::ToolPanel::Music,
-                                          [](Form1* w) { emit w->yyPIC->Image42[11]->clicked(); });
+                         return toolPanel(ctx, Form1::ToolPanel::Music, [](Form1* w) {
+                             emit w->findChild<MusicPanel*>(QStringLiteral("yyPIC"))->Image42[11]->clicked();
+                         });
                      }});
     shots.push_back({QStringLiteral("ZMRpic"), [](AppContext& ctx) {
                          return toolPanel(ctx, Form1::ToolPanel::WebSearch, [](Form1* w) {
@@ -164,18 +166,20 @@ void addLookAndToolSnapshots(std::vector<Snapshot>& shots)
                          Form1* w = signedInMainWindow(ctx);
                          if (!w)
                              return nullptr;
-                         w->Rich1->setText(QStringLiteral("今天去公园散步，天气很好。"));
-                         emit w->zipic->Label11->dropped(w->zipic->Label11);
-                         emit w->toolbar[0]->clicked();
+                         w->findChild<RichTextControl*>(QStringLiteral("Rich1"))
+                             ->setText(QStringLiteral("今天去公园散步，天气很好。"));
+                         emit w->findChild<ColourPanel*>(QStringLiteral("zipic"))
+                             ->Label11->dropped(w->findChild<ColourPanel*>(QStringLiteral("zipic"))->Label11);
+                         emit w->findChild<PictureButton*>(QStringLiteral("Image1"))->clicked();
                          return w;
                      }});
     shots.push_back({QStringLiteral("Form1-interface"), [](AppContext& ctx) -> QWidget* {
                          Form1* w = signedInMainWindow(ctx);
                          if (!w)
                              return nullptr;
-                         emit w->Image28->clicked();
-                         emit w->hfPIC->skins[10]->clicked();
-                         emit w->hfPIC->schemes[1]->clicked();
+                         emit w->findChild<PictureButton*>(QStringLiteral("Image28"))->clicked();
+                         emit w->findChild<InterfacePanel*>(QStringLiteral("hfPIC"))->skins[10]->clicked();
+                         emit w->findChild<InterfacePanel*>(QStringLiteral("hfPIC"))->schemes[1]->clicked();
                          return w;
                      }});
     shots.push_back(
@@ -234,16 +238,17 @@ void writtenDiary(AppContext& ctx)
 }
 
 // A stand-alone editor opened from the main window with a day's entry in the body.
-QWidget* editorWithEntry(AppContext& ctx, PictureButton* Form1::*opener, const QString& editor)
+QWidget* editorWithEntry(AppContext& ctx, const QString& opener, const QString& editor)
 {
     Form1* w = signedInMainWindow(ctx);
     if (!w)
         return nullptr;
-    w->Rich1->setText(QStringLiteral("九月二日　晴\r\n"
-                                     "傍晚沿着河堤走了一圈，风很轻，柳枝在水面上轻轻划着。"
-                                     "回来的路上买了一袋新炒的栗子，边走边剥，手指都是暖的。\r\n"
-                                     "明天要早起，把这周的读书笔记整理出来。"));
-    emit(w->*opener)->clicked();
+    w->findChild<RichTextControl*>(QStringLiteral("Rich1"))
+        ->setText(QStringLiteral("九月二日　晴\r\n"
+                                 "傍晚沿着河堤走了一圈，风很轻，柳枝在水面上轻轻划着。"
+                                 "回来的路上买了一袋新炒的栗子，边走边剥，手指都是暖的。\r\n"
+                                 "明天要早起，把这周的读书笔记整理出来。"));
+    emit w->findChild<PictureButton*>(opener)->clicked();
     return ctx.windows().window(editor);
 }
 
@@ -517,54 +522,61 @@ std::vector<Snapshot> extraSnapshots()
                          emit help->findChild<PictureButton*>(QStringLiteral("Picture16"))->clicked();
                          return static_cast<QWidget*>(help);
                      }});
-    shots.push_back({QStringLiteral("Form1-list"), [](AppContext& ctx) -> QWidget* {
-                         Form1* w = signedInMainWindow(ctx);
-                         if (w) {
-                             w->Picture4->clicked();
-                             w->lbPIC->select(QStringLiteral("旅行随笔"));
-                         }
-                         return w;
-                     }});
+    shots.push_back(
+        {QStringLiteral("Form1-list"), [](AppContext& ctx) -> QWidget* {
+             Form1* w = signedInMainWindow(ctx);
+             if (w) {
+                 w->findChild<PictureButton*>(QStringLiteral("Picture4"))->clicked();
+                 w->findChild<ListPanel*>(QStringLiteral("lbPIC"))->select(QStringLiteral("旅行随笔"));
+             }
+             return w;
+         }});
     shots.push_back({QStringLiteral("Form1-categories"), [](AppContext& ctx) -> QWidget* {
                          Form1* w = signedInMainWindow(ctx);
                          if (w)
-                             w->toolbar[6]->clicked();
+                             w->findChild<PictureButton*>(QStringLiteral("Image7"))->clicked();
                          return w;
                      }});
     shots.push_back(
         {QStringLiteral("tuPM"), [](AppContext& ctx) { return toolPanel(ctx, Form1::ToolPanel::Picture); }});
     shots.push_back({QStringLiteral("riqiPIC"), [](AppContext& ctx) {
-                         return toolPanel(ctx, Form1::ToolPanel::Date,
-                                          [](Form1* w) { w->riqiPIC->List3->setCurrentRow(2); });
+                         return toolPanel(ctx, Form1::ToolPanel::Date, [](Form1* w) {
+                             w->findChild<DatePanel*>(QStringLiteral("riqiPIC"))->List3->setCurrentRow(2);
+                         });
                      }});
     shots.push_back({QStringLiteral("qxpic-icons"),
                      [](AppContext& ctx) { return toolPanel(ctx, Form1::ToolPanel::Weather); }});
     shots.push_back({QStringLiteral("qxpic-words"), [](AppContext& ctx) {
-                         return toolPanel(ctx, Form1::ToolPanel::Weather,
-                                          [](Form1* w) { emit w->qxpic->Picture27->clicked(); });
-                     }});
-    shots.push_back({QStringLiteral("zychPIC"), [](AppContext& ctx) {
-                         QFile tool(ctx.layout().vocabularyFile());
-                         if (tool.open(QIODevice::WriteOnly))
-                             tool.write("\xbd\xf1\xcc\xec\xcc\xec\xc6\xf8\xc7\xe7\xc0\xca\r\n"
-                                        "\xd0\xc4\xc7\xe9\xb2\xbb\xb4\xed\r\n"
-                                        "a quiet evening\r\n\r\n"); // 今天天气晴朗, 心情不错 (GBK)
-                         tool.close();
-                         return toolPanel(ctx, Form1::ToolPanel::Vocabulary, [](Form1* w) {
-                             w->zychPIC->Text1->setText(QStringLiteral("散步"));
-                             w->zychPIC->List2->setCurrentRow(1);
+                         return toolPanel(ctx, Form1::ToolPanel::Weather, [](Form1* w) {
+                             emit w->findChild<WeatherPanel*>(QStringLiteral("qxpic"))->Picture27->clicked();
                          });
                      }});
-    shots.push_back({QStringLiteral("Form1-editmenu"), [](AppContext& ctx) -> QWidget* {
-                         Form1* w = signedInMainWindow(ctx);
-                         if (!w)
-                             return nullptr;
-                         w->show();
-                         QMenu* menu = w->editCommands->menu();
-                         menu->popup(w->Rich1->mapToGlobal(QPoint(40, 30)));
-                         QCoreApplication::processEvents();
-                         return menu;
-                     }});
+    shots.push_back(
+        {QStringLiteral("zychPIC"), [](AppContext& ctx) {
+             QFile tool(ctx.layout().vocabularyFile());
+             if (tool.open(QIODevice::WriteOnly))
+                 tool.write("\xbd\xf1\xcc\xec\xcc\xec\xc6\xf8\xc7\xe7\xc0\xca\r\n"
+                            "\xd0\xc4\xc7\xe9\xb2\xbb\xb4\xed\r\n"
+                            "a quiet evening\r\n\r\n"); // 今天天气晴朗, 心情不错 (GBK)
+             tool.close();
+             return toolPanel(ctx, Form1::ToolPanel::Vocabulary, [](Form1* w) {
+                 w->findChild<VocabularyPanel*>(QStringLiteral("zychPIC"))
+                     ->Text1->setText(QStringLiteral("散步"));
+                 w->findChild<VocabularyPanel*>(QStringLiteral("zychPIC"))->List2->setCurrentRow(1);
+             });
+         }});
+    shots.push_back(
+        {QStringLiteral("Form1-editmenu"), [](AppContext& ctx) -> QWidget* {
+             Form1* w = signedInMainWindow(ctx);
+             if (!w)
+                 return nullptr;
+             w->show();
+             QMenu* menu = w->findChild<EditCommandSet*>()->menu();
+             menu->popup(
+                 w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->mapToGlobal(QPoint(40, 30)));
+             QCoreApplication::processEvents();
+             return menu;
+         }});
     addLookAndToolSnapshots(shots);
     shots.push_back({QStringLiteral("SSfrm-found"), [](AppContext& ctx) -> QWidget* {
                          writtenDiary(ctx);
@@ -592,18 +604,18 @@ std::vector<Snapshot> extraSnapshots()
                          return w;
                      }});
     shots.push_back({QStringLiteral("teAfrm1-text"), [](AppContext& ctx) {
-                         return editorWithEntry(ctx, &Form1::Picture75, QStringLiteral("teAfrm1"));
+                         return editorWithEntry(ctx, QStringLiteral("Picture75"), QStringLiteral("teAfrm1"));
                      }});
     shots.push_back({QStringLiteral("teAfrm1-max"), [](AppContext& ctx) -> QWidget* {
                          auto* editor = qobject_cast<FontBarEditor*>(
-                             editorWithEntry(ctx, &Form1::Picture75, QStringLiteral("teAfrm1")));
+                             editorWithEntry(ctx, QStringLiteral("Picture75"), QStringLiteral("teAfrm1")));
                          if (editor)
                              emit editor->Picture12->clicked();
                          return editor;
                      }});
     shots.push_back({QStringLiteral("FormNEW1-search"), [](AppContext& ctx) -> QWidget* {
                          auto* editor = qobject_cast<TransparentEditor*>(
-                             editorWithEntry(ctx, &Form1::Picture78, QStringLiteral("FormNEW1")));
+                             editorWithEntry(ctx, QStringLiteral("Picture78"), QStringLiteral("FormNEW1")));
                          if (editor) {
                              editor->Text3->setText(QStringLiteral("栗子"));
                              editor->Text1->setText(QStringLiteral("2"));
@@ -617,18 +629,21 @@ std::vector<Snapshot> extraSnapshots()
     // chosen, and the first frame of each character as the character window shows it.
     shots.push_back({QStringLiteral("CQpic"),
                      [](AppContext& ctx) { return toolPanel(ctx, Form1::ToolPanel::Transfer); }});
-    shots.push_back({QStringLiteral("CQpic-browse"), [](AppContext& ctx) {
-                         return toolPanel(ctx, Form1::ToolPanel::Transfer,
-                                          [](Form1* w) { emit w->CQpic->Picture82[2]->clicked(); });
-                     }});
-    shots.push_back({QStringLiteral("Form1-chooser"), [](AppContext& ctx) -> QWidget* {
-                         Form1* w = signedInMainWindow(ctx);
-                         if (w) {
-                             emit w->Picture9->clicked();
-                             emit w->Picture73->jspic[5]->clicked();
-                         }
-                         return w;
-                     }});
+    shots.push_back(
+        {QStringLiteral("CQpic-browse"), [](AppContext& ctx) {
+             return toolPanel(ctx, Form1::ToolPanel::Transfer, [](Form1* w) {
+                 emit w->findChild<TransferPanel*>(QStringLiteral("CQpic"))->Picture82[2]->clicked();
+             });
+         }});
+    shots.push_back(
+        {QStringLiteral("Form1-chooser"), [](AppContext& ctx) -> QWidget* {
+             Form1* w = signedInMainWindow(ctx);
+             if (w) {
+                 emit w->findChild<PictureButton*>(QStringLiteral("Picture9"))->clicked();
+                 emit w->findChild<CharacterChooser*>(QStringLiteral("Picture73"))->jspic[5]->clicked();
+             }
+             return w;
+         }});
     for (int c = 0; c < art::CharacterCount; ++c) {
         shots.push_back({QStringLiteral("btm-character%1").arg(c), [c](AppContext& ctx) -> QWidget* {
                              ctx.state().characterIndex = c;

@@ -113,13 +113,49 @@ public:
     void discardRecoveryCopy() override;
 
     // --- the values of the window ---
+    int categoryIndex() const { return CategoryIndex; }
+    QString skinCode() const { return SkinCode; }
+    int buttonScheme() const { return ButtonScheme; }
+    // Characters of the body at the last save or read, as the one-second timer last took them.
+    int SavedLength() const;
+    QString CurrentFileName() const override;
+
+    // Mode 1 has put the window below the task bar: its lower part is off the screen.
+    bool isParked() const;
+
+    // --- the usual keys, printing, crash recovery ---
+    // The save button: true when the entry reached the disk (the status line says how it went).
+    bool save() override;
+    // Ctrl+N: the usual silent save, then a new entry.
+    void startNewEntry() override;
+    // Escape: hides the open tool panel; with none open, the diary list gives way to the body.
+    void closeToolPanel();
+    // Ctrl+P: the entry through the system's print dialog.
+    void printEntry();
+    // Ctrl+Shift+P: the entry as a PDF file the user chooses.
+    void exportEntryPdf();
+    // The category shown, or every category of the diary, into one document the user chooses (HTML,
+    // ODT, PDF or text).
+    enum class ExportScope { Category, WholeDiary };
+    void exportDiary(ExportScope scope);
+    // The windows whose unsaved text a crash leaves for this window to offer at the next sign-in.
+    static QStringList recoveryWindows();
+    CrashRecovery* recovery() const { return m_recovery; }
+
+    // The floating panels a hide mode took away come back with the window.
+    void setVisible(bool visible) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    // --- the values of the window ---
     QString CategoryPath;
     int CategoryIndex = 0;
     QString SkinCode = QStringLiteral("01");
     int ButtonScheme = 0;
-    // Characters of the body at the last save or read, as the one-second timer last took them.
-    int SavedLength() const;
-    QString CurrentFileName() const override;
 
     // --- controls ---
     RichTextControl* Rich1;
@@ -177,37 +213,7 @@ public:
     // --- hiding ---
     TransferPanel* CQpic;        // the transfer settings panel, in the slot
     CharacterChooser* Picture73; // the character chooser, over the body
-    // Mode 1 has put the window below the task bar: its lower part is off the screen.
-    bool isParked() const;
 
-    // --- the usual keys, printing, crash recovery ---
-    // The save button: true when the entry reached the disk (the status line says how it went).
-    bool save() override;
-    // Ctrl+N: the usual silent save, then a new entry.
-    void startNewEntry() override;
-    // Escape: hides the open tool panel; with none open, the diary list gives way to the body.
-    void closeToolPanel();
-    // Ctrl+P: the entry through the system's print dialog.
-    void printEntry();
-    // Ctrl+Shift+P: the entry as a PDF file the user chooses.
-    void exportEntryPdf();
-    // The category shown, or every category of the diary, into one document the user chooses (HTML,
-    // ODT, PDF or text).
-    enum class ExportScope { Category, WholeDiary };
-    void exportDiary(ExportScope scope);
-    // The windows whose unsaved text a crash leaves for this window to offer at the next sign-in.
-    static QStringList recoveryWindows();
-    CrashRecovery* recovery() const { return m_recovery; }
-
-    // The floating panels a hide mode took away come back with the window.
-    void setVisible(bool visible) override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-
-private:
     // A button of the window as a table row, and the member that holds it.
     struct ButtonMember
     {

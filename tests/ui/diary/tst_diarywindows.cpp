@@ -108,7 +108,7 @@ private:
         w = env->ctx().windows().get<Form1>();
         w->show();
     }
-    void typeIntoBody(const QString& text) { type(w->Rich1, text); }
+    void typeIntoBody(const QString& text) { type(child<RichTextControl>(w, "Rich1"), text); }
     // The main window comes forward first, as when the user clicks it.
     void bringMainWindowForward()
     {
@@ -118,7 +118,7 @@ private:
     DiarySearchWindow* pressCtrlF()
     {
         bringMainWindowForward();
-        QTest::keyClick(w->Rich1, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(child<RichTextControl>(w, "Rich1"), Qt::Key_F, Qt::ControlModifier);
         auto* search = env->ctx().windows().get<DiarySearchWindow>();
         if (!search || !search->isVisible())
             return nullptr;
@@ -130,7 +130,7 @@ private:
     DiaryCalendarWindow* pressCtrlD()
     {
         bringMainWindowForward();
-        QTest::keyClick(w->Rich1, Qt::Key_D, Qt::ControlModifier);
+        QTest::keyClick(child<RichTextControl>(w, "Rich1"), Qt::Key_D, Qt::ControlModifier);
         auto* calendar = env->ctx().windows().get<DiaryCalendarWindow>();
         if (!calendar || !calendar->isVisible())
             return nullptr;
@@ -179,10 +179,11 @@ private slots:
 
         clickEntry(search->List1, 0);
         QCOMPARE(w->CurrentFileName(), name);
-        QCOMPARE(w->CategoryPath, QStringLiteral("/user/userb/c0306a/"));
-        QCOMPARE(w->Rich1->SelText(), QStringLiteral("ＲＡＩＮＢＯＷ"));
-        QCOMPARE(w->Rich1->SelStart(), 12); // 装了新 + picture + 系统 + CR LF + 晚上看见
-        QVERIFY(w->Rich1->isVisible());
+        QCOMPARE(w->categoryPath(), QStringLiteral("/user/userb/c0306a/"));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelText(), QStringLiteral("ＲＡＩＮＢＯＷ"));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelStart(),
+                 12); // 装了新 + picture + 系统 + CR LF + 晚上看见
+        QVERIFY(child<RichTextControl>(w, "Rich1")->isVisible());
         QVERIFY(!w->isChanged());
         // The typed sentence was saved first, into the category that was shown, under a standard name.
         const QStringList saved = QDir(env->path(Normal)).entryList(QDir::Files);
@@ -217,7 +218,7 @@ private slots:
             return entryPlainText(path, ok, codec);
         });
         bringMainWindowForward();
-        QTest::keyClick(w->Rich1, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(child<RichTextControl>(w, "Rich1"), Qt::Key_F, Qt::ControlModifier);
         QVERIFY(search->isVisible());
         QVERIFY(search->refreshing());
         QTRY_VERIFY(search->Text1->hasFocus());
@@ -286,8 +287,8 @@ private slots:
         QTest::keyClick(search->List1, Qt::Key_Down);
         QTest::keyClick(search->List1, Qt::Key_Return);
         QCOMPARE(w->CurrentFileName(), QStringLiteral("a"));
-        QCOMPARE(w->Rich1->SelStart(), 6);
-        QCOMPARE(w->Rich1->SelText(), QStringLiteral("雨"));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelStart(), 6);
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelText(), QStringLiteral("雨"));
 
         // Another word replaces the list; one that no entry holds says so.
         search->Text1->selectAll();
@@ -312,8 +313,8 @@ private slots:
         writeEntry(env->path(Work + QStringLiteral("周报")), QStringLiteral("周一开会。\r\n本周完成了接口"));
         clickEntry(search->List1, rowNamed(search->List1, QStringLiteral("本周")));
         QCOMPARE(w->CurrentFileName(), QStringLiteral("周报"));
-        QCOMPARE(w->Rich1->SelText(), QStringLiteral("接口"));
-        QCOMPARE(w->Rich1->SelStart(), 12);
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelText(), QStringLiteral("接口"));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelStart(), 12);
 
         // Deleted meanwhile: nothing is opened and the window says why.
         QVERIFY(QFile::remove(env->path(Work + QStringLiteral("旧记录"))));
@@ -341,7 +342,7 @@ private slots:
         QVERIFY(search);
         type(search->Text1, QStringLiteral("电脑"));
         clickEntry(search->List1, 0);
-        QCOMPARE(w->Rich1->Text(), QStringLiteral("不能丢的字"));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QStringLiteral("不能丢的字"));
         QVERIFY(w->isChanged());
         QVERIFY(search->Label1->text().contains(QStringLiteral("没有打开")));
     }
@@ -359,9 +360,9 @@ private slots:
         QCOMPARE(w->CurrentFileName(), QStringLiteral("计划"));
 
         // Scrambled and saved: the copy of the words beside the diary no longer holds them.
-        click(w->Image26);
-        click(w->Picture3);
-        QCOMPARE(w->Label2->text(), QStringLiteral("文件已存盘"));
+        click(child<PictureButton>(w, "Image26"));
+        click(child<PictureButton>(w, "Picture3"));
+        QCOMPARE(child<QLabel>(w, "Label2")->text(), QStringLiteral("文件已存盘"));
         QTRY_VERIFY(!search->refreshing());
         const QString texts = textsInIndexFiles(env->path(QStringLiteral("user/search-userb.idx")));
         QVERIFY(texts.contains(QStringLiteral("海边的会议室")));
@@ -409,15 +410,15 @@ private slots:
             clickEntry(search->List1, 0);
         }
         QCOMPARE(w->CurrentFileName(), name);
-        QCOMPARE(w->CategoryPath, QStringLiteral("/user/userb/c0304a/"));
-        QCOMPARE(w->Label34->text(), QStringLiteral("工作相关"));
-        QCOMPARE(w->rjlbPIC->Label43->text(), QStringLiteral("工作相关"));
-        QCOMPARE(rowTexts(w->lbPIC->File1), QStringList{name});
+        QCOMPARE(w->categoryPath(), QStringLiteral("/user/userb/c0304a/"));
+        QCOMPARE(child<PictureButton>(w, "Label34")->text(), QStringLiteral("工作相关"));
+        QCOMPARE(child<CategoryPanel>(w, "rjlbPIC")->Label43->text(), QStringLiteral("工作相关"));
+        QCOMPARE(rowTexts(child<ListPanel>(w, "lbPIC")->File1), QStringList{name});
 
         bringMainWindowForward();
-        QTest::keyClick(w->Rich1, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(child<RichTextControl>(w, "Rich1"), Qt::Key_N, Qt::ControlModifier);
         typeIntoBody(QStringLiteral("新的一篇"));
-        QTest::keyClick(w->Rich1, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(child<RichTextControl>(w, "Rich1"), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(QDir(env->path(Work)).entryList(QDir::Files).size(), 2);
         QVERIFY(QDir(env->path(Normal)).isEmpty());
     }
@@ -471,8 +472,8 @@ private slots:
 
         doubleClickEntry(calendar->List1, 2);
         QCOMPARE(w->CurrentFileName(), QStringLiteral("2026年05月04日17时40分10秒.mmi"));
-        QCOMPARE(w->CategoryPath, QStringLiteral("/user/userb/c0304a/"));
-        QCOMPARE(w->Rich1->Text(), QStringLiteral("开会"));
+        QCOMPARE(w->categoryPath(), QStringLiteral("/user/userb/c0304a/"));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QStringLiteral("开会"));
 
         // An entry saved meanwhile is marked the next time the calendar opens. (The opened entry brought
         // the main window forward: the user comes back to the calendar before pressing Escape in it.)

@@ -56,9 +56,9 @@ public:
     AppContext& ctx() { return env->ctx(); }
 
     // Clicks the main window's switch and gives the editor it opened.
-    template <typename Editor> Editor* open(PictureButton* Form1::*switchButton)
+    template <typename Editor> Editor* open(const char* switchButton)
     {
-        click(main->*switchButton);
+        click(main->findChild<PictureButton*>(QString::fromLatin1(switchButton)));
         auto* editor =
             qobject_cast<Editor*>(ctx().windows().window(QString::fromLatin1(Editor::DesignerName)));
         if (editor)

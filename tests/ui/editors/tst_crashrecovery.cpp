@@ -73,8 +73,10 @@ int typeUntilKilled(const QString& folder)
     main->show();
     int next = 0;
     QTimer keys;
-    QObject::connect(&keys, &QTimer::timeout,
-                     [&] { type(main->Rich1, QString(Typing.at(next++ % Typing.size()))); });
+    QObject::connect(&keys, &QTimer::timeout, [&] {
+        type(main->findChild<RichTextControl*>(QStringLiteral("Rich1")),
+             QString(Typing.at(next++ % Typing.size())));
+    });
     keys.start(30);
     return QCoreApplication::exec();
 }
@@ -151,11 +153,11 @@ private slots:
         Form1* main = next.windows().get<Form1>();
         QCOMPARE(dialogs.questions.size(), 1);
         QVERIFY(dialogs.questions[0].contains(QStringLiteral("没来得及存盘")));
-        QCOMPARE(main->Rich1->Text(), saved);
+        QCOMPARE(main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->Text(), saved);
         QVERIFY(main->isChanged());
         // The copy is no entry; the save writes the text and removes every copy.
-        QCOMPARE(main->lbPIC->count(), 0);
-        click(main->Picture3);
+        QCOMPARE(main->findChild<ListPanel*>(QStringLiteral("lbPIC"))->count(), 0);
+        click(main->findChild<PictureButton*>(QStringLiteral("Picture3")));
         QCOMPARE(QDir(folder.path() + QStringLiteral("/user/userb/c0301a")).entryList(QDir::Files).size(), 1);
         QCOMPARE(copiesIn(folder.path()), QStringList());
     }
@@ -164,25 +166,25 @@ private slots:
     {
         QVERIFY(f.main->recovery()->update());
         QCOMPARE(copies(), QStringList()); // nothing unsaved, nothing kept
-        type(f.main->Rich1, QStringLiteral("一"));
+        type(f.main->findChild<RichTextControl*>(QStringLiteral("Rich1")), QStringLiteral("一"));
         QVERIFY(f.main->recovery()->update());
         const QString file = f.main->recovery()->file();
         QCOMPARE(copies(), QStringList{file});
         QCOMPARE(recoveredText(file), QStringLiteral("一"));
-        type(f.main->Rich1, QStringLiteral("二"));
+        type(f.main->findChild<RichTextControl*>(QStringLiteral("Rich1")), QStringLiteral("二"));
         QVERIFY(f.main->recovery()->update());
         QCOMPARE(recoveredText(file), QStringLiteral("一二"));
         // The periodic step does the same on its own.
-        type(f.main->Rich1, QStringLiteral("三"));
+        type(f.main->findChild<RichTextControl*>(QStringLiteral("Rich1")), QStringLiteral("三"));
         QTRY_COMPARE_WITH_TIMEOUT(recoveredText(file), QStringLiteral("一二三"),
                                   CrashRecovery::IntervalMs * 3);
-        click(f.main->Picture3);
+        click(f.main->findChild<PictureButton*>(QStringLiteral("Picture3")));
         QCOMPARE(copies(), QStringList());
         // A letter typed and erased again leaves the entry as saved: no copy.
-        type(f.main->Rich1, QStringLiteral("四"));
+        type(f.main->findChild<RichTextControl*>(QStringLiteral("Rich1")), QStringLiteral("四"));
         QVERIFY(f.main->recovery()->update());
         QCOMPARE(copies().size(), 1);
-        QTest::keyClick(f.main->Rich1, Qt::Key_Backspace);
+        QTest::keyClick(f.main->findChild<RichTextControl*>(QStringLiteral("Rich1")), Qt::Key_Backspace);
         QVERIFY(f.main->recovery()->update());
         QCOMPARE(copies(), QStringList());
         // Nor does an orderly end with everything saved leave one.
@@ -193,26 +195,29 @@ private slots:
 
     void restoredTextGoesBackToItsEntryAndCategory()
     {
-        click(f.main->toolbar[6]); // 进行18种类型日记的选择与输入。
-        click(f.main->rjlbPIC->LZBXa[3]);
-        click(f.main->Picture2); // 输入日记
-        type(f.main->Rich1, QStringLiteral("早上"));
-        click(f.main->Picture3);
+        click(f.main->findChild<PictureButton*>(QStringLiteral("Image7"))); // 进行18种类型日记的选择与输入。
+        click(f.main->findChild<CategoryPanel*>(QStringLiteral("rjlbPIC"))->LZBXa[3]);
+        click(f.main->findChild<PictureButton*>(QStringLiteral("Picture2"))); // 输入日记
+        type(f.main->findChild<RichTextControl*>(QStringLiteral("Rich1")), QStringLiteral("早上"));
+        click(f.main->findChild<PictureButton*>(QStringLiteral("Picture3")));
         QCOMPARE(f.main->CurrentFileName(), StampName);
-        type(f.main->Rich1, QStringLiteral("，下午"));
+        type(f.main->findChild<RichTextControl*>(QStringLiteral("Rich1")), QStringLiteral("，下午"));
         QVERIFY(f.main->recovery()->update());
 
         f.env->clock().set(QDateTime(QDate(2010, 9, 3), QTime(8, 0)));
         Form1* main = startAgain({true});
-        QCOMPARE(main->Rich1->Text(), QStringLiteral("早上，下午"));
+        QCOMPARE(main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->Text(),
+                 QStringLiteral("早上，下午"));
         QCOMPARE(main->CurrentFileName(), StampName);
-        QVERIFY(main->Option2->isChecked());
+        QVERIFY(main->findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked());
         // The window is in the entry's category, and says so.
-        QCOMPARE(main->CategoryPath, QStringLiteral("/user/userb/c0302a/"));
-        QCOMPARE(main->Label34->text(), QStringLiteral("感情心理"));
-        QCOMPARE(main->rjlbPIC->Label43->text(), QStringLiteral("感情心理"));
+        QCOMPARE(main->categoryPath(), QStringLiteral("/user/userb/c0302a/"));
+        QCOMPARE(main->findChild<PictureButton*>(QStringLiteral("Label34"))->text(),
+                 QStringLiteral("感情心理"));
+        QCOMPARE(main->findChild<CategoryPanel*>(QStringLiteral("rjlbPIC"))->Label43->text(),
+                 QStringLiteral("感情心理"));
         // Saved into the same entry, not a new one of the new day or of category 0.
-        click(main->Picture3);
+        click(main->findChild<PictureButton*>(QStringLiteral("Picture3")));
         const QString folder = QStringLiteral("user/userb/c0302a/");
         QCOMPARE(QDir(f.env->path(folder)).entryList(QDir::Files), QStringList{StampName});
         QCOMPARE(entryText(f.env->path(folder + StampName)), QStringLiteral("早上，下午"));
@@ -221,11 +226,11 @@ private slots:
 
     void answerNoRemovesTheCopy()
     {
-        type(f.main->Rich1, QStringLiteral("不要了"));
+        type(f.main->findChild<RichTextControl*>(QStringLiteral("Rich1")), QStringLiteral("不要了"));
         QVERIFY(f.main->recovery()->update());
         Form1* main = startAgain({false});
         QCOMPARE(f.env->dialogs().questions.size(), 1);
-        QCOMPARE(main->Rich1->Text(), QString());
+        QCOMPARE(main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->Text(), QString());
         QCOMPARE(copies(), QStringList());
         startAgain();
         QCOMPARE(f.env->dialogs().questions.size(), 0);
@@ -235,7 +240,7 @@ private slots:
     // removed without a question.
     void copiesOfEarlierVersions()
     {
-        type(f.main->Rich1, QStringLiteral("旧版本留下的"));
+        type(f.main->findChild<RichTextControl*>(QStringLiteral("Rich1")), QStringLiteral("旧版本留下的"));
         QVERIFY(f.main->recovery()->update());
         const QByteArray whole = fileBytes(f.main->recovery()->file());
         f.env->restart();
@@ -253,7 +258,8 @@ private slots:
 
         Form1* main = startAgain({true});
         QCOMPARE(f.env->dialogs().questions.size(), 1);
-        QCOMPARE(main->Rich1->Text(), QStringLiteral("旧版本留下的"));
+        QCOMPARE(main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->Text(),
+                 QStringLiteral("旧版本留下的"));
         QVERIFY(!QFile::exists(damaged));
         QVERIFY(!QFile::exists(oldCopy));
         QCOMPARE(copies(), QStringList{main->recovery()->file()});
@@ -261,7 +267,7 @@ private slots:
 
     void editorCopyIsOfferedToTheMainWindow()
     {
-        auto* editor = f.open<FontBarEditor>(&Form1::Picture75);
+        auto* editor = f.open<FontBarEditor>("Picture75");
         QVERIFY(editor);
         type(editor->Rich1, QStringLiteral("精简界面里写的"));
         QVERIFY(editor->recovery()->update());
@@ -274,7 +280,8 @@ private slots:
         f.ctx().state().signInMode = QStringLiteral("userb");
         Form1* main = f.ctx().windows().get<Form1>();
         QCOMPARE(f.env->dialogs().questions.size(), 1);
-        QCOMPARE(main->Rich1->Text(), QStringLiteral("精简界面里写的"));
+        QCOMPARE(main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->Text(),
+                 QStringLiteral("精简界面里写的"));
         // From now on it is the main window's unsaved text, and the only copy.
         QCOMPARE(copies(), QStringList{main->recovery()->file()});
         QCOMPARE(recoveredText(main->recovery()->file()), QStringLiteral("精简界面里写的"));
@@ -290,11 +297,11 @@ private slots:
     void handBackSaveAndExitLeaveNoCopy()
     {
         QFETCH(QString, editor);
-        type(f.main->Rich1, QStringLiteral("first line"));
+        type(f.main->findChild<RichTextControl*>(QStringLiteral("Rich1")), QStringLiteral("first line"));
         QVERIFY(f.main->recovery()->update());
         StandaloneEditor* e = editor == QLatin1String("teAfrm1")
-                                  ? static_cast<StandaloneEditor*>(f.open<FontBarEditor>(&Form1::Picture75))
-                                  : f.open<TransparentEditor>(&Form1::Picture78);
+                                  ? static_cast<StandaloneEditor*>(f.open<FontBarEditor>("Picture75"))
+                                  : f.open<TransparentEditor>("Picture78");
         QVERIFY(e);
         // The unsaved text went over with its copy: one copy, the editor's.
         QCOMPARE(copies(), QStringList{e->recovery()->file()});
@@ -305,9 +312,9 @@ private slots:
         click(e->findChild<PictureButton*>(QStringLiteral("Picture1"))); // 返回主界面
         QTRY_VERIFY(!f.ctx().windows().isLoaded(editor));
         QCOMPARE(copies(), QStringList{f.main->recovery()->file()});
-        click(f.main->Picture3); // 保存日记
+        click(f.main->findChild<PictureButton*>(QStringLiteral("Picture3"))); // 保存日记
         QCOMPARE(copies(), QStringList());
-        click(f.main->Picture8); // 退出日记
+        click(f.main->findChild<PictureButton*>(QStringLiteral("Picture8"))); // 退出日记
         QCOMPARE(copies(), QStringList());
 
         startAgain();

@@ -38,8 +38,8 @@ class EditorHandOverTest : public QObject, test::EditorFixture
     StandaloneEditor* openEditor(const QString& which)
     {
         if (which == QLatin1String("teAfrm1"))
-            return open<FontBarEditor>(&Form1::Picture75);
-        return open<TransparentEditor>(&Form1::Picture78);
+            return open<FontBarEditor>("Picture75");
+        return open<TransparentEditor>("Picture78");
     }
     // Leaves the editor with its "返回主界面" button, as the user does, or with "退出" of its right-button
     // menu, which leaves the same way once the menu has closed.
@@ -57,7 +57,7 @@ class EditorHandOverTest : public QObject, test::EditorFixture
     // The main window's entry: formatted text with a picture in it, saved.
     void writeFormattedEntry()
     {
-        RichTextControl* body = main->Rich1;
+        RichTextControl* body = main->findChild<RichTextControl*>(QStringLiteral("Rich1"));
         type(body, QStringLiteral("晴天 sunny"));
         body->setSelStart(0);
         body->setSelLength(2);
@@ -67,7 +67,7 @@ class EditorHandOverTest : public QObject, test::EditorFixture
         QImage picture(12, 8, QImage::Format_RGB32);
         picture.fill(Qt::red);
         QVERIFY(body->insertPicture(picture));
-        click(main->Picture3); // 保存日记
+        click(main->findChild<PictureButton*>(QStringLiteral("Picture3"))); // 保存日记
         QVERIFY(!main->isChanged());
     }
 
@@ -115,17 +115,18 @@ private slots:
         QVERIFY(main->isVisible());
         QVERIFY(!e->isVisible());
         QTRY_VERIFY(!ctx().windows().isLoaded(editor));
-        QCOMPARE(main->Rich1->Text(), plain + typed);
-        QCOMPARE(objectCount(main->Rich1), 0);
-        main->Rich1->setSelStart(0);
-        main->Rich1->setSelLength(2);
-        QCOMPARE(main->Rich1->SelBold(), std::optional<bool>(false));
+        QCOMPARE(main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->Text(), plain + typed);
+        QCOMPARE(objectCount(main->findChild<RichTextControl*>(QStringLiteral("Rich1"))), 0);
+        main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->setSelStart(0);
+        main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->setSelLength(2);
+        QCOMPARE(main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->SelBold(),
+                 std::optional<bool>(false));
         QVERIFY(main->isChanged());
-        QVERIFY(!main->Rich1->document()->isUndoAvailable());
-        QCOMPARE(ctx().diaryBody(), main->Rich1);
+        QVERIFY(!main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->document()->isUndoAvailable());
+        QCOMPARE(ctx().diaryBody(), main->findChild<RichTextControl*>(QStringLiteral("Rich1")));
 
         // The silent save of the exit stores what came back.
-        click(main->Picture8); // 退出日记
+        click(main->findChild<PictureButton*>(QStringLiteral("Picture8"))); // 退出日记
         QCOMPARE(QDir(env->path(Folder0)).entryList(QDir::Files), QStringList{SavedName});
         QCOMPARE(entryText(env->path(Folder0 + SavedName)), plain + typed);
     }
@@ -146,17 +147,17 @@ private slots:
         QFETCH(QString, editor);
         QFETCH(QString, text);
         if (!text.isEmpty()) {
-            type(main->Rich1, text);
-            click(main->Picture3);
+            type(main->findChild<RichTextControl*>(QStringLiteral("Rich1")), text);
+            click(main->findChild<PictureButton*>(QStringLiteral("Picture3")));
         }
         const QDir folder(env->path(Folder0));
         const QStringList before = folder.entryList(QDir::Files);
         const QByteArray bytes =
             before.isEmpty() ? QByteArray() : test::fileBytes(folder.filePath(before.first()));
         leave(openEditor(editor));
-        QCOMPARE(main->Rich1->Text(), text);
+        QCOMPARE(main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->Text(), text);
         QVERIFY(!main->isChanged());
-        click(main->Picture8); // 退出日记
+        click(main->findChild<PictureButton*>(QStringLiteral("Picture8"))); // 退出日记
         QCOMPARE(folder.entryList(QDir::Files), before);
         if (!before.isEmpty())
             QCOMPARE(test::fileBytes(folder.filePath(before.first())), bytes);
@@ -177,26 +178,28 @@ private slots:
         spare->Text15->setPlainText(QStringLiteral("备用的一句"));
         click(spare->Picture76); // 导出 of box 1
         QCOMPARE(e->Rich1->Text(), QStringLiteral("备用的一句"));
-        QCOMPARE(main->Rich1->Text(), QString());
+        QCOMPARE(main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->Text(), QString());
 
         // A close by the window system goes back the same way as the button.
         QVERIFY(e->close());
         QVERIFY(main->isVisible());
-        QCOMPARE(main->Rich1->Text(), QStringLiteral("备用的一句"));
+        QCOMPARE(main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->Text(),
+                 QStringLiteral("备用的一句"));
         QTRY_VERIFY(!ctx().windows().isLoaded(editor));
         click(spare->Picture76);
-        QCOMPARE(main->Rich1->Text(), QStringLiteral("备用的一句备用的一句"));
+        QCOMPARE(main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->Text(),
+                 QStringLiteral("备用的一句备用的一句"));
     }
 
     void eachOpeningStartsAfresh()
     {
-        auto* first = open<FontBarEditor>(&Form1::Picture75);
+        auto* first = open<FontBarEditor>("Picture75");
         first->changeWidth(300);
         first->transparency().more();
         leave(first);
         QTRY_VERIFY(!ctx().windows().isLoaded(QStringLiteral("teAfrm1")));
-        main->Rich1->setText(QStringLiteral("新的一天"));
-        auto* second = open<FontBarEditor>(&Form1::Picture75);
+        main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->setText(QStringLiteral("新的一天"));
+        auto* second = open<FontBarEditor>("Picture75");
         QCOMPARE(second->size(), sizeTw(FontBarEditor::InitialWidth, FontBarEditor::InitialHeight));
         QCOMPARE(second->transparency().level(), 10);
         QCOMPARE(second->Rich1->Text(), QStringLiteral("新的一天"));

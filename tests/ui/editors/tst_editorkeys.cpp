@@ -49,9 +49,9 @@ private:
     {
         QWidget* window = f.main;
         if (name == QLatin1String(FontBarEditor::DesignerName))
-            window = f.open<FontBarEditor>(&Form1::Picture75);
+            window = f.open<FontBarEditor>("Picture75");
         else if (name == QLatin1String(TransparentEditor::DesignerName))
-            window = f.open<TransparentEditor>(&Form1::Picture78);
+            window = f.open<TransparentEditor>("Picture78");
         else if (name != QLatin1String(Form1::DesignerName)) {
             // Anonymous mode: the chooser in the editor's style, category 2.
             f.main->hide();
@@ -131,42 +131,43 @@ private slots:
 
     void lockedBodyIsLeftAlone()
     {
-        type(f.main->Rich1, QStringLiteral("锁"));
-        f.main->Rich1->setLocked(true);
-        f.main->Rich1->setSelStart(0);
-        f.main->Rich1->setSelLength(1);
+        type(f.main->findChild<RichTextControl*>(QStringLiteral("Rich1")), QStringLiteral("锁"));
+        f.main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->setLocked(true);
+        f.main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->setSelStart(0);
+        f.main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->setSelLength(1);
         press(f.main, Qt::Key_B);
         press(f.main, Qt::Key_Z);
-        QCOMPARE(f.main->Rich1->SelBold(), std::optional<bool>(false));
-        QCOMPARE(f.main->Rich1->Text(), QStringLiteral("锁"));
+        QCOMPARE(f.main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->SelBold(),
+                 std::optional<bool>(false));
+        QCOMPARE(f.main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->Text(), QStringLiteral("锁"));
     }
 
     void mainWindowSavesStartsNewAndClosesPanels()
     {
-        type(f.main->Rich1, QStringLiteral("第一篇"));
+        type(f.main->findChild<RichTextControl*>(QStringLiteral("Rich1")), QStringLiteral("第一篇"));
         press(f.main, Qt::Key_S);
         const QString first = QStringLiteral("2010年09月02日18时42分06秒.mmi");
         QCOMPARE(files(Folder0), QStringList{first});
         QVERIFY(!f.main->isChanged());
 
         // Ctrl+N saves silently first: the changed text reaches its file before the body empties.
-        type(f.main->Rich1, QStringLiteral("，续"));
+        type(f.main->findChild<RichTextControl*>(QStringLiteral("Rich1")), QStringLiteral("，续"));
         press(f.main, Qt::Key_N);
         QCOMPARE(entryText(f.env->path(Folder0 + first)), QStringLiteral("第一篇，续"));
-        QCOMPARE(f.main->Rich1->Text(), QString());
+        QCOMPARE(f.main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->Text(), QString());
         QCOMPARE(f.main->CurrentFileName(), QString());
-        QVERIFY(f.main->Option1->isChecked());
+        QVERIFY(f.main->findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked());
 
         // Escape closes the open tool panel, then the diary list.
         f.main->openToolPanel(Form1::ToolPanel::Colour);
         QVERIFY(f.main->toolPanel(Form1::ToolPanel::Colour)->isVisible());
         press(f.main, Qt::Key_Escape, Qt::NoModifier);
         QVERIFY(!f.main->toolPanel(Form1::ToolPanel::Colour)->isVisible());
-        click(f.main->Picture4);
-        QVERIFY(f.main->lbPIC->isVisible());
+        click(f.main->findChild<PictureButton*>(QStringLiteral("Picture4")));
+        QVERIFY(f.main->findChild<ListPanel*>(QStringLiteral("lbPIC"))->isVisible());
         press(f.main, Qt::Key_Escape, Qt::NoModifier);
-        QVERIFY(!f.main->lbPIC->isVisible());
-        QVERIFY(f.main->Rich1->isVisible());
+        QVERIFY(!f.main->findChild<ListPanel*>(QStringLiteral("lbPIC"))->isVisible());
+        QVERIFY(f.main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->isVisible());
     }
 
     // A new entry typed and emptied again is no entry: the silent save of whatever way leads out of it
@@ -184,7 +185,7 @@ private slots:
         RichTextControl writer;
         writer.setText(QStringLiteral("另一篇"));
         QVERIFY(writer.SaveFile(f.env->path(Folder0 + QStringLiteral("other"))));
-        RichTextControl* body = f.main->Rich1;
+        RichTextControl* body = f.main->findChild<RichTextControl*>(QStringLiteral("Rich1"));
         type(body, QStringLiteral("第一篇"));
         press(f.main, Qt::Key_S);
         press(f.main, Qt::Key_N);
@@ -198,13 +199,13 @@ private slots:
 
         if (leave == QLatin1String("ctrl-n")) {
             press(f.main, Qt::Key_N);
-            QCOMPARE(f.main->Label2->text(), QStringLiteral("新日记"));
+            QCOMPARE(f.main->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("新日记"));
         } else if (leave == QLatin1String("exit")) {
-            click(f.main->Picture8);
+            click(f.main->findChild<PictureButton*>(QStringLiteral("Picture8")));
             QVERIFY(!f.main->isVisible());
         } else {
-            click(f.main->Picture4);
-            QListWidget* list = f.main->lbPIC->File1;
+            click(f.main->findChild<PictureButton*>(QStringLiteral("Picture4")));
+            QListWidget* list = f.main->findChild<ListPanel*>(QStringLiteral("lbPIC"))->File1;
             const QList<QListWidgetItem*> other = list->findItems(QStringLiteral("other"), Qt::MatchExactly);
             QCOMPARE(other.size(), 1);
             const QPoint at = list->visualItemRect(other.first()).center();
@@ -217,18 +218,23 @@ private slots:
 
     void failedSilentSaveKeepsTheText()
     {
-        type(f.main->Rich1, QStringLiteral("存不下"));
-        f.main->Option2->setChecked(true);
-        f.main->Text6->setText(QStringLiteral("a/b")); // a name that would leave the folder
+        type(f.main->findChild<RichTextControl*>(QStringLiteral("Rich1")), QStringLiteral("存不下"));
+        f.main->findChild<QRadioButton*>(QStringLiteral("Option2"))->setChecked(true);
+        f.main->findChild<QLineEdit*>(QStringLiteral("Text6"))
+            ->setText(QStringLiteral("a/b")); // a name that would leave the folder
         press(f.main, Qt::Key_N);
-        QCOMPARE(f.main->Rich1->Text(), QStringLiteral("存不下"));
-        QVERIFY(f.main->Label2->text().contains(QStringLiteral("没有新建日记")));
+        QCOMPARE(f.main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->Text(),
+                 QStringLiteral("存不下"));
+        QVERIFY(f.main->findChild<QLabel*>(QStringLiteral("Label2"))
+                    ->text()
+                    .contains(QStringLiteral("没有新建日记")));
     }
 
     void printAndPdfOfTheEntry()
     {
-        type(f.main->Rich1, QStringLiteral("打印这一篇"));
-        f.main->Rich1->insertPicture(QImage(30, 20, QImage::Format_RGB32));
+        type(f.main->findChild<RichTextControl*>(QStringLiteral("Rich1")), QStringLiteral("打印这一篇"));
+        f.main->findChild<RichTextControl*>(QStringLiteral("Rich1"))
+            ->insertPicture(QImage(30, 20, QImage::Format_RGB32));
         QTemporaryDir out;
 
         // Cancelled: nothing is printed.
@@ -243,7 +249,8 @@ private slots:
         const QByteArray pages = fileBytes(printed);
         QVERIFY(pages.startsWith("%PDF"));
         QCOMPARE(pages.count("/Subtype /Image"), 1);
-        QCOMPARE(f.main->Label2->text(), QStringLiteral("日记已送去打印。"));
+        QCOMPARE(f.main->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+                 QStringLiteral("日记已送去打印。"));
 
         // Ctrl+Shift+P offers a PDF named after the entry and adds the extension the user left out.
         f.env->dialogs().saveFileAnswers.push_back(out.filePath(QStringLiteral("entry")));
@@ -259,7 +266,9 @@ private slots:
         // A folder that cannot take the file: said in the status line.
         f.env->dialogs().saveFileAnswers.push_back(out.filePath(QStringLiteral("missing/entry.pdf")));
         press(f.main, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(f.main->Label2->text().startsWith(QStringLiteral("PDF 没能写成")));
+        QVERIFY(f.main->findChild<QLabel*>(QStringLiteral("Label2"))
+                    ->text()
+                    .startsWith(QStringLiteral("PDF 没能写成")));
     }
 
     void standaloneEditorSavesThroughTheMainWindow()
@@ -278,7 +287,7 @@ private slots:
         press(editor, Qt::Key_N);
         QCOMPARE(entryText(f.env->path(Folder0 + name)), QStringLiteral("精简界面写的再写"));
         QCOMPARE(editor->Rich1->Text(), QString());
-        QCOMPARE(f.main->Rich1->Text(), QString());
+        QCOMPARE(f.main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->Text(), QString());
     }
 
     void anonymousEditorsSaveAskAndClosePanels_data()

@@ -79,8 +79,8 @@ private slots:
     void init()
     {
         start();
-        main->Rich1->setText(QStringLiteral("abcdef"));
-        e = open<FontBarEditor>(&Form1::Picture75);
+        main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->setText(QStringLiteral("abcdef"));
+        e = open<FontBarEditor>("Picture75");
         QVERIFY(e);
         QVERIFY(QTest::qWaitForWindowExposed(e));
     }

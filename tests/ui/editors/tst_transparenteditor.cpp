@@ -24,8 +24,8 @@ class TransparentEditorTest : public QObject, test::EditorFixture
 
     TransparentEditor* openWith(const QString& text)
     {
-        main->Rich1->setText(text);
-        e = open<TransparentEditor>(&Form1::Picture78);
+        main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->setText(text);
+        e = open<TransparentEditor>("Picture78");
         if (e)
             QTest::qWaitForWindowExposed(e);
         return e;
@@ -107,12 +107,12 @@ private slots:
         QFETCH(QString, customName);
         QFETCH(QString, shown);
         if (option == 2)
-            click(main->Option2);
+            click(main->findChild<QRadioButton*>(QStringLiteral("Option2")));
         if (option == 0) {
-            main->Option1->setAutoExclusive(false);
-            main->Option1->setChecked(false);
+            main->findChild<QRadioButton*>(QStringLiteral("Option1"))->setAutoExclusive(false);
+            main->findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(false);
         }
-        main->Text6->setText(customName);
+        main->findChild<QLineEdit*>(QStringLiteral("Text6"))->setText(customName);
         openWith(QString());
         QCOMPARE(e->Label7->text(), shown);
     }
@@ -120,8 +120,9 @@ private slots:
     // Too long for the line, the name shows both its ends; the tooltip has it whole.
     void aLongNameShowsBothEnds()
     {
-        click(main->Option2);
-        main->Text6->setText(QStringLiteral("二〇一〇年九月二日傍晚沿着河堤散步的随笔.txt"));
+        click(main->findChild<QRadioButton*>(QStringLiteral("Option2")));
+        main->findChild<QLineEdit*>(QStringLiteral("Text6"))
+            ->setText(QStringLiteral("二〇一〇年九月二日傍晚沿着河堤散步的随笔.txt"));
         openWith(QString());
         QVERIFY(e->Label7->isCut());
         QVERIFY(e->Label7->shownText().startsWith(QStringLiteral("二〇一〇")));

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 using namespace quillora;
+using quillora::test::child;
 using quillora::test::click;
 
 class BrowseWindowTest : public QObject
@@ -77,15 +78,15 @@ private slots:
 
     void opensOnThePlainTextInTheBodysLook()
     {
-        main->Rich1->setText(QStringLiteral("第一行\r\n第二行 bold"));
-        main->Rich1->setSelStart(4);
-        main->Rich1->setSelLength(3);
-        main->Rich1->setSelBold(true);
-        main->Rich1->setBackColor(QColor(255, 250, 232));
-        QFont font = main->Rich1->font();
+        child<RichTextControl>(main, "Rich1")->setText(QStringLiteral("第一行\r\n第二行 bold"));
+        child<RichTextControl>(main, "Rich1")->setSelStart(4);
+        child<RichTextControl>(main, "Rich1")->setSelLength(3);
+        child<RichTextControl>(main, "Rich1")->setSelBold(true);
+        child<RichTextControl>(main, "Rich1")->setBackColor(QColor(255, 250, 232));
+        QFont font = child<RichTextControl>(main, "Rich1")->font();
         font.setPointSizeF(12);
         font.setBold(true);
-        main->Rich1->setFont(font);
+        child<RichTextControl>(main, "Rich1")->setFont(font);
         QVERIFY(!env->ctx().phraseLibraryBuilt());
 
         VIEWb* view = open();
@@ -170,7 +171,7 @@ private slots:
     void aClickedPhraseGoesRightAfterTheLastCharacter()
     {
         QFETCH(QString, text);
-        main->Rich1->setText(text);
+        child<RichTextControl>(main, "Rich1")->setText(text);
         VIEWb* view = open();
         click(view->Picture16);
         const QString sentence = view->List1->item(7)->text();
@@ -189,7 +190,7 @@ private slots:
 
     void theListPanelCoversTheTextUntilClosed()
     {
-        main->Rich1->setText(QStringLiteral("正文"));
+        child<RichTextControl>(main, "Rich1")->setText(QStringLiteral("正文"));
         VIEWb* view = open();
         click(view->Picture14);
         QVERIFY(view->Picture6->isVisible());
@@ -213,11 +214,11 @@ private slots:
     void leavingHandsTheTextBackAsAChange()
     {
         QFETCH(QString, typed);
-        main->Rich1->setText(QStringLiteral("Dear diary,\r\nrain all day."));
-        main->Rich1->setSelStart(0);
-        main->Rich1->setSelLength(4);
-        main->Rich1->setSelBold(true);
-        click(main->Picture3); // saved: nothing is changed now
+        child<RichTextControl>(main, "Rich1")->setText(QStringLiteral("Dear diary,\r\nrain all day."));
+        child<RichTextControl>(main, "Rich1")->setSelStart(0);
+        child<RichTextControl>(main, "Rich1")->setSelLength(4);
+        child<RichTextControl>(main, "Rich1")->setSelBold(true);
+        click(child<PictureButton>(main, "Picture3")); // saved: nothing is changed now
         QVERIFY(!main->isChanged());
 
         VIEWb* view = open();
@@ -228,21 +229,23 @@ private slots:
         click(view->Picture13);
 
         const QString expected = QStringLiteral("Dear diary,\r\nrain all day.") + typed;
-        QCOMPARE(main->Rich1->Text(), expected);
+        QCOMPARE(child<RichTextControl>(main, "Rich1")->Text(), expected);
         QVERIFY(main->isChanged());
-        main->Rich1->setSelStart(0);
-        main->Rich1->setSelLength(4);
-        QCOMPARE(main->Rich1->SelBold(), std::optional<bool>(false)); // it came back as plain text
+        child<RichTextControl>(main, "Rich1")->setSelStart(0);
+        child<RichTextControl>(main, "Rich1")->setSelLength(4);
+        QCOMPARE(child<RichTextControl>(main, "Rich1")->SelBold(),
+                 std::optional<bool>(false)); // it came back as plain text
         QVERIFY(main->isVisible());
         QVERIFY(!view->isVisible());
         QTRY_VERIFY(!env->ctx().windows().isLoaded(QStringLiteral("VIEWb")));
 
         // One Ctrl+Z in the main window brings the entry back as it was.
-        main->Rich1->undo();
-        QCOMPARE(main->Rich1->Text(), QStringLiteral("Dear diary,\r\nrain all day."));
-        main->Rich1->setSelStart(0);
-        main->Rich1->setSelLength(4);
-        QCOMPARE(main->Rich1->SelBold(), std::optional<bool>(true));
+        child<RichTextControl>(main, "Rich1")->undo();
+        QCOMPARE(child<RichTextControl>(main, "Rich1")->Text(),
+                 QStringLiteral("Dear diary,\r\nrain all day."));
+        child<RichTextControl>(main, "Rich1")->setSelStart(0);
+        child<RichTextControl>(main, "Rich1")->setSelLength(4);
+        QCOMPARE(child<RichTextControl>(main, "Rich1")->SelBold(), std::optional<bool>(true));
     }
 
     void theNextOpeningStartsAfresh()
@@ -262,11 +265,11 @@ private slots:
 
     void closedByTheWindowSystemItStillHandsTheTextBack()
     {
-        main->Rich1->setText(QStringLiteral("旧"));
+        child<RichTextControl>(main, "Rich1")->setText(QStringLiteral("旧"));
         VIEWb* view = open();
         view->Text1->setPlainText(QStringLiteral("新"));
         view->close();
-        QCOMPARE(main->Rich1->Text(), QStringLiteral("新"));
+        QCOMPARE(child<RichTextControl>(main, "Rich1")->Text(), QStringLiteral("新"));
         QVERIFY(main->isVisible());
         QTRY_VERIFY(!env->ctx().windows().isLoaded(QStringLiteral("VIEWb")));
     }
@@ -308,7 +311,7 @@ private slots:
         QStringList lines;
         for (int i = 1; i <= 80; ++i)
             lines << QStringLiteral("第%1行").arg(i);
-        main->Rich1->setText(lines.join(QStringLiteral("\r\n")));
+        child<RichTextControl>(main, "Rich1")->setText(lines.join(QStringLiteral("\r\n")));
         VIEWb* view = open();
         const int frameHeight = view->Picture1->height();
         QVERIFY(lastLineBottom(view) > frameHeight);
@@ -342,7 +345,7 @@ private slots:
 
     void aShortTextDoesNotMove()
     {
-        main->Rich1->setText(QStringLiteral("短短一行"));
+        child<RichTextControl>(main, "Rich1")->setText(QStringLiteral("短短一行"));
         VIEWb* view = open();
         click(view->Picture5);
         view->Timer1Tick();

@@ -55,7 +55,7 @@ private:
     void load()
     {
         loadAtCorner();
-        zipic = w->zipic;
+        zipic = w->findChild<ColourPanel*>(QStringLiteral("zipic"));
     }
     // The main window of the next sign-in: the old one goes, a new one loads.
     void loadAgain()
@@ -75,21 +75,21 @@ private:
     }
     void openColourPanel()
     {
-        click(w->toolbar[0]);
+        click(w->findChild<PictureButton*>(QStringLiteral("Image1")));
         QVERIFY(zipic->isVisible());
     }
     void select(const QString& text)
     {
-        w->Rich1->setText(text);
-        w->Rich1->setSelStart(0);
-        w->Rich1->setSelLength(int(text.size()));
+        w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->setText(text);
+        w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->setSelStart(0);
+        w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->setSelLength(int(text.size()));
     }
     // The mixed colour as the preview shows it, beside the label inside it.
     QColor preview() { return pixel(zipic->Picture13, QPoint(2, 2)); }
     // The body's background where no text is.
     QColor bodyGround()
     {
-        QWidget* v = w->Rich1->viewport();
+        QWidget* v = w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->viewport();
         return pixel(v, QPoint(v->width() - 4, v->height() - 4));
     }
     QStringList namesLines() const
@@ -109,13 +109,13 @@ private slots:
     void toolIconsOpenTheirPanels()
     {
         load();
-        click(w->toolbar[0]);
+        click(w->findChild<PictureButton*>(QStringLiteral("Image1")));
         QVERIFY(zipic->isVisible());
         QCOMPARE(zipic->pos(), pointTw(3860, 5640));
-        click(w->Image28);
-        QVERIFY(w->hfPIC->isVisible());
+        click(w->findChild<PictureButton*>(QStringLiteral("Image28")));
+        QVERIFY(w->findChild<InterfacePanel*>(QStringLiteral("hfPIC"))->isVisible());
         QVERIFY(!zipic->isVisible());
-        QCOMPARE(w->hfPIC->pos(), pointTw(3860, 5640));
+        QCOMPARE(w->findChild<InterfacePanel*>(QStringLiteral("hfPIC"))->pos(), pointTw(3860, 5640));
     }
 
     void onePressOnRMinusAfterLoad()
@@ -186,9 +186,10 @@ private slots:
         PressDropButton* label = zipic->presetLabels[size_t(preset)];
         QCOMPARE(label->text(), QString::fromUtf8(ColourPanel::presets()[size_t(preset)].caption));
         pressAndDrop(label, label);
-        QCOMPARE(w->Rich1->BackColor(), ground);
+        QCOMPARE(w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->BackColor(), ground);
         QCOMPARE(bodyGround(), ground);
-        QCOMPARE(w->Rich1->SelColor(), std::optional<QColor>(text));
+        QCOMPARE(w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->SelColor(),
+                 std::optional<QColor>(text));
         // Label26 takes the preset; the preview keeps the mix.
         QCOMPARE(pixel(zipic->Label26, QPoint(1, 1)), ground);
         QCOMPARE(preview(), QColor(255, 255, 255));
@@ -201,9 +202,9 @@ private slots:
         QTest::mousePress(zipic->Label21, Qt::LeftButton); // r- : 254, 255, 255
         QTest::mouseRelease(zipic->Label21, Qt::LeftButton);
         pressAndDrop(zipic->Label14, zipic->Label14); // 预设二
-        QCOMPARE(w->Rich1->BackColor(), QColor(221, 238, 255));
+        QCOMPARE(w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->BackColor(), QColor(221, 238, 255));
         click(zipic->Label26);
-        QCOMPARE(w->Rich1->BackColor(), QColor(254, 255, 255));
+        QCOMPARE(w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->BackColor(), QColor(254, 255, 255));
         QCOMPARE(bodyGround(), QColor(254, 255, 255));
     }
 
@@ -213,10 +214,11 @@ private slots:
         load();
         openColourPanel();
         select(QStringLiteral("abc"));
-        const QColor before = w->Rich1->BackColor();
+        const QColor before = w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->BackColor();
         pressAndDrop(zipic->Label15, zipic->Label1[3]); // 预设一 released over "20"
-        QCOMPARE(w->Rich1->SelFontSize(), std::optional<double>(20));
-        QCOMPARE(w->Rich1->BackColor(), before);
+        QCOMPARE(w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->SelFontSize(),
+                 std::optional<double>(20));
+        QCOMPARE(w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->BackColor(), before);
     }
 
     void sizes_data()
@@ -244,7 +246,8 @@ private slots:
             pressAndDrop(c, c);
         else
             click(c);
-        QCOMPARE(w->Rich1->SelFontSize(), std::optional<double>(points));
+        QCOMPARE(w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->SelFontSize(),
+                 std::optional<double>(points));
         for (int dot : {3, 4, 5}) {
             auto* lamp = zipic->findChild<Lamp*>(QStringLiteral("Shape%1").arg(dot));
             const QColor seen = centrePixel(lamp);
@@ -269,7 +272,7 @@ private slots:
         QFETCH(double, size);
         load();
         select(QStringLiteral("Quillora 日记"));
-        w->Rich1->setSelFontSize(12);
+        w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->setSelFontSize(12);
         KeepOnTop(w);
         FontChoice answer;
         answer.name = QApplication::font().family();
@@ -281,31 +284,34 @@ private slots:
             openColourPanel();
             click(zipic->Picture72);
             QVERIFY(!isKeptOnTop(w));
-            QVERIFY(centrePixel(w->Shape7).green() > 200);
-            QVERIFY(centrePixel(w->Shape8).red() > 200);
+            QVERIFY(centrePixel(w->findChild<Lamp*>(QStringLiteral("Shape7"))).green() > 200);
+            QVERIFY(centrePixel(w->findChild<Lamp*>(QStringLiteral("Shape8"))).red() > 200);
         } else {
-            w->editCommands->action(QStringLiteral("字体综合设置"))->trigger();
+            w->findChild<EditCommandSet*>()->action(QStringLiteral("字体综合设置"))->trigger();
         }
         QCOMPARE(env->dialogs().fontRequests.size(), 1);
         QCOMPARE(env->dialogs().fontRequests[0].pointSize, 12.0);
         QCOMPARE(env->dialogs().fontRequests[0].flags, 0x40103);
-        QCOMPARE(w->Rich1->SelFontSize(), std::optional<double>(size));
-        QCOMPARE(w->Rich1->SelBold(), std::optional<bool>(true));
-        QCOMPARE(w->Rich1->SelColor(), std::optional<QColor>(QColor(0, 0, 160)));
-        QVERIFY(w->Rich1->isVisible());
+        QCOMPARE(w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->SelFontSize(),
+                 std::optional<double>(size));
+        QCOMPARE(w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->SelBold(),
+                 std::optional<bool>(true));
+        QCOMPARE(w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->SelColor(),
+                 std::optional<QColor>(QColor(0, 0, 160)));
+        QVERIFY(w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->isVisible());
     }
 
     void skinAndSchemeChosenAndSavedComeBack()
     {
         load();
-        click(w->Image28);
-        InterfacePanel* hf = w->hfPIC;
+        click(w->findChild<PictureButton*>(QStringLiteral("Image28")));
+        InterfacePanel* hf = w->findChild<InterfacePanel*>(QStringLiteral("hfPIC"));
         const QByteArray before = test::fileBytes(env->path(NamesFile));
         click(hf->skins[10]); // 欣赏瀑布去吧
         click(hf->schemes[5]);
         PictureStore& store = env->ctx().pictures();
         QCOMPARE(image(w->face()), image(store.picture(QStringLiteral("Form3/Skin11"))));
-        QCOMPARE(image(w->toolbar[0]->normalPicture()),
+        QCOMPARE(image(w->findChild<PictureButton*>(QStringLiteral("Image1"))->normalPicture()),
                  image(store.picture(QStringLiteral("button2FRM/Image1Scheme5"))));
         // Choosing writes nothing; the save button does.
         QCOMPARE(test::fileBytes(env->path(NamesFile)), before);
@@ -313,13 +319,16 @@ private slots:
         QStringList lines = namesLines();
         QCOMPARE(lines.mid(0, 3), (QStringList{"11", "05", "正常日记"}));
         QCOMPARE(lines.size(), 22);
-        QCOMPARE(w->Label2->text(), QStringLiteral("界面方案已保存"));
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("界面方案已保存"));
 
         loadAgain();
-        QCOMPARE(w->SkinCode, QStringLiteral("11"));
-        QCOMPARE(w->ButtonScheme, 5);
+        QCOMPARE(w->skinCode(), QStringLiteral("11"));
+        QCOMPARE(w->buttonScheme(), 5);
         QCOMPARE(image(w->face()), image(store.picture(QStringLiteral("Form3/Skin11"))));
-        for (PictureButton* icon : {w->toolbar[0], w->toolbar[8], w->Image25, w->Image28})
+        for (PictureButton* icon : {w->findChild<PictureButton*>(QStringLiteral("Image1")),
+                                    w->findChild<PictureButton*>(QStringLiteral("Image36")),
+                                    w->findChild<PictureButton*>(QStringLiteral("Image25")),
+                                    w->findChild<PictureButton*>(QStringLiteral("Image28"))})
             QCOMPARE(image(icon->normalPicture()),
                      image(store.picture(QStringLiteral("button2FRM/%1Scheme5").arg(icon->objectName()))));
     }
@@ -327,28 +336,30 @@ private slots:
     void schemeButtonsAndTheirTips()
     {
         load();
-        click(w->Image28);
+        click(w->findChild<PictureButton*>(QStringLiteral("Image28")));
         const QStringList tips{"原按钮方案", "第二方案", "第三方案", "第四方案",
                                "第五方案",   "第六方案", "第七方案", "第七方案"};
         const QStringList names{"Image30", "Image29", "Image31", "Image32",
                                 "Image33", "Image34", "Image35", "Image40"};
         for (int i = 0; i < 8; ++i) {
-            PictureButton* b = w->hfPIC->schemes[size_t(i)];
+            PictureButton* b = w->findChild<InterfacePanel*>(QStringLiteral("hfPIC"))->schemes[size_t(i)];
             QCOMPARE(b->objectName(), names[i]);
             QCOMPARE(b->toolTip(), tips[i]);
             click(b);
-            QCOMPARE(w->ButtonScheme, i);
+            QCOMPARE(w->buttonScheme(), i);
         }
-        QCOMPARE(w->hfPIC->skins[8]->toolTip(), QStringLiteral("木质纹理可稳定您的心神"));
-        QCOMPARE(w->hfPIC->skins[15]->objectName(), QStringLiteral("Picture66"));
+        QCOMPARE(w->findChild<InterfacePanel*>(QStringLiteral("hfPIC"))->skins[8]->toolTip(),
+                 QStringLiteral("木质纹理可稳定您的心神"));
+        QCOMPARE(w->findChild<InterfacePanel*>(QStringLiteral("hfPIC"))->skins[15]->objectName(),
+                 QStringLiteral("Picture66"));
     }
 
     void everySkinButtonShowsItsOwnSkin()
     {
         load();
-        click(w->Image28);
+        click(w->findChild<PictureButton*>(QStringLiteral("Image28")));
         QList<QImage> seen;
-        for (PictureButton* b : w->hfPIC->skins) {
+        for (PictureButton* b : w->findChild<InterfacePanel*>(QStringLiteral("hfPIC"))->skins) {
             const QImage picture = image(b->normalPicture());
             QVERIFY2(!picture.isNull(), qPrintable(b->objectName()));
             QVERIFY2(!seen.contains(picture), qPrintable(b->objectName()));
@@ -379,19 +390,21 @@ private slots:
             file += "c" + QByteArray::number(i) + "\r\n";
         test::writeBytes(env->path(NamesFile), file);
         load();
-        QCOMPARE(w->SkinCode, skin);
-        QCOMPARE(w->ButtonScheme, scheme);
+        QCOMPARE(w->skinCode(), skin);
+        QCOMPARE(w->buttonScheme(), scheme);
         PictureStore& store = env->ctx().pictures();
         QCOMPARE(image(w->face()), image(store.picture(QStringLiteral("Form3/Skin") + skin)));
-        for (PictureButton* icon : w->toolbar) {
+        for (const char* name :
+             {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image36"}) {
+            auto* icon = w->findChild<PictureButton*>(QString::fromLatin1(name));
             QVERIFY2(!icon->normalPicture().isNull(), qPrintable(icon->objectName()));
             QCOMPARE(image(icon->normalPicture()),
                      image(store.picture(
                          QStringLiteral("button2FRM/%1Scheme%2").arg(icon->objectName()).arg(scheme))));
         }
         // What is saved is what the window wears.
-        click(w->Image28);
-        click(w->hfPIC->Image39);
+        click(w->findChild<PictureButton*>(QStringLiteral("Image28")));
+        click(w->findChild<InterfacePanel*>(QStringLiteral("hfPIC"))->Image39);
         QCOMPARE(namesLines().mid(0, 3), (QStringList{skin, QStringLiteral("0%1").arg(scheme), "c0"}));
     }
 };

@@ -84,31 +84,34 @@ class EditMenuTest : public QObject, public test::MainWindowFixture
     Q_OBJECT
 
 private:
-    QMenu* menu() const { return w->editCommands->menu(); }
+    QMenu* menu() const { return w->findChild<EditCommandSet*>()->menu(); }
 
     // Right button on the body, then a click on each caption in turn (a submenu opens on its click).
-    void choose(const QStringList& path) { test::chooseFromMenu(w->Rich1->viewport(), menu(), path); }
+    void choose(const QStringList& path)
+    {
+        test::chooseFromMenu(child<RichTextControl>(w, "Rich1")->viewport(), menu(), path);
+    }
     void quick(const QString& caption) { choose({QStringLiteral("文字快捷设置"), caption}); }
     void insert(const QString& caption) { choose({QStringLiteral("添加"), caption}); }
 
     void select(int start, int length)
     {
-        w->Rich1->setSelStart(start);
-        w->Rich1->setSelLength(length);
+        child<RichTextControl>(w, "Rich1")->setSelStart(start);
+        child<RichTextControl>(w, "Rich1")->setSelLength(length);
     }
     void setBody(const QString& text)
     {
-        w->Rich1->setText(text);
+        child<RichTextControl>(w, "Rich1")->setText(text);
         select(0, 0);
     }
     // Saves with 保存日记 and reads the file back into a fresh control.
     std::unique_ptr<RichTextControl> saveAndReopen()
     {
-        click(w->Picture3);
+        click(child<PictureButton>(w, "Picture3"));
         const QStringList files = QDir(env->path(Folder0)).entryList(QDir::Files);
         auto reader = std::make_unique<RichTextControl>();
         if (files.size() != 1) {
-            qWarning() << "saved files:" << files << w->Label2->text();
+            qWarning() << "saved files:" << files << child<QLabel>(w, "Label2")->text();
             return reader;
         }
         QString error;
@@ -149,15 +152,15 @@ private slots:
                      {"mnuExportCategory", QKeySequence()},
                      {"mnuExportDiary", QKeySequence()}};
         for (const auto& item : items) {
-            QAction* a = w->editCommands->command(QString::fromLatin1(item.name));
+            QAction* a = w->findChild<EditCommandSet*>()->command(QString::fromLatin1(item.name));
             QVERIFY2(a, item.name);
             QCOMPARE(a->shortcut(), item.keys);
         }
         // "退出" stays the last item.
         QCOMPARE(menu()->actions().last()->objectName(), QStringLiteral("mnuExit"));
-        QVERIFY(w->Picture4->toolTip().contains(QStringLiteral("Ctrl+F")));
-        QVERIFY(w->Picture4->toolTip().contains(QStringLiteral("Ctrl+D")));
-        QVERIFY(w->Picture3->toolTip().contains(QStringLiteral("Ctrl+P")));
+        QVERIFY(child<PictureButton>(w, "Picture4")->toolTip().contains(QStringLiteral("Ctrl+F")));
+        QVERIFY(child<PictureButton>(w, "Picture4")->toolTip().contains(QStringLiteral("Ctrl+D")));
+        QVERIFY(child<PictureButton>(w, "Picture3")->toolTip().contains(QStringLiteral("Ctrl+P")));
 
         choose({QStringLiteral("日记日历")});
         QWidget* calendar = env->ctx().windows().window(QStringLiteral("RLfrm"));
@@ -179,11 +182,11 @@ private slots:
         env->dialogs().saveFileAnswers.push_back(out.filePath(QStringLiteral("category")));
         choose({QStringLiteral("导出本类日记...")});
         QFile category(out.filePath(QStringLiteral("category.html")));
-        QVERIFY2(category.open(QIODevice::ReadOnly), qPrintable(w->Label2->text()));
+        QVERIFY2(category.open(QIODevice::ReadOnly), qPrintable(child<QLabel>(w, "Label2")->text()));
         const QString page = QString::fromUtf8(category.readAll());
         QVERIFY(page.contains(QStringLiteral("first category entry")));
         QVERIFY(!page.contains(QStringLiteral("second category")));
-        QVERIFY(w->Label2->text().contains(out.filePath(QStringLiteral("category.html"))));
+        QVERIFY(child<QLabel>(w, "Label2")->text().contains(out.filePath(QStringLiteral("category.html"))));
 
         env->dialogs().saveFileAnswers.push_back(out.filePath(QStringLiteral("diary.txt")));
         choose({QStringLiteral("导出全部日记...")});
@@ -198,12 +201,13 @@ private slots:
         QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 2);
         env->dialogs().saveFileAnswers.push_back(out.filePath(QStringLiteral("missing/diary.html")));
         choose({QStringLiteral("导出全部日记...")});
-        QVERIFY2(w->Label2->text().startsWith(QStringLiteral("日记没能导出")), qPrintable(w->Label2->text()));
+        QVERIFY2(child<QLabel>(w, "Label2")->text().startsWith(QStringLiteral("日记没能导出")),
+                 qPrintable(child<QLabel>(w, "Label2")->text()));
     }
 
     void rightButtonOpensTheMenuAtThePointer()
     {
-        QWidget* viewport = w->Rich1->viewport();
+        QWidget* viewport = child<RichTextControl>(w, "Rich1")->viewport();
         QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(30, 40));
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(30, 40));
         QVERIFY(!menu()->isVisible());
@@ -240,10 +244,10 @@ private slots:
         // "退出" only closes the menu.
         setBody(QStringLiteral("unchanged"));
         select(0, 3);
-        w->Rich1->document()->setModified(false);
+        child<RichTextControl>(w, "Rich1")->document()->setModified(false);
         choose({QStringLiteral("退出")});
-        QCOMPARE(w->Rich1->Text(), QStringLiteral("unchanged"));
-        QVERIFY(!w->Rich1->document()->isModified());
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QStringLiteral("unchanged"));
+        QVERIFY(!child<RichTextControl>(w, "Rich1")->document()->isModified());
     }
 
     void styleTogglesTwiceRestore_data()
@@ -258,16 +262,16 @@ private slots:
         QFETCH(QString, caption);
         const auto attribute = [&]() -> std::optional<bool> {
             if (caption == QStringLiteral("文字加粗"))
-                return w->Rich1->SelBold();
+                return child<RichTextControl>(w, "Rich1")->SelBold();
             if (caption == QStringLiteral("文字斜体"))
-                return w->Rich1->SelItalic();
-            return w->Rich1->SelUnderline();
+                return child<RichTextControl>(w, "Rich1")->SelItalic();
+            return child<RichTextControl>(w, "Rich1")->SelUnderline();
         };
         setBody(QStringLiteral("a quiet evening"));
         select(2, 5);
         quick(caption);
         QCOMPARE(attribute(), std::optional<bool>(true));
-        QVERIFY(w->Rich1->hasFocus());
+        QVERIFY(child<RichTextControl>(w, "Rich1")->hasFocus());
         quick(caption);
         QCOMPARE(attribute(), std::optional<bool>(false));
         select(0, 2); // the rest never changed
@@ -278,27 +282,27 @@ private slots:
     {
         setBody(QStringLiteral("size"));
         select(0, 4);
-        QVERIFY(w->Rich1->setSelFontSize(10.5));
+        QVERIFY(child<RichTextControl>(w, "Rich1")->setSelFontSize(10.5));
         quick(QStringLiteral("文字放大"));
-        QCOMPARE(w->Rich1->SelFontSize(), std::optional<double>(11.5));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelFontSize(), std::optional<double>(11.5));
         quick(QStringLiteral("文字缩小"));
-        QCOMPARE(w->Rich1->SelFontSize(), std::optional<double>(10.5));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelFontSize(), std::optional<double>(10.5));
 
         // a selection of two sizes has none to step from
         select(0, 2);
-        w->Rich1->setSelFontSize(20);
+        child<RichTextControl>(w, "Rich1")->setSelFontSize(20);
         select(0, 4);
         quick(QStringLiteral("文字放大"));
         select(0, 2);
-        QCOMPARE(w->Rich1->SelFontSize(), std::optional<double>(20));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelFontSize(), std::optional<double>(20));
         select(2, 2);
-        QCOMPARE(w->Rich1->SelFontSize(), std::optional<double>(10.5));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelFontSize(), std::optional<double>(10.5));
 
         // at the smallest size the control takes, a further step changes nothing
         select(0, 4);
-        w->Rich1->setSelFontSize(1);
+        child<RichTextControl>(w, "Rich1")->setSelFontSize(1);
         quick(QStringLiteral("文字缩小"));
-        QCOMPARE(w->Rich1->SelFontSize(), std::optional<double>(1));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelFontSize(), std::optional<double>(1));
     }
 
     void alignmentWritesOnlyWhenItDiffers()
@@ -306,42 +310,43 @@ private slots:
         setBody(QStringLiteral("one\r\ntwo"));
         select(1, 0);
         quick(QStringLiteral("文字居中"));
-        QCOMPARE(w->Rich1->SelAlignment(), std::optional<int>(2));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelAlignment(), std::optional<int>(2));
         select(6, 0);
-        QCOMPARE(w->Rich1->SelAlignment(), std::optional<int>(0)); // only the touched paragraph
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelAlignment(),
+                 std::optional<int>(0)); // only the touched paragraph
 
         select(1, 0);
-        w->Rich1->document()->setModified(false);
+        child<RichTextControl>(w, "Rich1")->document()->setModified(false);
         quick(QStringLiteral("文字居中"));
-        QVERIFY(!w->Rich1->document()->isModified());
+        QVERIFY(!child<RichTextControl>(w, "Rich1")->document()->isModified());
         quick(QStringLiteral("文字右对齐"));
-        QCOMPARE(w->Rich1->SelAlignment(), std::optional<int>(1));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelAlignment(), std::optional<int>(1));
         select(0, 8); // both paragraphs, mixed: set
         quick(QStringLiteral("文字左对齐"));
-        QCOMPARE(w->Rich1->SelAlignment(), std::optional<int>(0));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelAlignment(), std::optional<int>(0));
     }
 
     void selectAllTakesTheWholeText()
     {
         setBody(QString());
-        w->Picture2->setFocus();
+        child<PictureButton>(w, "Picture2")->setFocus();
         choose({QStringLiteral("全部选择")});
-        QCOMPARE(w->Rich1->SelLength(), 0);
-        QVERIFY(w->Rich1->hasFocus());
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelLength(), 0);
+        QVERIFY(child<RichTextControl>(w, "Rich1")->hasFocus());
 
         setBody(QStringLiteral("line one\r\nline two"));
         choose({QStringLiteral("全部选择")});
-        QCOMPARE(w->Rich1->SelStart(), 0);
-        QCOMPARE(w->Rich1->SelLength(), 18);
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelStart(), 0);
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelLength(), 18);
     }
 
     void copyCutAndPasteCarryPlainText()
     {
         setBody(QStringLiteral("ab plain"));
         select(1, 0);
-        QVERIFY(w->Rich1->insertPicture(smallPicture(Qt::red)));
+        QVERIFY(child<RichTextControl>(w, "Rich1")->insertPicture(smallPicture(Qt::red)));
         select(0, 3);
-        w->Rich1->setSelBold(true);
+        child<RichTextControl>(w, "Rich1")->setSelBold(true);
         select(0, 3); // "a", the picture, "b", bold
         choose({QStringLiteral("复制")});
         QCOMPARE(clipboardFormats(), QStringList{QStringLiteral("text/plain")});
@@ -350,13 +355,15 @@ private slots:
         // pasted after the plain word: the characters only, no picture, no bold of their own
         select(9, 0);
         choose({QStringLiteral("粘贴")});
-        QCOMPARE(w->Rich1->Text(), QString(QStringLiteral("a") + Object + QStringLiteral("b plainab")));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(),
+                 QString(QStringLiteral("a") + Object + QStringLiteral("b plainab")));
         select(9, 2);
-        QCOMPARE(w->Rich1->SelBold(), std::optional<bool>(false));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelBold(), std::optional<bool>(false));
 
         select(9, 2);
         choose({QStringLiteral("剪切")});
-        QCOMPARE(w->Rich1->Text(), QString(QStringLiteral("a") + Object + QStringLiteral("b plain")));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(),
+                 QString(QStringLiteral("a") + Object + QStringLiteral("b plain")));
         QCOMPARE(clipboard()->text(), QStringLiteral("ab"));
 
         // copying nothing leaves the clipboard empty, and pasting it changes nothing
@@ -364,7 +371,8 @@ private slots:
         choose({QStringLiteral("复制")});
         QVERIFY(clipboardFormats().isEmpty());
         choose({QStringLiteral("粘贴")});
-        QCOMPARE(w->Rich1->Text(), QString(QStringLiteral("a") + Object + QStringLiteral("b plain")));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(),
+                 QString(QStringLiteral("a") + Object + QStringLiteral("b plain")));
     }
 
     void pasteInsertsTextThenTheBitmap()
@@ -376,8 +384,10 @@ private slots:
         data->setImageData(smallPicture(Qt::blue, QSize(10, 6)));
         clipboard()->setMimeData(data);
         choose({QStringLiteral("粘贴")});
-        QCOMPARE(w->Rich1->Text(), QString(QStringLiteral("[雨后") + Object + QStringLiteral("]")));
-        QCOMPARE(objectsOf(w->Rich1->document()), QStringList{QStringLiteral("picture 10x6")});
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(),
+                 QString(QStringLiteral("[雨后") + Object + QStringLiteral("]")));
+        QCOMPARE(objectsOf(child<RichTextControl>(w, "Rich1")->document()),
+                 QStringList{QStringLiteral("picture 10x6")});
     }
 
     void pastePictureCarriesABitmapAsOnePicture()
@@ -386,12 +396,13 @@ private slots:
         select(7, 5); // "after" is replaced
         clipboard()->setImage(smallPicture(Qt::green, QSize(16, 9)));
         choose({QStringLiteral("粘贴图片")});
-        QCOMPARE(w->Rich1->Text(), QString(QStringLiteral("before ") + Object));
-        QCOMPARE(objectsOf(w->Rich1->document()), QStringList{QStringLiteral("picture 16x9")});
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QString(QStringLiteral("before ") + Object));
+        QCOMPARE(objectsOf(child<RichTextControl>(w, "Rich1")->document()),
+                 QStringList{QStringLiteral("picture 16x9")});
         QVERIFY(clipboardFormats().isEmpty());
-        QVERIFY(w->editCommands->scratch()->Text().isEmpty());
-        QVERIFY(!w->editCommands->scratch()->isVisible());
-        QVERIFY(w->Rich1->hasFocus());
+        QVERIFY(w->findChild<EditCommandSet*>()->scratch()->Text().isEmpty());
+        QVERIFY(!w->findChild<EditCommandSet*>()->scratch()->isVisible());
+        QVERIFY(child<RichTextControl>(w, "Rich1")->hasFocus());
     }
 
     void pastePictureTakesRtfTextFormatted()
@@ -402,18 +413,18 @@ private slots:
             QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 plain {\\b strong}}");
         clipboard()->setText(rtf);
         choose({QStringLiteral("粘贴图片")});
-        QCOMPARE(w->Rich1->Text(), QStringLiteral("<plain strong>"));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QStringLiteral("<plain strong>"));
         select(7, 6);
-        QCOMPARE(w->Rich1->SelBold(), std::optional<bool>(true));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelBold(), std::optional<bool>(true));
         select(1, 5);
-        QCOMPARE(w->Rich1->SelBold(), std::optional<bool>(false));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelBold(), std::optional<bool>(false));
         QCOMPARE(clipboard()->text(), rtf); // left as it was
 
         // text that is not RTF still arrives, as it is
         clipboard()->setText(QStringLiteral("plain words"));
         select(0, 0);
         choose({QStringLiteral("粘贴图片")});
-        QVERIFY(w->Rich1->Text().startsWith(QStringLiteral("plain words<")));
+        QVERIFY(child<RichTextControl>(w, "Rich1")->Text().startsWith(QStringLiteral("plain words<")));
     }
 
     // A picture takes the look of the text around it, so what is typed after it keeps that size, also
@@ -422,19 +433,20 @@ private slots:
     {
         setBody(QStringLiteral("before"));
         select(0, 6);
-        w->Rich1->setSelFontSize(14);
+        child<RichTextControl>(w, "Rich1")->setSelFontSize(14);
         select(6, 0);
         clipboard()->setImage(smallPicture(Qt::green, QSize(16, 9)));
         choose({QStringLiteral("粘贴图片")});
-        QTest::keyClicks(w->Rich1, QStringLiteral("x"));
-        QCOMPARE(w->Rich1->Text(), QString(QStringLiteral("before") + Object + QStringLiteral("x")));
+        QTest::keyClicks(child<RichTextControl>(w, "Rich1"), QStringLiteral("x"));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(),
+                 QString(QStringLiteral("before") + Object + QStringLiteral("x")));
         select(7, 1);
-        QCOMPARE(w->Rich1->SelFontSize(), std::optional<double>(14));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelFontSize(), std::optional<double>(14));
         select(7, 0);
-        QTest::keyClicks(w->Rich1, QStringLiteral("y"));
+        QTest::keyClicks(child<RichTextControl>(w, "Rich1"), QStringLiteral("y"));
         select(7, 1);
-        QCOMPARE(w->Rich1->SelText(), QStringLiteral("y"));
-        QCOMPARE(w->Rich1->SelFontSize(), std::optional<double>(14));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelText(), QStringLiteral("y"));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelFontSize(), std::optional<double>(14));
     }
 
     void pastePictureWithAnEmptyClipboardKeepsTheSelection()
@@ -442,21 +454,21 @@ private slots:
         setBody(QStringLiteral("keep this"));
         select(5, 4);
         choose({QStringLiteral("粘贴图片")});
-        QCOMPARE(w->Rich1->Text(), QStringLiteral("keep this"));
-        QVERIFY(objectsOf(w->Rich1->document()).isEmpty());
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QStringLiteral("keep this"));
+        QVERIFY(objectsOf(child<RichTextControl>(w, "Rich1")->document()).isEmpty());
         QVERIFY(clipboardFormats().isEmpty());
-        QVERIFY(w->editCommands->scratch()->Text().isEmpty());
+        QVERIFY(w->findChild<EditCommandSet*>()->scratch()->Text().isEmpty());
     }
 
     void fontDialogFindsTheWindowAtTheBack()
     {
-        click(w->Label80); // kept on top
+        click(child<PictureButton>(w, "Label80")); // kept on top
         QVERIFY(isKeptOnTop(w));
         bool onTopWhenItOpened = true;
         QColor backLamp;
         env->dialogs().whenOpening = [&] {
             onTopWhenItOpened = isKeptOnTop(w);
-            backLamp = w->Shape7->fillColor();
+            backLamp = child<Lamp>(w, "Shape7")->fillColor();
         };
         choose({QStringLiteral("字体综合设置")});
         QCOMPARE(env->dialogs().fontRequests.size(), 1);
@@ -469,10 +481,10 @@ private slots:
     {
         setBody(QStringLiteral("font test"));
         select(0, 4);
-        w->Rich1->setSelFontName(QStringLiteral("DejaVu Serif"));
-        w->Rich1->setSelFontSize(14);
-        w->Rich1->setSelBold(true);
-        w->Rich1->setSelColor(QColor(10, 120, 30));
+        child<RichTextControl>(w, "Rich1")->setSelFontName(QStringLiteral("DejaVu Serif"));
+        child<RichTextControl>(w, "Rich1")->setSelFontSize(14);
+        child<RichTextControl>(w, "Rich1")->setSelBold(true);
+        child<RichTextControl>(w, "Rich1")->setSelColor(QColor(10, 120, 30));
 
         // cancelled: the dialog saw the selection, the selection keeps it
         choose({QStringLiteral("字体综合设置")});
@@ -483,11 +495,12 @@ private slots:
         QVERIFY(seen.bold && !seen.italic && !seen.underline && !seen.strikeOut);
         QCOMPARE(seen.color, QColor(10, 120, 30));
         QCOMPARE(seen.flags, 0x40103);
-        QCOMPARE(w->Rich1->SelFontName(), std::optional<QString>(QStringLiteral("DejaVu Serif")));
-        QCOMPARE(w->Rich1->SelFontSize(), std::optional<double>(14));
-        QCOMPARE(w->Rich1->SelBold(), std::optional<bool>(true));
-        QCOMPARE(w->Rich1->SelColor(), std::optional<QColor>(QColor(10, 120, 30)));
-        QVERIFY(w->Rich1->hasFocus());
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelFontName(),
+                 std::optional<QString>(QStringLiteral("DejaVu Serif")));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelFontSize(), std::optional<double>(14));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelBold(), std::optional<bool>(true));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelColor(), std::optional<QColor>(QColor(10, 120, 30)));
+        QVERIFY(child<RichTextControl>(w, "Rich1")->hasFocus());
 
         // confirmed: every value goes back to the selection
         FontChoice answer = seen;
@@ -499,21 +512,22 @@ private slots:
         answer.strikeOut = true;
         env->dialogs().fontAnswers.push_back(answer);
         choose({QStringLiteral("字体综合设置")});
-        QCOMPARE(w->Rich1->SelFontName(), std::optional<QString>(QStringLiteral("DejaVu Sans")));
-        QCOMPARE(w->Rich1->SelFontSize(), std::optional<double>(18));
-        QCOMPARE(w->Rich1->SelBold(), std::optional<bool>(false));
-        QCOMPARE(w->Rich1->SelItalic(), std::optional<bool>(true));
-        QCOMPARE(w->Rich1->SelUnderline(), std::optional<bool>(true));
-        QCOMPARE(w->Rich1->SelStrikeThru(), std::optional<bool>(true));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelFontName(),
+                 std::optional<QString>(QStringLiteral("DejaVu Sans")));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelFontSize(), std::optional<double>(18));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelBold(), std::optional<bool>(false));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelItalic(), std::optional<bool>(true));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelUnderline(), std::optional<bool>(true));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelStrikeThru(), std::optional<bool>(true));
 
         // over mixed sizes the dialog shows its last size, and a cancel leaves the sizes as they were
         select(0, 9);
         choose({QStringLiteral("字体综合设置")});
         QCOMPARE(env->dialogs().fontRequests.last().pointSize, 18.0);
         select(0, 4);
-        QCOMPARE(w->Rich1->SelFontSize(), std::optional<double>(18));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelFontSize(), std::optional<double>(18));
         select(5, 4);
-        QVERIFY(w->Rich1->SelFontSize() != std::optional<double>(18));
+        QVERIFY(child<RichTextControl>(w, "Rich1")->SelFontSize() != std::optional<double>(18));
     }
 
     void colourDialogColoursTheSelection()
@@ -522,15 +536,15 @@ private slots:
         select(0, 3);
         env->dialogs().colorAnswers.push_back(QColor(200, 30, 40));
         choose({QStringLiteral("文字颜色设置")});
-        QCOMPARE(w->Rich1->SelColor(), std::optional<QColor>(QColor(200, 30, 40)));
-        QVERIFY(w->Rich1->hasFocus());
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelColor(), std::optional<QColor>(QColor(200, 30, 40)));
+        QVERIFY(child<RichTextControl>(w, "Rich1")->hasFocus());
 
         // the dialog opens on the colour last chosen; a cancel changes nothing
         select(3, 3);
-        const std::optional<QColor> before = w->Rich1->SelColor();
+        const std::optional<QColor> before = child<RichTextControl>(w, "Rich1")->SelColor();
         choose({QStringLiteral("文字颜色设置")});
         QCOMPARE(env->dialogs().colorRequests.last(), QColor(200, 30, 40));
-        QCOMPARE(w->Rich1->SelColor(), before);
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelColor(), before);
     }
 
     void templatesEmbedCopiesAndStayUnchanged()
@@ -549,13 +563,13 @@ private slots:
             QStringLiteral("file Doc1.doc %1")
                 .arg(test::fileBytes(env->path(QStringLiteral("Doc1.doc"))).size()),
             QStringLiteral("file 1.bmp %1").arg(test::fileBytes(env->path(QStringLiteral("1.bmp"))).size())};
-        QCOMPARE(objectsOf(w->Rich1->document()), expected);
+        QCOMPARE(objectsOf(child<RichTextControl>(w, "Rich1")->document()), expected);
         QCOMPARE(test::fileBytes(env->path(QStringLiteral("1.xls"))), xls);
 
         // a missing template inserts nothing
         QVERIFY(QFile::remove(env->path(QStringLiteral("Doc1.doc"))));
         insert(QStringLiteral("添加Word"));
-        QCOMPARE(objectsOf(w->Rich1->document()).size(), 4);
+        QCOMPARE(objectsOf(child<RichTextControl>(w, "Rich1")->document()).size(), 4);
     }
 
     void pictureFileGoesInAsAPicture()
@@ -571,10 +585,12 @@ private slots:
         QCOMPARE(request.filter, QStringLiteral("JPEG Filter (*.JPG)|*.jpg|Windows bitmap (*.BMP)|*.bmp|"
                                                 "Compuserve GIF(*.gif)|*.gif|All files|*.*"));
         QCOMPARE(request.filterIndex, 1);
-        QCOMPARE(w->Rich1->Text(), QString(QStringLiteral("x") + Object + QStringLiteral("y")));
-        QCOMPARE(objectsOf(w->Rich1->document()), QStringList{QStringLiteral("picture 20x14")});
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(),
+                 QString(QStringLiteral("x") + Object + QStringLiteral("y")));
+        QCOMPARE(objectsOf(child<RichTextControl>(w, "Rich1")->document()),
+                 QStringList{QStringLiteral("picture 20x14")});
         QVERIFY(clipboardFormats().isEmpty());
-        QVERIFY(w->editCommands->scratch()->Text().isEmpty());
+        QVERIFY(w->findChild<EditCommandSet*>()->scratch()->Text().isEmpty());
         QVERIFY(!w->findChild<QLabel*>(QStringLiteral("Picture81"))->isVisible());
 
         // cancelled, or a file that is no picture: nothing arrives and the selection stays
@@ -584,8 +600,9 @@ private slots:
         select(0, 1);
         insert(QStringLiteral("添加图片"));
         insert(QStringLiteral("添加图片"));
-        QCOMPARE(w->Rich1->Text(), QString(QStringLiteral("x") + Object + QStringLiteral("y")));
-        QCOMPARE(w->Rich1->SelText(), QStringLiteral("x"));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(),
+                 QString(QStringLiteral("x") + Object + QStringLiteral("y")));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelText(), QStringLiteral("x"));
     }
 
     void attachmentEmbedsTheChosenFile()
@@ -600,10 +617,11 @@ private slots:
                                                 "Windows 3.1 Write|*.wri|BMP image|*.bmp|GIF image|*.gif|"
                                                 "JPG image|*.jpg|All files|*.*"));
         QCOMPARE(request.filterIndex, 7);
-        QCOMPARE(objectsOf(w->Rich1->document()), QStringList{QStringLiteral("file notes.txt 12")});
+        QCOMPARE(objectsOf(child<RichTextControl>(w, "Rich1")->document()),
+                 QStringList{QStringLiteral("file notes.txt 12")});
 
         insert(QStringLiteral("添加附件")); // cancelled
-        QCOMPARE(objectsOf(w->Rich1->document()).size(), 1);
+        QCOMPARE(objectsOf(child<RichTextControl>(w, "Rich1")->document()).size(), 1);
     }
 
     void insertedPicturesAndObjectsSurviveSaveAndReopen()
@@ -626,11 +644,11 @@ private slots:
         insert(QStringLiteral("添加Excel"));
         env->dialogs().fileAnswers.push_back(FileChoice{env->path(QStringLiteral("1.xls")), 7});
         insert(QStringLiteral("添加附件"));
-        const QStringList inserted = objectsOf(w->Rich1->document());
+        const QStringList inserted = objectsOf(child<RichTextControl>(w, "Rich1")->document());
         QCOMPARE(inserted.size(), 7);
 
         const std::unique_ptr<RichTextControl> reopened = saveAndReopen();
-        QCOMPARE(reopened->Text(), w->Rich1->Text());
+        QCOMPARE(reopened->Text(), child<RichTextControl>(w, "Rich1")->Text());
         QCOMPARE(objectsOf(reopened->document()), inserted);
     }
 };

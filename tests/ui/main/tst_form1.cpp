@@ -55,19 +55,26 @@ private:
     }
     void type(const QString& text)
     {
-        w->Rich1->setFocus();
-        QTest::keyClicks(w->Rich1, text);
+        child<RichTextControl>(w, "Rich1")->setFocus();
+        QTest::keyClicks(child<RichTextControl>(w, "Rich1"), text);
     }
     // The diary list's row of that name; the test stops when the list lacks it.
     int entryRow(const QString& name) const
     {
-        const QList<QListWidgetItem*> found = w->lbPIC->File1->findItems(name, Qt::MatchExactly);
+        const QList<QListWidgetItem*> found =
+            child<ListPanel>(w, "lbPIC")->File1->findItems(name, Qt::MatchExactly);
         if (found.isEmpty())
             qFatal("the diary list has no entry \"%s\"", qUtf8Printable(name));
-        return w->lbPIC->File1->row(found.first());
+        return child<ListPanel>(w, "lbPIC")->File1->row(found.first());
     }
-    void doubleClickEntry(const QString& name) { test::doubleClickEntry(w->lbPIC->File1, entryRow(name)); }
-    void clickEntry(const QString& name) { test::clickEntry(w->lbPIC->File1, entryRow(name)); }
+    void doubleClickEntry(const QString& name)
+    {
+        test::doubleClickEntry(child<ListPanel>(w, "lbPIC")->File1, entryRow(name));
+    }
+    void clickEntry(const QString& name)
+    {
+        test::clickEntry(child<ListPanel>(w, "lbPIC")->File1, entryRow(name));
+    }
     void moveOverBareSurface() { QTest::mouseMove(w, QPoint(5, w->height() - 5)); }
 
 private slots:
@@ -82,24 +89,24 @@ private slots:
     {
         test::writeBytes(env->path(Folder0 + QStringLiteral("old entry")), "x");
         load();
-        QCOMPARE(w->CategoryPath, QStringLiteral("/user/userb/c0301a/"));
-        QCOMPARE(w->Label35->text(), QStringLiteral("1"));
-        QCOMPARE(w->Label61->text(), QStringLiteral("星期四"));
-        QCOMPARE(w->Label7->text(), QStringLiteral("2010年09月02日18时42分06秒"));
-        QVERIFY(w->Option1->isChecked());
+        QCOMPARE(w->categoryPath(), QStringLiteral("/user/userb/c0301a/"));
+        QCOMPARE(child<QLabel>(w, "Label35")->text(), QStringLiteral("1"));
+        QCOMPARE(child<QLabel>(w, "Label61")->text(), QStringLiteral("星期四"));
+        QCOMPARE(child<PictureButton>(w, "Label7")->text(), QStringLiteral("2010年09月02日18时42分06秒"));
+        QVERIFY(child<QRadioButton>(w, "Option1")->isChecked());
         QCOMPARE(w->transparency().level(), 10);
         QCOMPARE(env->ctx().state().hideMode, HideMode::BelowTaskBar);
-        QCOMPARE(w->Label34->text(), QStringLiteral("正常日记"));
+        QCOMPARE(child<PictureButton>(w, "Label34")->text(), QStringLiteral("正常日记"));
 
         // Past midnight the clock follows, the weekday stays; the saved length stays that of the last
         // save, whatever the body holds now.
         type(QStringLiteral("1234567"));
-        click(w->Picture3);
+        click(child<PictureButton>(w, "Picture3"));
         type(QStringLiteral("89"));
         env->clock().set(QDateTime(QDate(2010, 9, 3), QTime(0, 0, 1)));
         w->Timer1Tick();
-        QCOMPARE(w->Label7->text(), QStringLiteral("2010年09月03日00时00分01秒"));
-        QCOMPARE(w->Label61->text(), QStringLiteral("星期四"));
+        QCOMPARE(child<PictureButton>(w, "Label7")->text(), QStringLiteral("2010年09月03日00时00分01秒"));
+        QCOMPARE(child<QLabel>(w, "Label61")->text(), QStringLiteral("星期四"));
         QCOMPARE(w->SavedLength(), 7);
     }
 
@@ -110,7 +117,7 @@ private slots:
         help->hide();
         help->move(3, 40);
         // The release of any mouse button over 使用说明 opens it.
-        click(w->Picture7, Qt::RightButton);
+        click(child<PictureButton>(w, "Picture7"), Qt::RightButton);
         QVERIFY(help->isVisible());
         QCOMPARE(help->pos(), QPoint((env->screen().size().width() - help->width()) / 2, 40));
     }
@@ -147,20 +154,20 @@ private slots:
     {
         load();
         type(QStringLiteral("Sunny day."));
-        click(w->Picture3);
+        click(child<PictureButton>(w, "Picture3"));
         QCOMPARE(filesIn(Folder0), QStringList{StandardName});
-        QCOMPARE(w->Label2->text(), QStringLiteral("文件已存盘"));
-        QVERIFY(w->Option2->isChecked());
-        QCOMPARE(w->Text6->text(), StandardName);
+        QCOMPARE(child<QLabel>(w, "Label2")->text(), QStringLiteral("文件已存盘"));
+        QVERIFY(child<QRadioButton>(w, "Option2")->isChecked());
+        QCOMPARE(child<QLineEdit>(w, "Text6")->text(), StandardName);
         QCOMPARE(w->CurrentFileName(), StandardName);
-        QCOMPARE(w->lbPIC->File1->count(), 1);
+        QCOMPARE(child<ListPanel>(w, "lbPIC")->File1->count(), 1);
         QVERIFY(!w->isChanged());
         auto* spare = env->ctx().windows().get<BYpicform>();
         QVERIFY(spare->Text14->toPlainText().isEmpty());
 
         env->clock().advance(60);
         type(QStringLiteral(" Rain later."));
-        click(w->Picture3);
+        click(child<PictureButton>(w, "Picture3"));
         QCOMPARE(filesIn(Folder0), QStringList{StandardName});
         QCOMPARE(entryText(env->path(Folder0 + StandardName)), QStringLiteral("Sunny day. Rain later."));
         QCOMPARE(spare->Text14->toPlainText(), QStringLiteral("\nSunny day. Rain later."));
@@ -170,14 +177,15 @@ private slots:
     {
         load();
         type(QStringLiteral("A note."));
-        click(w->Option2);
-        w->Text6->setText(QStringLiteral("我的随笔"));
-        click(w->Picture3);
+        click(child<QRadioButton>(w, "Option2"));
+        child<QLineEdit>(w, "Text6")->setText(QStringLiteral("我的随笔"));
+        click(child<PictureButton>(w, "Picture3"));
         QCOMPARE(filesIn(Folder0), QStringList{QStringLiteral("我的随笔")});
-        click(w->Picture4);
-        QVERIFY(w->lbPIC->isVisible() && !w->Rich1->isVisible());
-        QCOMPARE(w->lbPIC->File1->item(0)->text(), QStringLiteral("我的随笔"));
-        QCOMPARE(w->Label35->text(), QStringLiteral("1"));
+        click(child<PictureButton>(w, "Picture4"));
+        QVERIFY(child<ListPanel>(w, "lbPIC")->isVisible() &&
+                !child<RichTextControl>(w, "Rich1")->isVisible());
+        QCOMPARE(child<ListPanel>(w, "lbPIC")->File1->item(0)->text(), QStringLiteral("我的随笔"));
+        QCOMPARE(child<QLabel>(w, "Label35")->text(), QStringLiteral("1"));
     }
 
     void refusedOrFailedSaveNeverSaysSaved_data()
@@ -199,15 +207,15 @@ private slots:
         if (removeFolder) {
             QVERIFY(QDir(env->path(Folder0)).removeRecursively());
         } else {
-            click(w->Option2);
-            w->Text6->setText(customName);
+            click(child<QRadioButton>(w, "Option2"));
+            child<QLineEdit>(w, "Text6")->setText(customName);
         }
-        click(w->Picture3);
-        QVERIFY2(w->Label2->text().startsWith(QStringLiteral("日记未能存盘：")),
-                 qPrintable(w->Label2->text()));
+        click(child<PictureButton>(w, "Picture3"));
+        QVERIFY2(child<QLabel>(w, "Label2")->text().startsWith(QStringLiteral("日记未能存盘：")),
+                 qPrintable(child<QLabel>(w, "Label2")->text()));
         QVERIFY(w->isChanged());
         QCOMPARE(w->CurrentFileName(), QString());
-        QCOMPARE(w->Option1->isChecked(), removeFolder);
+        QCOMPARE(child<QRadioButton>(w, "Option1")->isChecked(), removeFolder);
         QVERIFY(filesIn(Folder0).isEmpty());
         QCOMPARE(test::fileBytes(env->path(QStringLiteral("user/uib.txt"))), names);
         QVERIFY(env->ctx().windows().get<BYpicform>()->Text14->toPlainText().isEmpty());
@@ -216,7 +224,7 @@ private slots:
     void exitWritesOnlyAChangedEntry()
     {
         load();
-        click(w->Picture8);
+        click(child<PictureButton>(w, "Picture8"));
         QVERIFY(filesIn(Folder0).isEmpty());
         QVERIFY(!w->isVisible());
         QVERIFY(env->midi().commands.contains(QStringLiteral("stop midi")));
@@ -224,7 +232,7 @@ private slots:
 
         w->show();
         type(QStringLiteral("Last words."));
-        click(w->Picture8);
+        click(child<PictureButton>(w, "Picture8"));
         QCOMPARE(filesIn(Folder0), QStringList{StandardName});
         QVERIFY(env->dialogs().messages.isEmpty());
     }
@@ -234,7 +242,7 @@ private slots:
         load();
         type(QStringLiteral("Unsaved."));
         QVERIFY(QDir(env->path(Folder0)).removeRecursively());
-        click(w->Picture8);
+        click(child<PictureButton>(w, "Picture8"));
         QVERIFY(w->isVisible());
         QCOMPARE(env->dialogs().messages.size(), 1);
         QVERIFY(env->dialogs().messages[0].text.contains(QStringLiteral("没有退出")));
@@ -245,19 +253,20 @@ private slots:
     {
         load();
         type(QStringLiteral("First."));
-        click(w->Picture3);
+        click(child<PictureButton>(w, "Picture3"));
         writeEntry(env->path(Folder0 + QStringLiteral("other")), QStringLiteral("Other entry."));
         type(QStringLiteral(" More."));
-        click(w->Picture4);
+        click(child<PictureButton>(w, "Picture4"));
         doubleClickEntry(QStringLiteral("other"));
 
         QCOMPARE(entryText(env->path(Folder0 + StandardName)), QStringLiteral("First. More."));
-        QCOMPARE(w->Rich1->Text(), QStringLiteral("Other entry."));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QStringLiteral("Other entry."));
         QCOMPARE(w->CurrentFileName(), QStringLiteral("other"));
-        QCOMPARE(w->Text6->text(), QStringLiteral("other"));
-        QCOMPARE(w->Label2->text(), QStringLiteral("列表内文件已打开。"));
-        QVERIFY(w->Rich1->isVisible() && !w->lbPIC->isVisible());
-        QVERIFY(w->Option2->isChecked());
+        QCOMPARE(child<QLineEdit>(w, "Text6")->text(), QStringLiteral("other"));
+        QCOMPARE(child<QLabel>(w, "Label2")->text(), QStringLiteral("列表内文件已打开。"));
+        QVERIFY(child<RichTextControl>(w, "Rich1")->isVisible() &&
+                !child<ListPanel>(w, "lbPIC")->isVisible());
+        QVERIFY(child<QRadioButton>(w, "Option2")->isChecked());
         QVERIFY(!w->isChanged());
     }
 
@@ -265,21 +274,21 @@ private slots:
     {
         load();
         type(QStringLiteral("cat"));
-        click(w->Picture3);
+        click(child<PictureButton>(w, "Picture3"));
         writeEntry(env->path(Folder0 + QStringLiteral("other")), QStringLiteral("Other."));
         // Replace the last character: the length stays.
-        w->Rich1->setSelStart(2);
-        w->Rich1->setSelLength(1);
-        QTest::keyClicks(w->Rich1, QStringLiteral("r"));
-        QCOMPARE(w->Rich1->Text(), QStringLiteral("car"));
+        child<RichTextControl>(w, "Rich1")->setSelStart(2);
+        child<RichTextControl>(w, "Rich1")->setSelLength(1);
+        QTest::keyClicks(child<RichTextControl>(w, "Rich1"), QStringLiteral("r"));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QStringLiteral("car"));
         moveOverBareSurface();
-        QCOMPARE(w->Label2->text(), QStringLiteral("内容已更改，注意存盘！"));
+        QCOMPARE(child<QLabel>(w, "Label2")->text(), QStringLiteral("内容已更改，注意存盘！"));
 
-        click(w->Picture4);
+        click(child<PictureButton>(w, "Picture4"));
         clickEntry(QStringLiteral("other"));
-        click(w->lbPIC->Picture14);
+        click(child<ListPanel>(w, "lbPIC")->Picture14);
         QCOMPARE(entryText(env->path(Folder0 + StandardName)), QStringLiteral("car"));
-        QCOMPARE(w->Rich1->Text(), QStringLiteral("Other."));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QStringLiteral("Other."));
         // the open button, with CustomName chosen, also hands the saved text to spare box 3
         QCOMPARE(env->ctx().windows().get<BYpicform>()->Text14->toPlainText(), QStringLiteral("\ncar"));
     }
@@ -288,22 +297,22 @@ private slots:
     {
         load();
         type(QStringLiteral("Mine."));
-        click(w->Picture3);
+        click(child<PictureButton>(w, "Picture3"));
         test::writeBytes(env->path(Folder0 + QStringLiteral("broken")), "this is no rich text");
-        click(w->Picture4);
+        click(child<PictureButton>(w, "Picture4"));
         doubleClickEntry(QStringLiteral("broken"));
-        QCOMPARE(w->Rich1->Text(), QStringLiteral("Mine."));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QStringLiteral("Mine."));
         QCOMPARE(w->CurrentFileName(), StandardName);
-        QCOMPARE(w->Text6->text(), StandardName);
-        QVERIFY(w->Label2->text().startsWith(QStringLiteral("无法打开“broken”")));
+        QCOMPARE(child<QLineEdit>(w, "Text6")->text(), StandardName);
+        QVERIFY(child<QLabel>(w, "Label2")->text().startsWith(QStringLiteral("无法打开“broken”")));
 
-        click(w->lbPIC->Picture14); // the open button, same file still selected
-        QCOMPARE(w->Rich1->Text(), QStringLiteral("Mine."));
+        click(child<ListPanel>(w, "lbPIC")->Picture14); // the open button, same file still selected
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QStringLiteral("Mine."));
         QCOMPARE(w->CurrentFileName(), StandardName);
         // a later save still goes to the entry's own file, never over the unreadable one
-        click(w->Picture2);
+        click(child<PictureButton>(w, "Picture2"));
         type(QStringLiteral("!"));
-        click(w->Picture3);
+        click(child<PictureButton>(w, "Picture3"));
         QCOMPARE(test::fileBytes(env->path(Folder0 + QStringLiteral("broken"))),
                  QByteArray("this is no rich text"));
     }
@@ -311,13 +320,14 @@ private slots:
     void openButtonWithNothingSelected()
     {
         load();
-        click(w->Picture4);
-        click(w->lbPIC->Picture14);
+        click(child<PictureButton>(w, "Picture4"));
+        click(child<ListPanel>(w, "lbPIC")->Picture14);
         QCOMPARE(w->CurrentFileName(), QString());
-        QCOMPARE(w->Label2->text(), QStringLiteral("列表内文件已打开。"));
-        QVERIFY(!w->lbPIC->isVisible() && !w->Rich1->isVisible()); // until 输入日记
-        click(w->Picture2);
-        QVERIFY(w->Rich1->isVisible());
+        QCOMPARE(child<QLabel>(w, "Label2")->text(), QStringLiteral("列表内文件已打开。"));
+        QVERIFY(!child<ListPanel>(w, "lbPIC")->isVisible() &&
+                !child<RichTextControl>(w, "Rich1")->isVisible()); // until 输入日记
+        click(child<PictureButton>(w, "Picture2"));
+        QVERIFY(child<RichTextControl>(w, "Rich1")->isVisible());
     }
 
     void deleteRemovesTheSelectedFile()
@@ -325,33 +335,35 @@ private slots:
         writeEntry(env->path(Folder0 + QStringLiteral("a")), QStringLiteral("A"));
         writeEntry(env->path(Folder0 + QStringLiteral("b")), QStringLiteral("B"));
         load();
-        click(w->Picture4);
+        click(child<PictureButton>(w, "Picture4"));
         doubleClickEntry(QStringLiteral("a"));
-        click(w->Picture4);
+        click(child<PictureButton>(w, "Picture4"));
         clickEntry(QStringLiteral("a"));
-        QCOMPARE(w->lbPIC->Label42->text(), QStringLiteral("a"));
-        QCOMPARE(w->lbPIC->Label41->text(), QStringLiteral("0"));
-        click(w->lbPIC->Picture15);
+        QCOMPARE(child<ListPanel>(w, "lbPIC")->Label42->text(), QStringLiteral("a"));
+        QCOMPARE(child<ListPanel>(w, "lbPIC")->Label41->text(), QStringLiteral("0"));
+        click(child<ListPanel>(w, "lbPIC")->Picture15);
         QCOMPARE(filesIn(Folder0), QStringList{QStringLiteral("b")});
-        QVERIFY(w->lbPIC->Label41->text().isEmpty() && w->lbPIC->Label42->text().isEmpty());
-        QCOMPARE(w->Label35->text(), QStringLiteral("1"));
+        QVERIFY(child<ListPanel>(w, "lbPIC")->Label41->text().isEmpty() &&
+                child<ListPanel>(w, "lbPIC")->Label42->text().isEmpty());
+        QCOMPARE(child<QLabel>(w, "Label35")->text(), QStringLiteral("1"));
         // the deleted entry was the current one: only its name goes, the body and the name box stay
         QCOMPARE(w->CurrentFileName(), QString());
-        QCOMPARE(w->Text6->text(), QStringLiteral("a"));
-        QCOMPARE(w->Rich1->Text(), QStringLiteral("A"));
+        QCOMPARE(child<QLineEdit>(w, "Text6")->text(), QStringLiteral("a"));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QStringLiteral("A"));
         // It went to the trash, and the status line says where.
         QVERIFY(QFileInfo::exists(env->home().trashFiles() + QStringLiteral("/a")));
-        QCOMPARE(w->Label2->text(), QStringLiteral("已移到回收站（~/.local/share/Trash/files）：“a”"));
+        QCOMPARE(child<QLabel>(w, "Label2")->text(),
+                 QStringLiteral("已移到回收站（~/.local/share/Trash/files）：“a”"));
 
         // Where no trash can be had (a file stands where the data folder would be), the entry is
         // deleted for good, and the status line says so.
         test::writeBytes(env->home().path() + QStringLiteral("/plain file"), "x");
         qputenv("XDG_DATA_HOME", QFile::encodeName(env->home().path() + QStringLiteral("/plain file/share")));
         clickEntry(QStringLiteral("b"));
-        click(w->lbPIC->Picture15);
+        click(child<ListPanel>(w, "lbPIC")->Picture15);
         QVERIFY(filesIn(Folder0).isEmpty());
         QVERIFY(!QFileInfo::exists(env->home().trashFiles() + QStringLiteral("/b")));
-        QCOMPARE(w->Label2->text(), QStringLiteral("没有可用的回收站，已彻底删除：“b”"));
+        QCOMPARE(child<QLabel>(w, "Label2")->text(), QStringLiteral("没有可用的回收站，已彻底删除：“b”"));
     }
 
     void theListFollowsSavesDeletesAndOutsideChanges()
@@ -359,7 +371,7 @@ private slots:
         writeEntry(env->path(Folder0 + QStringLiteral("b")), QStringLiteral("B"));
         writeEntry(env->path(Folder0 + QStringLiteral("d")), QStringLiteral("D"));
         load();
-        QListWidget* list = w->lbPIC->File1;
+        QListWidget* list = child<ListPanel>(w, "lbPIC")->File1;
         const auto rows = [list] {
             QStringList names;
             for (int row = 0; row < list->count(); ++row)
@@ -374,55 +386,55 @@ private slots:
         const auto marked = [list](const QString& name) {
             return list->findItems(name, Qt::MatchExactly).value(0)->data(Qt::UserRole).toBool();
         };
-        click(w->Picture4);
+        click(child<PictureButton>(w, "Picture4"));
         clickEntry(QStringLiteral("d"));
         markRows();
-        click(w->lbPIC->Picture16);
+        click(child<ListPanel>(w, "lbPIC")->Picture16);
 
         // A new entry saved under a custom name goes in at its place; "d" stays selected, one row down.
-        click(w->Option2);
+        click(child<QRadioButton>(w, "Option2"));
         type(QStringLiteral("C"));
-        w->Text6->setText(QStringLiteral("c"));
-        click(w->Picture3);
-        click(w->Picture4);
+        child<QLineEdit>(w, "Text6")->setText(QStringLiteral("c"));
+        click(child<PictureButton>(w, "Picture3"));
+        click(child<PictureButton>(w, "Picture4"));
         QCOMPARE(rows(), (QStringList{"b", "c", "d"}));
         QVERIFY(marked(QStringLiteral("b")) && marked(QStringLiteral("d")));
-        QCOMPARE(w->lbPIC->selectedName(), QStringLiteral("d"));
-        QCOMPARE(w->lbPIC->Label41->text(), QStringLiteral("2"));
-        QCOMPARE(w->Label35->text(), QStringLiteral("3"));
+        QCOMPARE(child<ListPanel>(w, "lbPIC")->selectedName(), QStringLiteral("d"));
+        QCOMPARE(child<ListPanel>(w, "lbPIC")->Label41->text(), QStringLiteral("2"));
+        QCOMPARE(child<QLabel>(w, "Label35")->text(), QStringLiteral("3"));
 
         // The selected entry deleted: its row goes and nothing else is selected in its place.
-        click(w->lbPIC->Picture15);
+        click(child<ListPanel>(w, "lbPIC")->Picture15);
         QCOMPARE(rows(), (QStringList{"b", "c"}));
         QVERIFY(marked(QStringLiteral("b")));
-        QCOMPARE(w->lbPIC->selectedName(), QString());
-        QCOMPARE(w->Label35->text(), QStringLiteral("2"));
+        QCOMPARE(child<ListPanel>(w, "lbPIC")->selectedName(), QString());
+        QCOMPARE(child<QLabel>(w, "Label35")->text(), QStringLiteral("2"));
 
         // Another program adds an entry: the list shows it when it opens again.
-        click(w->lbPIC->Picture16);
+        click(child<ListPanel>(w, "lbPIC")->Picture16);
         QTest::qSleep(30); // the folder's change time moves in clock ticks
         writeEntry(env->path(Folder0 + QStringLiteral("a")), QStringLiteral("A"));
-        click(w->Picture4);
+        click(child<PictureButton>(w, "Picture4"));
         QCOMPARE(rows(), (QStringList{"a", "b", "c"}));
-        QCOMPARE(w->Label35->text(), QStringLiteral("3"));
+        QCOMPARE(child<QLabel>(w, "Label35")->text(), QStringLiteral("3"));
     }
 
     void newDocumentAndNameFromTheCurrentFile()
     {
         load();
-        doubleClick(w->Text6);
-        QCOMPARE(w->Text6->text(), QStringLiteral("没打开任何日记文件。"));
+        doubleClick(child<QLineEdit>(w, "Text6"));
+        QCOMPARE(child<QLineEdit>(w, "Text6")->text(), QStringLiteral("没打开任何日记文件。"));
 
         type(QStringLiteral("Entry."));
-        click(w->Picture3);
-        doubleClick(w->Text6);
-        QCOMPARE(w->Text6->text(), QStringLiteral("2010年09月02日18时42分06秒"));
+        click(child<PictureButton>(w, "Picture3"));
+        doubleClick(child<QLineEdit>(w, "Text6"));
+        QCOMPARE(child<QLineEdit>(w, "Text6")->text(), QStringLiteral("2010年09月02日18时42分06秒"));
 
-        doubleClick(w->Option2); // clears and restarts, keeps the current name
-        QCOMPARE(w->Rich1->Text(), QString());
-        QVERIFY(w->Text6->text().isEmpty());
+        doubleClick(child<QRadioButton>(w, "Option2")); // clears and restarts, keeps the current name
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QString());
+        QVERIFY(child<QLineEdit>(w, "Text6")->text().isEmpty());
         QCOMPARE(w->CurrentFileName(), StandardName);
-        click(w->Image27);
+        click(child<PictureButton>(w, "Image27"));
         QCOMPARE(w->CurrentFileName(), QString());
         QVERIFY(!w->isChanged());
     }
@@ -435,8 +447,8 @@ private slots:
         QVERIFY(env->dialogs().messages[0].text.startsWith(QStringLiteral("您原来的设置文件为旧版本")));
         const QString text = readTextFile(env->path(QStringLiteral("user/uib.txt"))).text;
         QVERIFY(text.startsWith(QStringLiteral("05\r\n2\r\n正常日记\r\n")));
-        QCOMPARE(w->SkinCode, QStringLiteral("05"));
-        QCOMPARE(w->ButtonScheme, 2);
+        QCOMPARE(w->skinCode(), QStringLiteral("05"));
+        QCOMPARE(w->buttonScheme(), 2);
 
         env->ctx().windows().unload<Form1>();
         load();
@@ -446,23 +458,24 @@ private slots:
     void renameKeepsTheFolder()
     {
         load();
-        click(w->toolbar[6]); // 进行18种类型日记的选择与输入。
-        QVERIFY(w->rjlbPIC->isVisible());
-        click(w->rjlbPIC->LZBXa[11]);
-        QCOMPARE(w->CategoryPath, QStringLiteral("/user/userb/c0312a/"));
-        QCOMPARE(w->rjlbPIC->Label46->text(), QStringLiteral("11"));
-        QCOMPARE(w->rjlbPIC->Shape1->geometry(), w->rjlbPIC->LZBXa[11]->geometry());
+        click(child<PictureButton>(w, "Image7")); // 进行18种类型日记的选择与输入。
+        QVERIFY(child<CategoryPanel>(w, "rjlbPIC")->isVisible());
+        click(child<CategoryPanel>(w, "rjlbPIC")->LZBXa[11]);
+        QCOMPARE(w->categoryPath(), QStringLiteral("/user/userb/c0312a/"));
+        QCOMPARE(child<CategoryPanel>(w, "rjlbPIC")->Label46->text(), QStringLiteral("11"));
+        QCOMPARE(child<CategoryPanel>(w, "rjlbPIC")->Shape1->geometry(),
+                 child<CategoryPanel>(w, "rjlbPIC")->LZBXa[11]->geometry());
 
         const QByteArray before = test::fileBytes(env->path(QStringLiteral("user/uib.txt")));
-        w->rjlbPIC->Text7->setText(QStringLiteral("剪"));
-        click(w->rjlbPIC->Picture17);
+        child<CategoryPanel>(w, "rjlbPIC")->Text7->setText(QStringLiteral("剪"));
+        click(child<CategoryPanel>(w, "rjlbPIC")->Picture17);
         QCOMPARE(test::fileBytes(env->path(QStringLiteral("user/uib.txt"))), before);
 
-        w->rjlbPIC->Text7->setText(QStringLiteral("剪报集"));
-        click(w->rjlbPIC->Picture17);
-        QCOMPARE(w->Label2->text(), QStringLiteral("日记类型方案已保存"));
-        QCOMPARE(w->rjlbPIC->Label43->text(), QStringLiteral("剪报集"));
-        QCOMPARE(w->CategoryPath, QStringLiteral("/user/userb/c0312a/"));
+        child<CategoryPanel>(w, "rjlbPIC")->Text7->setText(QStringLiteral("剪报集"));
+        click(child<CategoryPanel>(w, "rjlbPIC")->Picture17);
+        QCOMPARE(child<QLabel>(w, "Label2")->text(), QStringLiteral("日记类型方案已保存"));
+        QCOMPARE(child<CategoryPanel>(w, "rjlbPIC")->Label43->text(), QStringLiteral("剪报集"));
+        QCOMPARE(w->categoryPath(), QStringLiteral("/user/userb/c0312a/"));
         const QString text = readTextFile(env->path(QStringLiteral("user/uib.txt"))).text;
         QCOMPARE(lineCount(text), 22);
         QCOMPARE(TB_GetLine(text, 13), QStringLiteral("剪报集"));
@@ -470,8 +483,9 @@ private slots:
         // the next load reads the new name back
         env->ctx().windows().unload<Form1>();
         load();
-        QCOMPARE(w->rjlbPIC->LZBXa[11]->text(), QStringLiteral("剪报集"));
-        QCOMPARE(w->Label34->text(), QStringLiteral("正常日记")); // until 转至正常界面中。
+        QCOMPARE(child<CategoryPanel>(w, "rjlbPIC")->LZBXa[11]->text(), QStringLiteral("剪报集"));
+        QCOMPARE(child<PictureButton>(w, "Label34")->text(),
+                 QStringLiteral("正常日记")); // until 转至正常界面中。
     }
 
     // A name pasted with a line break (or another control character) is written as one line, so every
@@ -491,19 +505,19 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, written);
         load();
-        click(w->toolbar[6]);
-        click(w->rjlbPIC->LZBXa[11]);
+        click(child<PictureButton>(w, "Image7"));
+        click(child<CategoryPanel>(w, "rjlbPIC")->LZBXa[11]);
         const QString file = env->path(QStringLiteral("user/uib.txt"));
         const QByteArray before = test::fileBytes(file);
         QGuiApplication::clipboard()->setText(pasted);
-        w->rjlbPIC->Text7->setFocus();
-        QTest::keyClick(w->rjlbPIC->Text7, Qt::Key_V, Qt::ControlModifier);
-        click(w->rjlbPIC->Picture17);
+        child<CategoryPanel>(w, "rjlbPIC")->Text7->setFocus();
+        QTest::keyClick(child<CategoryPanel>(w, "rjlbPIC")->Text7, Qt::Key_V, Qt::ControlModifier);
+        click(child<CategoryPanel>(w, "rjlbPIC")->Picture17);
         if (written.isEmpty()) {
             QCOMPARE(test::fileBytes(file), before);
             return;
         }
-        QCOMPARE(w->rjlbPIC->Label43->text(), written);
+        QCOMPARE(child<CategoryPanel>(w, "rjlbPIC")->Label43->text(), written);
         const QString text = readTextFile(file).text;
         QCOMPARE(lineCount(text), 22);
         QCOMPARE(TB_GetLine(text, 13), written);
@@ -511,29 +525,31 @@ private slots:
 
         env->ctx().windows().unload<Form1>();
         load();
-        QCOMPARE(w->rjlbPIC->LZBXa[11]->text(), written);
-        QCOMPARE(w->rjlbPIC->LZBXa[12]->text(), QStringLiteral("日程安排"));
-        QCOMPARE(w->rjlbPIC->LZBXa[17]->text(), QStringLiteral("笑话集锦"));
+        QCOMPARE(child<CategoryPanel>(w, "rjlbPIC")->LZBXa[11]->text(), written);
+        QCOMPARE(child<CategoryPanel>(w, "rjlbPIC")->LZBXa[12]->text(), QStringLiteral("日程安排"));
+        QCOMPARE(child<CategoryPanel>(w, "rjlbPIC")->LZBXa[17]->text(), QStringLiteral("笑话集锦"));
     }
 
     void categoryThreeListsItsFolderOverTheBody()
     {
         writeEntry(env->path(QStringLiteral("user/userb/c0302a/心事")), QStringLiteral("..."));
         load();
-        click(w->toolbar[6]);
-        click(w->rjlbPIC->LZBXa[3]);
-        QCOMPARE(w->CategoryPath, QStringLiteral("/user/userb/c0302a/"));
-        QCOMPARE(w->rjlbPIC->Label45->text(), QStringLiteral("/user/userb/c0302a/"));
-        QCOMPARE(w->rjlbPIC->Label45->toolTip(), QStringLiteral("/user/userb/c0302a/"));
-        QCOMPARE(w->rjlbPIC->Label43->text(), QStringLiteral("感情心理"));
-        QVERIFY(w->lbPIC->isVisible() && !w->Rich1->isVisible());
-        QCOMPARE(w->lbPIC->pos(), w->Rich1->pos());
-        QCOMPARE(w->lbPIC->File1->item(0)->text(), QStringLiteral("心事"));
-        QCOMPARE(w->Label35->text(), QStringLiteral("1"));
+        click(child<PictureButton>(w, "Image7"));
+        click(child<CategoryPanel>(w, "rjlbPIC")->LZBXa[3]);
+        QCOMPARE(w->categoryPath(), QStringLiteral("/user/userb/c0302a/"));
+        QCOMPARE(child<CategoryPanel>(w, "rjlbPIC")->Label45->text(), QStringLiteral("/user/userb/c0302a/"));
+        QCOMPARE(child<CategoryPanel>(w, "rjlbPIC")->Label45->toolTip(),
+                 QStringLiteral("/user/userb/c0302a/"));
+        QCOMPARE(child<CategoryPanel>(w, "rjlbPIC")->Label43->text(), QStringLiteral("感情心理"));
+        QVERIFY(child<ListPanel>(w, "lbPIC")->isVisible() &&
+                !child<RichTextControl>(w, "Rich1")->isVisible());
+        QCOMPARE(child<ListPanel>(w, "lbPIC")->pos(), child<RichTextControl>(w, "Rich1")->pos());
+        QCOMPARE(child<ListPanel>(w, "lbPIC")->File1->item(0)->text(), QStringLiteral("心事"));
+        QCOMPARE(child<QLabel>(w, "Label35")->text(), QStringLiteral("1"));
 
-        click(w->toolbar[1]); // 转至正常界面中。
-        QVERIFY(!w->rjlbPIC->isVisible());
-        QCOMPARE(w->Label34->text(), QStringLiteral("感情心理"));
+        click(child<PictureButton>(w, "Image2")); // 转至正常界面中。
+        QVERIFY(!child<CategoryPanel>(w, "rjlbPIC")->isVisible());
+        QCOMPARE(child<PictureButton>(w, "Label34")->text(), QStringLiteral("感情心理"));
     }
 
     void oneToolPanelAtATimeAndTheListStays()
@@ -542,33 +558,33 @@ private slots:
         auto* password = new QWidget;
         password->setObjectName(QStringLiteral("ksszPIC"));
         w->setPasswordPanel(password);
-        click(w->Picture4);
-        click(w->toolbar[6]);
-        QVERIFY(w->rjlbPIC->isVisible());
-        click(w->Picture6);
-        QVERIFY(password->isVisible() && !w->rjlbPIC->isVisible());
+        click(child<PictureButton>(w, "Picture4"));
+        click(child<PictureButton>(w, "Image7"));
+        QVERIFY(child<CategoryPanel>(w, "rjlbPIC")->isVisible());
+        click(child<PictureButton>(w, "Picture6"));
+        QVERIFY(password->isVisible() && !child<CategoryPanel>(w, "rjlbPIC")->isVisible());
         QCOMPARE(password->pos(), QPoint(3860 / 15, 5640 / 15));
-        QVERIFY(w->lbPIC->isVisible());
+        QVERIFY(child<ListPanel>(w, "lbPIC")->isVisible());
     }
 
     void scrambleTwiceGivesTheTextBack()
     {
         load();
         type(QStringLiteral("abc"));
-        w->Rich1->setSelStart(0);
-        w->Rich1->setSelLength(3);
-        w->Rich1->setSelBold(true);
-        click(w->Image26);
-        QCOMPARE(w->Rich1->Text().size(), 3);
-        QVERIFY(w->Rich1->Text() != QStringLiteral("abc"));
-        QCOMPARE(w->Label2->text(),
+        child<RichTextControl>(w, "Rich1")->setSelStart(0);
+        child<RichTextControl>(w, "Rich1")->setSelLength(3);
+        child<RichTextControl>(w, "Rich1")->setSelBold(true);
+        click(child<PictureButton>(w, "Image26"));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text().size(), 3);
+        QVERIFY(child<RichTextControl>(w, "Rich1")->Text() != QStringLiteral("abc"));
+        QCOMPARE(child<QLabel>(w, "Label2")->text(),
                  QStringLiteral("转换完毕，在乱码时保存可彻底加密您的日记！任何非登录用户再也无法打开。"));
         QVERIFY(w->isChanged()); // the scrambled text is what a silent save stores
-        click(w->Image26);
-        QCOMPARE(w->Rich1->Text(), QStringLiteral("abc"));
-        w->Rich1->setSelStart(0);
-        w->Rich1->setSelLength(3);
-        QCOMPARE(w->Rich1->SelBold(), std::optional<bool>(false));
+        click(child<PictureButton>(w, "Image26"));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QStringLiteral("abc"));
+        child<RichTextControl>(w, "Rich1")->setSelStart(0);
+        child<RichTextControl>(w, "Rich1")->setSelLength(3);
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelBold(), std::optional<bool>(false));
     }
 
     // Open, Ctrl+Z, exit: the load is no step that undo takes back, so the entry stays whole on disk.
@@ -576,22 +592,22 @@ private slots:
     {
         load();
         type(QStringLiteral("Quillora Day ABC xyz"));
-        click(w->Picture3);
+        click(child<PictureButton>(w, "Picture3"));
         const QByteArray saved = test::fileBytes(env->path(Folder0 + StandardName));
-        click(w->Picture4);
+        click(child<PictureButton>(w, "Picture4"));
         doubleClickEntry(StandardName);
-        click(w->Rich1);
-        QTest::keyClick(w->Rich1, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w->Rich1->Text(), QStringLiteral("Quillora Day ABC xyz"));
+        click(child<RichTextControl>(w, "Rich1"));
+        QTest::keyClick(child<RichTextControl>(w, "Rich1"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QStringLiteral("Quillora Day ABC xyz"));
         QVERIFY(!w->isChanged());
-        click(w->Picture8);
+        click(child<PictureButton>(w, "Picture8"));
         QCOMPARE(test::fileBytes(env->path(Folder0 + StandardName)), saved);
 
         // The same after a new document: undo does not bring the last entry back.
         w->show();
-        click(w->Image27);
-        QTest::keyClick(w->Rich1, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w->Rich1->Text(), QString());
+        click(child<PictureButton>(w, "Image27"));
+        QTest::keyClick(child<RichTextControl>(w, "Rich1"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QString());
     }
 
     // A scramble alone is no change: leaving writes nothing over the stored entry, and Ctrl+Z takes
@@ -603,15 +619,15 @@ private slots:
         const QByteArray stored = test::fileBytes(env->path(Folder0 + QStringLiteral("entry")));
         load();
         doubleClickEntry(QStringLiteral("entry"));
-        click(w->Image26);
-        QVERIFY(w->Rich1->Text() != QStringLiteral("Dear diary,\r\nrain today."));
+        click(child<PictureButton>(w, "Image26"));
+        QVERIFY(child<RichTextControl>(w, "Rich1")->Text() != QStringLiteral("Dear diary,\r\nrain today."));
         QVERIFY(!w->isChanged());
         moveOverBareSurface();
-        QVERIFY(w->Label2->text() != QStringLiteral("内容已更改，注意存盘！"));
-        QTest::keyClick(w->Rich1, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w->Rich1->Text(), QStringLiteral("Dear diary,\r\nrain today."));
-        click(w->Image26);
-        click(w->Picture8);
+        QVERIFY(child<QLabel>(w, "Label2")->text() != QStringLiteral("内容已更改，注意存盘！"));
+        QTest::keyClick(child<RichTextControl>(w, "Rich1"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QStringLiteral("Dear diary,\r\nrain today."));
+        click(child<PictureButton>(w, "Image26"));
+        click(child<PictureButton>(w, "Picture8"));
         QCOMPARE(test::fileBytes(env->path(Folder0 + QStringLiteral("entry"))), stored);
     }
 
@@ -634,13 +650,13 @@ private slots:
         writeEntry(env->path(Folder0 + QStringLiteral("entry")), text);
         load();
         doubleClickEntry(QStringLiteral("entry"));
-        QCOMPARE(w->Rich1->Text(), text);
-        click(w->Image26);
-        click(w->Picture3);
-        click(w->Picture4);
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), text);
+        click(child<PictureButton>(w, "Image26"));
+        click(child<PictureButton>(w, "Picture3"));
+        click(child<PictureButton>(w, "Picture4"));
         doubleClickEntry(QStringLiteral("entry"));
-        click(w->Image26);
-        QCOMPARE(w->Rich1->Text(), text);
+        click(child<PictureButton>(w, "Image26"));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), text);
     }
 
     void aDamagedEntryOpensRepairedAndUnchanged()
@@ -649,10 +665,10 @@ private slots:
         test::writeBytes(path, "\r\n  {\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 The beginning of a long da");
         load();
         doubleClickEntry(QStringLiteral("cut short"));
-        QCOMPARE(w->Rich1->Text(), QStringLiteral("The beginning of a long da"));
-        QCOMPARE(w->Label2->text(), RepairedOpenMessage);
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QStringLiteral("The beginning of a long da"));
+        QCOMPARE(child<QLabel>(w, "Label2")->text(), RepairedOpenMessage);
         QVERIFY(!w->isChanged());
-        click(w->Picture8);
+        click(child<PictureButton>(w, "Picture8"));
         QCOMPARE(test::fileBytes(path),
                  QByteArray("\r\n  {\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 The beginning of a long da"));
     }
@@ -686,10 +702,10 @@ private slots:
                 QVERIFY(QDir(env->path(Folder0)).removeRecursively());
                 test::writeBytes(env->path(QStringLiteral("user/userb/c0301a")), "a file");
             } else {
-                click(w->Option2);
-                w->Text6->setText(QString(300, QLatin1Char('a')));
+                click(child<QRadioButton>(w, "Option2"));
+                child<QLineEdit>(w, "Text6")->setText(QString(300, QLatin1Char('a')));
             }
-            click(w->Picture3);
+            click(child<PictureButton>(w, "Picture3"));
         } else {
             const QString name = stage == QLatin1String("plainText") ? QStringLiteral("note.txt") : stage;
             QFile file(env->path(Folder0 + name));
@@ -701,10 +717,10 @@ private slots:
             file.close();
             if (stage == QLatin1String("locked"))
                 QVERIFY(file.setPermissions({}));
-            click(w->Picture4);
+            click(child<PictureButton>(w, "Picture4"));
             doubleClickEntry(name);
         }
-        QCOMPARE(w->Label2->text(), expected);
+        QCOMPARE(child<QLabel>(w, "Label2")->text(), expected);
     }
 
     void anEntryWhoseNameIsNoUtf8OpensSavesAndDeletesUnderItsRealName()
@@ -724,47 +740,48 @@ private slots:
             ::close(fd);
         }
         load();
-        click(w->Picture4);
-        QCOMPARE(w->lbPIC->File1->count(), 1);
+        click(child<PictureButton>(w, "Picture4"));
+        QCOMPARE(child<ListPanel>(w, "lbPIC")->File1->count(), 1);
         const QString name = decodeFileName(nameBytes);
-        QCOMPARE(w->lbPIC->File1->item(0)->text(), name);
+        QCOMPARE(child<ListPanel>(w, "lbPIC")->File1->item(0)->text(), name);
         // Listed as the name reads (GBK for 测试), the real name behind the row.
-        const auto* rows = qobject_cast<QStyledItemDelegate*>(w->lbPIC->File1->itemDelegate());
+        const auto* rows =
+            qobject_cast<QStyledItemDelegate*>(child<ListPanel>(w, "lbPIC")->File1->itemDelegate());
         QVERIFY(rows);
         QCOMPARE(rows->displayText(name, QLocale()), QStringLiteral("测试-old.mmi"));
-        test::clickEntry(w->lbPIC->File1, 0);
-        QCOMPARE(w->lbPIC->Label42->text(), QStringLiteral("测试-old.mmi"));
-        test::doubleClickEntry(w->lbPIC->File1, 0);
-        QCOMPARE(w->Rich1->Text(), QStringLiteral("old words"));
+        test::clickEntry(child<ListPanel>(w, "lbPIC")->File1, 0);
+        QCOMPARE(child<ListPanel>(w, "lbPIC")->Label42->text(), QStringLiteral("测试-old.mmi"));
+        test::doubleClickEntry(child<ListPanel>(w, "lbPIC")->File1, 0);
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QStringLiteral("old words"));
         QCOMPARE(w->CurrentFileName(), name);
 
         // Saved again, the same file takes the text; no second file appears beside it.
         type(QStringLiteral(" and new"));
-        click(w->Picture3);
-        QCOMPARE(w->Label2->text(), QStringLiteral("文件已存盘"));
+        click(child<PictureButton>(w, "Picture3"));
+        QCOMPARE(child<QLabel>(w, "Label2")->text(), QStringLiteral("文件已存盘"));
         QCOMPARE(listDiaryFiles(env->path(Folder0)), QStringList{name}); // Qt's own listing skips it
         QVERIFY(bytesOnDisk().contains("and new"));
 
-        click(w->Picture4);
-        test::clickEntry(w->lbPIC->File1, 0);
-        click(w->lbPIC->Picture15);
+        click(child<PictureButton>(w, "Picture4"));
+        test::clickEntry(child<ListPanel>(w, "lbPIC")->File1, 0);
+        click(child<ListPanel>(w, "lbPIC")->Picture15);
         QVERIFY(::access(path.constData(), F_OK) != 0);
-        QCOMPARE(w->lbPIC->File1->count(), 0);
+        QCOMPARE(child<ListPanel>(w, "lbPIC")->File1->count(), 0);
     }
 
     void categoryNameIsAppendedAsPlainText()
     {
         load();
         type(QStringLiteral("Day"));
-        w->Rich1->setSelStart(0);
-        w->Rich1->setSelLength(3);
-        w->Rich1->setSelBold(true);
-        click(w->Label34);
-        QCOMPARE(w->Rich1->Text(), QStringLiteral("Day正常日记"));
-        QCOMPARE(w->Rich1->SelStart(), 7);
-        w->Rich1->setSelStart(0);
-        w->Rich1->setSelLength(3);
-        QCOMPARE(w->Rich1->SelBold(), std::optional<bool>(false));
+        child<RichTextControl>(w, "Rich1")->setSelStart(0);
+        child<RichTextControl>(w, "Rich1")->setSelLength(3);
+        child<RichTextControl>(w, "Rich1")->setSelBold(true);
+        click(child<PictureButton>(w, "Label34"));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QStringLiteral("Day正常日记"));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelStart(), 7);
+        child<RichTextControl>(w, "Rich1")->setSelStart(0);
+        child<RichTextControl>(w, "Rich1")->setSelLength(3);
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelBold(), std::optional<bool>(false));
     }
 };
 

@@ -92,9 +92,9 @@ private:
     // The transfer in mode 2 with the character chosen in the chooser.
     CharacterWindow* transferAs(int character)
     {
-        click(w->Picture9);
-        click(w->Picture73->jspic[size_t(character)]);
-        click(w->Image25);
+        click(w->findChild<PictureButton*>(QStringLiteral("Picture9")));
+        click(w->findChild<CharacterChooser*>(QStringLiteral("Picture73"))->jspic[size_t(character)]);
+        click(w->findChild<PictureButton*>(QStringLiteral("Image25")));
         return characterWindow();
     }
 
@@ -130,7 +130,7 @@ private slots:
         load();
         QCOMPARE(env->ctx().state().hideMode, HideMode::BelowTaskBar);
         QCOMPARE(w->pos(), centred());
-        click(w->Image25);
+        click(w->findChild<PictureButton*>(QStringLiteral("Image25")));
         QCOMPARE(w->pos(), parked);
         QVERIFY(w->isVisible());
         QVERIFY(w->isParked());
@@ -150,46 +150,57 @@ private slots:
     void settingsPanelChoosesTheMode()
     {
         load();
-        click(w->Picture9); // first the character, so the mode-1 button has something to change
-        click(w->Picture12);
-        QVERIFY(w->CQpic->isVisible());
-        QVERIFY(!w->Picture73->isVisible());
-        QVERIFY(w->Rich1->isVisible());
-        QCOMPARE(w->Shape6->fillColor(), Green);
-        QCOMPARE(w->Shape9->fillColor(), Red);
+        click(w->findChild<PictureButton*>(
+            QStringLiteral("Picture9"))); // first the character, so the mode-1 button has something to change
+        click(w->findChild<PictureButton*>(QStringLiteral("Picture12")));
+        QVERIFY(w->findChild<TransferPanel*>(QStringLiteral("CQpic"))->isVisible());
+        QVERIFY(!w->findChild<CharacterChooser*>(QStringLiteral("Picture73"))->isVisible());
+        QVERIFY(w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->isVisible());
+        QCOMPARE(w->findChild<Lamp*>(QStringLiteral("Shape6"))->fillColor(), Green);
+        QCOMPARE(w->findChild<Lamp*>(QStringLiteral("Shape9"))->fillColor(), Red);
         QCOMPARE(env->ctx().state().hideMode, HideMode::BelowTaskBar);
-        QCOMPARE(w->CQpic->shownOption(), HideMode::BelowTaskBar);
+        QCOMPARE(w->findChild<TransferPanel*>(QStringLiteral("CQpic"))->shownOption(),
+                 HideMode::BelowTaskBar);
 
         const auto shows = [this](int element, const char* picture) {
-            return w->CQpic->Image37[size_t(element)]->pixmap().toImage() ==
+            return w->findChild<TransferPanel*>(QStringLiteral("CQpic"))
+                       ->Image37[size_t(element)]
+                       ->pixmap()
+                       .toImage() ==
                    w->pictures().picture(QStringLiteral("CQpic/") + QLatin1String(picture)).toImage();
         };
         QVERIFY(shows(1, "FirstMark") && shows(2, "SecondMark") && shows(3, "Mode1Note"));
 
         // Each button's tooltip says what it does.
-        QCOMPARE(w->CQpic->Picture82[0]->toolTip(), QStringLiteral("回到正常窗口"));
-        QCOMPARE(w->CQpic->Picture82[1]->toolTip(), QStringLiteral("转移时自动隐藏在任务栏的下方"));
-        QCOMPARE(w->CQpic->Picture82[2]->toolTip(), QStringLiteral("转移时将进入超级编辑预览模式"));
+        QCOMPARE(w->findChild<TransferPanel*>(QStringLiteral("CQpic"))->Picture82[0]->toolTip(),
+                 QStringLiteral("回到正常窗口"));
+        QCOMPARE(w->findChild<TransferPanel*>(QStringLiteral("CQpic"))->Picture82[1]->toolTip(),
+                 QStringLiteral("转移时自动隐藏在任务栏的下方"));
+        QCOMPARE(w->findChild<TransferPanel*>(QStringLiteral("CQpic"))->Picture82[2]->toolTip(),
+                 QStringLiteral("转移时将进入超级编辑预览模式"));
 
-        click(w->CQpic->Picture82[2]);
+        click(w->findChild<TransferPanel*>(QStringLiteral("CQpic"))->Picture82[2]);
         QCOMPARE(env->ctx().state().hideMode, HideMode::Browse);
         QVERIFY(shows(1, "SecondMark") && shows(2, "FirstMark") && shows(3, "Mode3Note"));
-        QCOMPARE(w->Picture12->toolTip(), QStringLiteral("转移时将进入超级编辑预览模式"));
+        QCOMPARE(w->findChild<PictureButton*>(QStringLiteral("Picture12"))->toolTip(),
+                 QStringLiteral("转移时将进入超级编辑预览模式"));
 
         // The mode-1 button sets mode 1 again; the marks and its tooltip still show the browse option.
-        click(w->Picture12);
+        click(w->findChild<PictureButton*>(QStringLiteral("Picture12")));
         QCOMPARE(env->ctx().state().hideMode, HideMode::BelowTaskBar);
         QVERIFY(shows(1, "SecondMark") && shows(3, "Mode3Note"));
-        QCOMPARE(w->Picture12->toolTip(), QStringLiteral("转移时将进入超级编辑预览模式"));
+        QCOMPARE(w->findChild<PictureButton*>(QStringLiteral("Picture12"))->toolTip(),
+                 QStringLiteral("转移时将进入超级编辑预览模式"));
 
-        click(w->CQpic->Picture82[1]);
+        click(w->findChild<TransferPanel*>(QStringLiteral("CQpic"))->Picture82[1]);
         QCOMPARE(env->ctx().state().hideMode, HideMode::BelowTaskBar);
         QVERIFY(shows(1, "FirstMark") && shows(2, "SecondMark") && shows(3, "Mode1Note"));
-        QCOMPARE(w->Picture12->toolTip(), QStringLiteral("转移时自动隐藏在任务栏的下方"));
+        QCOMPARE(w->findChild<PictureButton*>(QStringLiteral("Picture12"))->toolTip(),
+                 QStringLiteral("转移时自动隐藏在任务栏的下方"));
 
-        click(w->CQpic->Picture82[0]);
-        QVERIFY(!w->CQpic->isVisible());
-        QVERIFY(w->Rich1->isVisible());
+        click(w->findChild<TransferPanel*>(QStringLiteral("CQpic"))->Picture82[0]);
+        QVERIFY(!w->findChild<TransferPanel*>(QStringLiteral("CQpic"))->isVisible());
+        QVERIFY(w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->isVisible());
         QCOMPARE(env->ctx().state().hideMode, HideMode::BelowTaskBar);
     }
 
@@ -198,11 +209,12 @@ private slots:
     {
         load();
         QCOMPARE(env->ctx().state().characterIndex, 0);
-        QCOMPARE(w->Picture73->Label66->text(), QStringLiteral("人物一"));
-        QCOMPARE(w->Picture9->pixmap().toImage(),
+        QCOMPARE(w->findChild<CharacterChooser*>(QStringLiteral("Picture73"))->Label66->text(),
+                 QStringLiteral("人物一"));
+        QCOMPARE(w->findChild<PictureButton*>(QStringLiteral("Picture9"))->pixmap().toImage(),
                  w->pictures().picture(QStringLiteral("button1frm/Picture9Character0")).toImage());
-        click(w->Picture9);
-        click(w->Image25);
+        click(w->findChild<PictureButton*>(QStringLiteral("Picture9")));
+        click(w->findChild<PictureButton*>(QStringLiteral("Image25")));
         CharacterWindow* btm = characterWindow();
         QVERIFY(btm);
         QCOMPARE(bytesOf(btm->shownPicture()), bytesOf(art::characterStill(0)));
@@ -211,60 +223,65 @@ private slots:
     void chooserPicksACharacter()
     {
         load();
-        w->Picture4->clicked(); // the diary list over the body
-        QVERIFY(w->lbPIC->isVisible());
-        click(w->Picture9);
+        w->findChild<PictureButton*>(QStringLiteral("Picture4"))->clicked(); // the diary list over the body
+        QVERIFY(w->findChild<ListPanel*>(QStringLiteral("lbPIC"))->isVisible());
+        click(w->findChild<PictureButton*>(QStringLiteral("Picture9")));
         QCOMPARE(env->ctx().state().hideMode, HideMode::Character);
-        QCOMPARE(w->Shape9->fillColor(), Green);
-        QCOMPARE(w->Shape6->fillColor(), Red);
-        QVERIFY(w->Picture73->isVisible());
-        QCOMPARE(w->Picture73->pos(), w->Rich1->pos());
-        QVERIFY(!w->Rich1->isVisible());
-        QVERIFY(!w->lbPIC->isVisible());
+        QCOMPARE(w->findChild<Lamp*>(QStringLiteral("Shape9"))->fillColor(), Green);
+        QCOMPARE(w->findChild<Lamp*>(QStringLiteral("Shape6"))->fillColor(), Red);
+        QVERIFY(w->findChild<CharacterChooser*>(QStringLiteral("Picture73"))->isVisible());
+        QCOMPARE(w->findChild<CharacterChooser*>(QStringLiteral("Picture73"))->pos(),
+                 w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->pos());
+        QVERIFY(!w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->isVisible());
+        QVERIFY(!w->findChild<ListPanel*>(QStringLiteral("lbPIC"))->isVisible());
 
         // The button shows its pressed picture while the mouse button is down on it.
-        PictureButton* cat = w->Picture73->jspic[5];
+        PictureButton* cat = w->findChild<CharacterChooser*>(QStringLiteral("Picture73"))->jspic[5];
         QCOMPARE(cat->toolTip(), QStringLiteral("猫"));
         QTest::mousePress(cat, Qt::LeftButton, {}, cat->rect().center());
         QVERIFY(cat->isShowingPressed());
         QTest::mouseRelease(cat, Qt::LeftButton, {}, cat->rect().center());
         QVERIFY(!cat->isShowingPressed());
         QCOMPARE(env->ctx().state().characterIndex, 5);
-        QCOMPARE(w->Picture73->Label66->text(), QStringLiteral("猫"));
-        QCOMPARE(w->Picture9->pixmap().toImage(),
+        QCOMPARE(w->findChild<CharacterChooser*>(QStringLiteral("Picture73"))->Label66->text(),
+                 QStringLiteral("猫"));
+        QCOMPARE(w->findChild<PictureButton*>(QStringLiteral("Picture9"))->pixmap().toImage(),
                  w->pictures().picture(QStringLiteral("button1frm/Picture9Character5")).toImage());
 
-        click(w->Picture73->jspic[9]);
+        click(w->findChild<CharacterChooser*>(QStringLiteral("Picture73"))->jspic[9]);
         QCOMPARE(env->ctx().state().characterIndex, 9);
-        QCOMPARE(w->Picture73->Label66->text(), QStringLiteral("人物二"));
+        QCOMPARE(w->findChild<CharacterChooser*>(QStringLiteral("Picture73"))->Label66->text(),
+                 QStringLiteral("人物二"));
 
-        click(w->Picture73->Picture74);
-        QVERIFY(!w->Picture73->isVisible());
-        QVERIFY(w->Rich1->isVisible());
+        click(w->findChild<CharacterChooser*>(QStringLiteral("Picture73"))->Picture74);
+        QVERIFY(!w->findChild<CharacterChooser*>(QStringLiteral("Picture73"))->isVisible());
+        QVERIFY(w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->isVisible());
     }
 
     // The name label appends the name at the very end; what the body held keeps its look and its picture.
     void nameLabelAppendsTheName()
     {
         load();
-        w->Rich1->setText(QStringLiteral("ab"));
-        w->Rich1->setSelStart(1);
+        w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->setText(QStringLiteral("ab"));
+        w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->setSelStart(1);
         QImage dot(6, 4, QImage::Format_RGB32);
         dot.fill(Qt::red);
-        QVERIFY(w->Rich1->insertPicture(dot));
-        w->Rich1->setSelStart(0);
-        w->Rich1->setSelLength(3);
-        w->Rich1->setSelBold(true);
-        w->Rich1->setSelStart(1);
-        click(w->Picture9);
-        click(w->Picture73->jspic[3]);
-        click(w->Picture73->Label66);
+        QVERIFY(w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->insertPicture(dot));
+        w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->setSelStart(0);
+        w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->setSelLength(3);
+        w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->setSelBold(true);
+        w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->setSelStart(1);
+        click(w->findChild<PictureButton*>(QStringLiteral("Picture9")));
+        click(w->findChild<CharacterChooser*>(QStringLiteral("Picture73"))->jspic[3]);
+        click(w->findChild<CharacterChooser*>(QStringLiteral("Picture73"))->Label66);
         const QString picture(QChar::ObjectReplacementCharacter);
-        QCOMPARE(w->Rich1->Text(), QString(QStringLiteral("a") + picture + QStringLiteral("b小恐龙")));
-        QCOMPARE(w->Rich1->SelStart(), 6);
-        w->Rich1->setSelStart(0);
-        w->Rich1->setSelLength(3);
-        QCOMPARE(w->Rich1->SelBold(), std::optional<bool>(true));
+        QCOMPARE(w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->Text(),
+                 QString(QStringLiteral("a") + picture + QStringLiteral("b小恐龙")));
+        QCOMPARE(w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->SelStart(), 6);
+        w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->setSelStart(0);
+        w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->setSelLength(3);
+        QCOMPARE(w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->SelBold(),
+                 std::optional<bool>(true));
         QVERIFY(w->isChanged());
     }
 
@@ -352,7 +369,7 @@ private slots:
         QCOMPARE(w->pos(), centred());
         QTRY_VERIFY(!env->ctx().windows().isLoaded(QStringLiteral("btm")));
 
-        click(w->Image25); // still mode 2
+        click(w->findChild<PictureButton*>(QStringLiteral("Image25"))); // still mode 2
         CharacterWindow* again = characterWindow();
         QVERIFY(again);
         QCOMPARE(again->frameCounter(), 0);
@@ -386,7 +403,7 @@ private slots:
         QTRY_VERIFY(!env->ctx().windows().isLoaded(QStringLiteral("btm")));
 
         env->screen().setComposites(true);
-        click(w->Image25);
+        click(w->findChild<PictureButton*>(QStringLiteral("Image25")));
         btm = characterWindow();
         QVERIFY(btm && btm->isSeeThrough());
         QVERIFY(btm->testAttribute(Qt::WA_TranslucentBackground));
@@ -428,9 +445,11 @@ private slots:
     {
         load();
         // a double-click as the window system delivers it: a click, then the second press
-        click(w->Picture9);
-        QTest::mouseDClick(w->Picture9, Qt::LeftButton, {}, w->Picture9->rect().center());
-        QVERIFY(w->Picture73->isVisible()); // the click ran first
+        click(w->findChild<PictureButton*>(QStringLiteral("Picture9")));
+        QTest::mouseDClick(w->findChild<PictureButton*>(QStringLiteral("Picture9")), Qt::LeftButton, {},
+                           w->findChild<PictureButton*>(QStringLiteral("Picture9"))->rect().center());
+        QVERIFY(
+            w->findChild<CharacterChooser*>(QStringLiteral("Picture73"))->isVisible()); // the click ran first
         auto* frames = env->ctx().windows().get<FrameStoreWindow>();
         QVERIFY(frames && frames->isVisible());
         // 2000, 2000 twips, moved up as far as it takes to show its last row on the 800 pixels
@@ -448,9 +467,9 @@ private slots:
         load();
         auto* spare = env->ctx().windows().window(QStringLiteral("BYpicform"));
         spare->show();
-        click(w->Picture12);
-        click(w->CQpic->Picture82[2]);
-        click(w->Image25);
+        click(w->findChild<PictureButton*>(QStringLiteral("Picture12")));
+        click(w->findChild<TransferPanel*>(QStringLiteral("CQpic"))->Picture82[2]);
+        click(w->findChild<PictureButton*>(QStringLiteral("Image25")));
         QWidget* browse = env->ctx().windows().window(QStringLiteral("VIEWb"));
         QVERIFY(browse->isVisible());
         QVERIFY(!w->isVisible());
@@ -482,9 +501,9 @@ private slots:
             QVERIFY(!w->isVisible() && !clock->isVisible() && !spare->isVisible());
             QTest::mouseDClick(btm->Picture1, Qt::LeftButton, {}, pointOfFigure(btm->shownPicture()));
         } else {
-            click(w->Picture12);
-            click(w->CQpic->Picture82[2]);
-            click(w->Image25);
+            click(w->findChild<PictureButton*>(QStringLiteral("Picture12")));
+            click(w->findChild<TransferPanel*>(QStringLiteral("CQpic"))->Picture82[2]);
+            click(w->findChild<PictureButton*>(QStringLiteral("Image25")));
             QWidget* browse = env->ctx().windows().window(QStringLiteral("VIEWb"));
             QVERIFY(browse->isVisible());
             QVERIFY(!w->isVisible() && !clock->isVisible() && !spare->isVisible());
@@ -518,14 +537,15 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, editor);
         load();
-        w->Rich1->setText(QStringLiteral("first line\r\nsecond"));
+        w->findChild<RichTextControl*>(QStringLiteral("Rich1"))
+            ->setText(QStringLiteral("first line\r\nsecond"));
         QImage dot(6, 4, QImage::Format_RGB32);
         dot.fill(Qt::blue);
-        QVERIFY(w->Rich1->insertPicture(dot));
-        w->Rich1->setSelStart(0);
-        w->Rich1->setSelLength(5);
-        w->Rich1->setSelBold(true);
-        const QString before = w->Rich1->Text();
+        QVERIFY(w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->insertPicture(dot));
+        w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->setSelStart(0);
+        w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->setSelLength(5);
+        w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->setSelBold(true);
+        const QString before = w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->Text();
         click(w->findChild<PictureButton*>(button));
         QWidget* window = env->ctx().windows().window(editor);
         QVERIFY(window->isVisible());
@@ -539,7 +559,7 @@ private slots:
         body->setSelStart(0);
         body->setSelLength(5);
         QCOMPARE(body->SelBold(), std::optional<bool>(false));
-        QCOMPARE(w->Rich1->Text(), before);
+        QCOMPARE(w->findChild<RichTextControl*>(QStringLiteral("Rich1"))->Text(), before);
     }
 };
 

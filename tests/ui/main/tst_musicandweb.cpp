@@ -35,12 +35,12 @@ private:
     void load() { loadAtCorner(); }
     MusicPanel* openMusic()
     {
-        click(w->toolbar[7]);
-        return w->yyPIC;
+        click(w->findChild<PictureButton*>(QStringLiteral("Image8")));
+        return w->findChild<MusicPanel*>(QStringLiteral("yyPIC"));
     }
     WebSearchPanel* openSearch()
     {
-        click(w->Picture10);
+        click(w->findChild<PictureButton*>(QStringLiteral("Picture10")));
         return w->findChild<WebSearchPanel*>(QStringLiteral("ZMRpic"));
     }
     QStringList startCommands(int piece) const

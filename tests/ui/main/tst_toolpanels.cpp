@@ -65,9 +65,9 @@ private:
     void pressAndRelease(QWidget* control) { pressAndDrop(control, control); }
     void setBody(const QString& text, int selStart, int selLength)
     {
-        w->Rich1->setText(text);
-        w->Rich1->setSelStart(selStart);
-        w->Rich1->setSelLength(selLength);
+        child<RichTextControl>(w, "Rich1")->setText(text);
+        child<RichTextControl>(w, "Rich1")->setSelStart(selStart);
+        child<RichTextControl>(w, "Rich1")->setSelLength(selLength);
     }
 
 private slots:
@@ -77,10 +77,11 @@ private slots:
     void toolbarOpensEachPanelInTheSlot()
     {
         load();
-        const std::pair<PictureButton*, QWidget*> openers[] = {{w->toolbar[2], w->qxpic},
-                                                               {w->toolbar[3], w->riqiPIC},
-                                                               {w->toolbar[4], w->zychPIC},
-                                                               {w->Picture5, w->tuPM}};
+        const std::pair<PictureButton*, QWidget*> openers[] = {
+            {child<PictureButton>(w, "Image3"), child<WeatherPanel>(w, "qxpic")},
+            {child<PictureButton>(w, "Image4"), child<DatePanel>(w, "riqiPIC")},
+            {child<PictureButton>(w, "Image5"), child<VocabularyPanel>(w, "zychPIC")},
+            {child<PictureButton>(w, "Picture5"), child<PicturePanel>(w, "tuPM")}};
         for (const auto& [button, panel] : openers) {
             click(button);
             QVERIFY2(panel->isVisible(), qPrintable(panel->objectName()));
@@ -106,15 +107,15 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, inserted);
         load();
-        click(w->toolbar[3]);
-        QCOMPARE(w->riqiPIC->List3->count(), 5);
-        QCOMPARE(w->riqiPIC->List3->item(4)->text(),
+        click(child<PictureButton>(w, "Image4"));
+        QCOMPARE(child<DatePanel>(w, "riqiPIC")->List3->count(), 5);
+        QCOMPARE(child<DatePanel>(w, "riqiPIC")->List3->item(4)->text(),
                  QStringLiteral("插入当前具体日期:XXXX年XX月XX日XX时XX分XX秒"));
         setBody(QStringLiteral("今天是 晴"), 4, 1); // "晴" selected stays, the date follows it
-        clickEntry(w->riqiPIC->List3, row);
-        QCOMPARE(w->Rich1->Text(), QStringLiteral("今天是 晴") + inserted);
-        QCOMPARE(w->Rich1->SelLength(), 0);
-        QCOMPARE(w->Rich1->SelStart(), 5 + inserted.size());
+        clickEntry(child<DatePanel>(w, "riqiPIC")->List3, row);
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QStringLiteral("今天是 晴") + inserted);
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelLength(), 0);
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelStart(), 5 + inserted.size());
     }
 
     void weekdayStaysThatOfTheLoad()
@@ -122,18 +123,19 @@ private slots:
         load(QDateTime(QDate(2024, 5, 11), QTime(23, 59, 59))); // a Saturday
         env->clock().set(QDateTime(QDate(2024, 5, 12), QTime(0, 0, 1)));
         w->Timer1Tick();
-        click(w->toolbar[3]);
+        click(child<PictureButton>(w, "Image4"));
         setBody(QString(), 0, 0);
-        clickEntry(w->riqiPIC->List3, 0);
-        clickEntry(w->riqiPIC->List3, 4);
-        QCOMPARE(w->Rich1->Text(), QStringLiteral("星期六2024年05月12日00时00分01秒"));
+        clickEntry(child<DatePanel>(w, "riqiPIC")->List3, 0);
+        clickEntry(child<DatePanel>(w, "riqiPIC")->List3, 4);
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(),
+                 QStringLiteral("星期六2024年05月12日00时00分01秒"));
     }
 
     void weatherWordsGoInByTheWordUnderTheRelease()
     {
         load();
-        click(w->toolbar[2]);
-        WeatherPanel* panel = w->qxpic;
+        click(child<PictureButton>(w, "Image3"));
+        WeatherPanel* panel = child<WeatherPanel>(w, "qxpic");
         QVERIFY(panel->icons[0]->isVisible() && panel->Label55->isVisible() &&
                 !panel->Label70[0]->isVisible());
         click(panel->Picture27);
@@ -145,18 +147,18 @@ private slots:
 
         setBody(QStringLiteral("下午 晴"), 3, 1);
         pressAndRelease(panel->Label70[8]); // 雨
-        QCOMPARE(w->Rich1->Text(), QStringLiteral("下午 晴雨"));
-        QCOMPARE(w->Rich1->SelLength(), 0);
-        QCOMPARE(w->Rich1->SelStart(), 5);
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QStringLiteral("下午 晴雨"));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelLength(), 0);
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelStart(), 5);
 
         pressAndRelease(panel->Label70[31]);                 // 天气
         pressAndDrop(panel->Label70[0], panel->Label70[16]); // 晴 carried onto 温度
         pressAndDrop(panel->Label70[2], panel->Picture27);   // dropped on nothing that acts
-        QCOMPARE(w->Rich1->Text(), QStringLiteral("下午 晴雨天气温度"));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QStringLiteral("下午 晴雨天气温度"));
 
         // the mode stays while the panel is hidden and shown again
-        click(w->toolbar[3]);
-        click(w->toolbar[2]);
+        click(child<PictureButton>(w, "Image4"));
+        click(child<PictureButton>(w, "Image3"));
         QVERIFY(panel->Label70[0]->isVisible());
         click(panel->Picture28);
         QVERIFY(panel->icons[21]->isVisible() && panel->Label55->isVisible() &&
@@ -166,23 +168,24 @@ private slots:
     void weatherIconsGoInAsPicturesAndNameThemselves()
     {
         load();
-        click(w->toolbar[2]);
-        WeatherPanel* panel = w->qxpic;
+        click(child<PictureButton>(w, "Image3"));
+        WeatherPanel* panel = child<WeatherPanel>(w, "qxpic");
         QCOMPARE(panel->icons[0]->objectName(), QStringLiteral("Picture29"));
         QCOMPARE(panel->icons[21]->objectName(), QStringLiteral("Picture50"));
         QCOMPARE(panel->icons[12]->toolTip(), QStringLiteral("大风"));
 
         setBody(QStringLiteral("风很大"), 1, 2); // the selection is replaced
         pressAndRelease(panel->icons[12]);
-        QCOMPARE(w->Rich1->Text(), QString(QStringLiteral("风") + Object));
-        QCOMPARE(picturesIn(w->Rich1->document()), 1);
-        QVERIFY(w->Rich3->Text().isEmpty() && !w->Rich3->isVisible());
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QString(QStringLiteral("风") + Object));
+        QCOMPARE(picturesIn(child<RichTextControl>(w, "Rich1")->document()), 1);
+        QVERIFY(child<RichTextControl>(w, "Rich3")->Text().isEmpty() &&
+                !child<RichTextControl>(w, "Rich3")->isVisible());
         // the clipboard keeps the picture as RTF text
         QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("{\\rtf")));
         QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("\\pict")));
 
         pressAndDrop(panel->icons[0], panel->icons[21]); // released over 冰雹
-        QCOMPARE(picturesIn(w->Rich1->document()), 2);
+        QCOMPARE(picturesIn(child<RichTextControl>(w, "Rich1")->document()), 2);
 
         // the hint line names the icon last pointed at and keeps it
         QWindow* win = w->windowHandle();
@@ -214,16 +217,16 @@ private slots:
         QFETCH(QString, count);
         test::writeBytes(env->path(ToolFile), file);
         load();
-        QCOMPARE(w->zychPIC->entries(), entries);
-        QCOMPARE(w->zychPIC->Label89->text(), count);
+        QCOMPARE(child<VocabularyPanel>(w, "zychPIC")->entries(), entries);
+        QCOMPARE(child<VocabularyPanel>(w, "zychPIC")->Label89->text(), count);
     }
 
     void vocabularyAddDeleteSaveAndUse()
     {
         test::writeBytes(env->path(ToolFile), "e1\r\ne2\r\ne3\r\n\r\n");
         load();
-        click(w->toolbar[4]);
-        VocabularyPanel* panel = w->zychPIC;
+        click(child<PictureButton>(w, "Image5"));
+        VocabularyPanel* panel = child<VocabularyPanel>(w, "zychPIC");
 
         // an empty box adds an empty entry; a long one stays one entry
         const QString longEntry = QString(60, QChar(0x96e8)); // sixty 雨
@@ -255,30 +258,30 @@ private slots:
         test::writeBytes(env->path(ToolFile),
                          "e1\r\n\xd0\xc4\xc7\xe9\xb2\xbb\xb4\xed\r\n\r\n"); // 心情不错 in GBK
         load();
-        click(w->toolbar[4]);
-        QListWidget* list = w->zychPIC->List2;
+        click(child<PictureButton>(w, "Image5"));
+        QListWidget* list = child<VocabularyPanel>(w, "zychPIC")->List2;
         setBody(QStringLiteral("今天"), 0, 2);
         doubleClickEntry(list, 1);
-        QCOMPARE(w->Rich1->Text(), QStringLiteral("今天心情不错"));
-        QCOMPARE(w->Rich1->SelLength(), 0);
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QStringLiteral("今天心情不错"));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->SelLength(), 0);
 
         // with the diary list over the body the entry still goes into the body
-        click(w->Picture4);
-        QVERIFY(!w->Rich1->isVisible());
+        click(child<PictureButton>(w, "Picture4"));
+        QVERIFY(!child<RichTextControl>(w, "Rich1")->isVisible());
         doubleClickEntry(list, 0);
-        QCOMPARE(w->Rich1->Text(), QStringLiteral("今天心情不错e1"));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), QStringLiteral("今天心情不错e1"));
     }
 
     void missingVocabularyFileIsCreatedOnSave()
     {
         QVERIFY(QFile::remove(env->path(ToolFile)));
         load();
-        click(w->toolbar[4]);
-        QCOMPARE(w->zychPIC->List2->count(), 0);
-        QCOMPARE(w->zychPIC->Label89->text(), QStringLiteral("0"));
-        w->zychPIC->Text1->setText(QStringLiteral("晴"));
-        pressAndRelease(w->zychPIC->Label90);
-        pressAndRelease(w->zychPIC->Label91);
+        click(child<PictureButton>(w, "Image5"));
+        QCOMPARE(child<VocabularyPanel>(w, "zychPIC")->List2->count(), 0);
+        QCOMPARE(child<VocabularyPanel>(w, "zychPIC")->Label89->text(), QStringLiteral("0"));
+        child<VocabularyPanel>(w, "zychPIC")->Text1->setText(QStringLiteral("晴"));
+        pressAndRelease(child<VocabularyPanel>(w, "zychPIC")->Label90);
+        pressAndRelease(child<VocabularyPanel>(w, "zychPIC")->Label91);
         QCOMPARE(test::fileBytes(env->path(ToolFile)), QByteArray("\xc7\xe7\r\n\r\n"));
     }
 
@@ -288,18 +291,20 @@ private slots:
         test::writeBytes(env->path(ToolFile), unreadable);
         load();
         // Each message stands whole on the status line, not cut at either end.
-        auto* statusLine = qobject_cast<StatusLine*>(w->Label2);
+        auto* statusLine = qobject_cast<StatusLine*>(child<QLabel>(w, "Label2"));
         QVERIFY(statusLine);
-        QCOMPARE(w->Label2->text(), QStringLiteral("词汇箱文件 tool.txt 无法读取：不是能读的中文文本文件"));
-        QCOMPARE(statusLine->shownText(), w->Label2->text());
-        click(w->toolbar[4]);
-        w->zychPIC->Text1->setText(QStringLiteral("new"));
-        pressAndRelease(w->zychPIC->Label90);
-        pressAndRelease(w->zychPIC->Label91);
+        QCOMPARE(child<QLabel>(w, "Label2")->text(),
+                 QStringLiteral("词汇箱文件 tool.txt 无法读取：不是能读的中文文本文件"));
+        QCOMPARE(statusLine->shownText(), child<QLabel>(w, "Label2")->text());
+        click(child<PictureButton>(w, "Image5"));
+        child<VocabularyPanel>(w, "zychPIC")->Text1->setText(QStringLiteral("new"));
+        pressAndRelease(child<VocabularyPanel>(w, "zychPIC")->Label90);
+        pressAndRelease(child<VocabularyPanel>(w, "zychPIC")->Label91);
         QCOMPARE(test::fileBytes(env->path(ToolFile)), unreadable);
-        QVERIFY2(w->Label2->text().contains(QStringLiteral("未保存")), qPrintable(w->Label2->text()));
-        QCOMPARE(statusLine->shownText(), w->Label2->text());
-        pressAndRelease(w->zychPIC->Label91);
+        QVERIFY2(child<QLabel>(w, "Label2")->text().contains(QStringLiteral("未保存")),
+                 qPrintable(child<QLabel>(w, "Label2")->text()));
+        QCOMPARE(statusLine->shownText(), child<QLabel>(w, "Label2")->text());
+        pressAndRelease(child<VocabularyPanel>(w, "zychPIC")->Label91);
         QCOMPARE(test::fileBytes(env->path(ToolFile)), QByteArray("new\r\n\r\n"));
     }
 
@@ -308,11 +313,11 @@ private slots:
         // The user's clipboard survives the main window's load and the gallery's filling.
         QGuiApplication::clipboard()->setText(QStringLiteral("copied before sign-in"));
         load();
-        PicturePanel* panel = w->tuPM;
+        PicturePanel* panel = child<PicturePanel>(w, "tuPM");
         QVERIFY(!panel->isGalleryFilled()); // nothing painted until the panel is seen
 
         // Filled once, when first shown, and locked.
-        click(w->Picture5);
+        click(child<PictureButton>(w, "Picture5"));
         QVERIFY(panel->isVisible());
         QCOMPARE(picturesIn(panel->RichtuPM->document()), 103);
         QCOMPARE(panel->RichtuPM->Text(), QString(103, Object));
@@ -354,7 +359,7 @@ private slots:
     void addPictureFileSendsTheWindowBack()
     {
         load();
-        click(w->Label80); // kept on top first
+        click(child<PictureButton>(w, "Label80")); // kept on top first
         QVERIFY(isKeptOnTop(w));
         const QString bmp = env->path(QStringLiteral("photo.bmp"));
         QImage picture(30, 20, QImage::Format_RGB32);
@@ -362,16 +367,17 @@ private slots:
         QVERIFY(picture.save(bmp, "BMP"));
         env->dialogs().fileAnswers.push_back(FileChoice{bmp, 2});
         setBody(QStringLiteral("ab"), 1, 0);
-        click(w->Picture5);
-        click(w->tuPM->Picture76);
+        click(child<PictureButton>(w, "Picture5"));
+        click(child<PicturePanel>(w, "tuPM")->Picture76);
         QVERIFY(!isKeptOnTop(w));
-        QCOMPARE(w->Shape7->fillColor(), QColor(0, 255, 0)); // the back lamp lit
-        QCOMPARE(w->Shape8->fillColor(), QColor(255, 0, 0));
+        QCOMPARE(child<Lamp>(w, "Shape7")->fillColor(), QColor(0, 255, 0)); // the back lamp lit
+        QCOMPARE(child<Lamp>(w, "Shape8")->fillColor(), QColor(255, 0, 0));
         QCOMPARE(env->dialogs().fileRequests.last().filterIndex, 1);
-        QCOMPARE(w->Rich1->Text(), QString(QStringLiteral("a") + Object + QStringLiteral("b")));
-        QCOMPARE(picturesIn(w->Rich1->document()), 1);
-        QCOMPARE(w->Picture70->pixmap().size(), QSize(30, 20));
-        QVERIFY(!w->Picture70->isVisible());
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(),
+                 QString(QStringLiteral("a") + Object + QStringLiteral("b")));
+        QCOMPARE(picturesIn(child<RichTextControl>(w, "Rich1")->document()), 1);
+        QCOMPARE(child<QLabel>(w, "Picture70")->pixmap().size(), QSize(30, 20));
+        QVERIFY(!child<QLabel>(w, "Picture70")->isVisible());
     }
 };
 

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 using namespace quillora;
+using quillora::test::child;
 using quillora::test::click;
 
 namespace {
@@ -77,7 +78,7 @@ private slots:
         clock->hide();
         auto* main = env->ctx().windows().get<Form1>();
         main->show();
-        click(main->Label7);
+        click(child<PictureButton>(main, "Label7"));
         QVERIFY(clock->isVisible());
         QVERIFY(isKeptOnTop(clock));
     }

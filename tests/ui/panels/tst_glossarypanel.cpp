@@ -15,6 +15,7 @@
 #include <QTest>
 
 using namespace quillora;
+using quillora::test::child;
 using quillora::test::click;
 
 class GlossaryPanelTest : public QObject
@@ -90,7 +91,7 @@ private slots:
 
     void theGlossaryButtonOpensItAfterClosingTheSidePanels()
     {
-        PictureButton* button = main->toolbar[5];
+        PictureButton* button = child<PictureButton>(main, "Image6");
         QCOMPARE(button->toolTip(), QStringLiteral("进行常用各类型中英文的鼠标点击自动输入。"));
         main->openToolPanel(Form1::ToolPanel::Weather);
         QWidget* weather = main->toolPanel(Form1::ToolPanel::Weather);
@@ -178,10 +179,10 @@ private slots:
         QFETCH(int, selLength);
         QFETCH(QString, body);
         QFETCH(int, caret);
-        main->Rich1->setText(QStringLiteral("今天 天气"));
-        main->Rich1->setSelStart(selStart);
-        main->Rich1->setSelLength(selLength);
-        click(main->toolbar[5]);
+        child<RichTextControl>(main, "Rich1")->setText(QStringLiteral("今天 天气"));
+        child<RichTextControl>(main, "Rich1")->setSelStart(selStart);
+        child<RichTextControl>(main, "Rich1")->setSelLength(selLength);
+        click(child<PictureButton>(main, "Image6"));
         click(modeLabel(mode));
         QList<bool> expectedLamps{false, false, false};
         expectedLamps[mode - 1] = true;
@@ -189,21 +190,21 @@ private slots:
         click(panel->choosers[size_t(chooser)]);
         choose(entry);
         QCOMPARE(panel->chosenEntry(), entry);
-        QCOMPARE(main->Rich1->Text(), body);
-        QCOMPARE(main->Rich1->SelStart(), caret);
-        QCOMPARE(main->Rich1->SelLength(), 0);
+        QCOMPARE(child<RichTextControl>(main, "Rich1")->Text(), body);
+        QCOMPARE(child<RichTextControl>(main, "Rich1")->SelStart(), caret);
+        QCOMPARE(child<RichTextControl>(main, "Rich1")->SelLength(), 0);
         QVERIFY(main->isChanged());
     }
 
     void switchingListsKeepsTheModeAndTheEntry()
     {
-        main->Rich1->setText(QStringLiteral("航行"));
-        main->Rich1->setSelStart(2);
-        click(main->toolbar[5]);
+        child<RichTextControl>(main, "Rich1")->setText(QStringLiteral("航行"));
+        child<RichTextControl>(main, "Rich1")->setSelStart(2);
+        click(child<PictureButton>(main, "Image6"));
         click(modeLabel(1));
         click(panel->choosers[2]);
         choose(QStringLiteral("abeam  正横"));
-        const QString afterChoice = main->Rich1->Text();
+        const QString afterChoice = child<RichTextControl>(main, "Rich1")->Text();
         QCOMPARE(afterChoice, QStringLiteral("航行abeam  正横"));
 
         click(panel->choosers[1]);
@@ -211,7 +212,7 @@ private slots:
         QCOMPARE(panel->insertMode(), GlossaryInsertMode::Whole);
         QCOMPARE(lamps(), (QList<bool>{true, false, false}));
         QCOMPARE(panel->chosenEntry(), QStringLiteral("abeam  正横"));
-        QCOMPARE(main->Rich1->Text(), afterChoice); // a switch inserts nothing
+        QCOMPARE(child<RichTextControl>(main, "Rich1")->Text(), afterChoice); // a switch inserts nothing
 
         click(modeLabel(3));
         click(panel->choosers[0]);
@@ -221,12 +222,12 @@ private slots:
 
     void theSameEntryTwiceGoesInTwice()
     {
-        main->Rich1->setText(QString());
-        click(main->toolbar[5]);
+        child<RichTextControl>(main, "Rich1")->setText(QString());
+        click(child<PictureButton>(main, "Image6"));
         click(panel->choosers[2]);
         choose(QStringLiteral("abeam  正横"));
         choose(QStringLiteral("abeam  正横"));
-        QCOMPARE(main->Rich1->Text(), QStringLiteral("正横正横"));
+        QCOMPARE(child<RichTextControl>(main, "Rich1")->Text(), QStringLiteral("正横正横"));
     }
 };
 

@@ -38,49 +38,49 @@ private slots:
         QVERIFY(!spare->isVisible());
         QCOMPARE(spare->pos(), QPoint(20 / 15, 20 / 15));
         QVERIFY(isKeptOnTop(spare));
-        click(main->toolbar[8]);
+        click(child<PictureButton>(main, "Image36"));
         QVERIFY(spare->isVisible());
     }
 
     void importTakesTheWholeBodyAsPlainText()
     {
         spare->Text15->setPlainText(QStringLiteral("old"));
-        main->Rich1->setText(QStringLiteral("line one\r\nline two"));
-        main->Rich1->setSelStart(0);
-        main->Rich1->setSelLength(4);
-        main->Rich1->setSelBold(true);
+        child<RichTextControl>(main, "Rich1")->setText(QStringLiteral("line one\r\nline two"));
+        child<RichTextControl>(main, "Rich1")->setSelStart(0);
+        child<RichTextControl>(main, "Rich1")->setSelLength(4);
+        child<RichTextControl>(main, "Rich1")->setSelBold(true);
         click(spare->Picture75);
         QCOMPARE(spare->Text15->toPlainText(), QStringLiteral("line one\nline two"));
 
-        main->Rich1->setText(QString());
+        child<RichTextControl>(main, "Rich1")->setText(QString());
         click(spare->Picture75);
         QVERIFY(spare->Text15->toPlainText().isEmpty()); // an empty body empties the box
     }
 
     void exportGoesInAfterTheSelection()
     {
-        main->Rich1->setText(QStringLiteral("今天 天气"));
-        main->Rich1->setSelStart(0);
-        main->Rich1->setSelLength(2);
+        child<RichTextControl>(main, "Rich1")->setText(QStringLiteral("今天 天气"));
+        child<RichTextControl>(main, "Rich1")->setSelStart(0);
+        child<RichTextControl>(main, "Rich1")->setSelLength(2);
         spare->Text16->setPlainText(QStringLiteral("晴\n朗"));
         click(spare->Picture78);
-        QCOMPARE(main->Rich1->Text(), QStringLiteral("今天晴\r\n朗 天气"));
-        QCOMPARE(main->Rich1->SelLength(), 0);
-        QCOMPARE(main->Rich1->SelStart(), 6);
+        QCOMPARE(child<RichTextControl>(main, "Rich1")->Text(), QStringLiteral("今天晴\r\n朗 天气"));
+        QCOMPARE(child<RichTextControl>(main, "Rich1")->SelLength(), 0);
+        QCOMPARE(child<RichTextControl>(main, "Rich1")->SelStart(), 6);
 
-        const QString before = main->Rich1->Text();
+        const QString before = child<RichTextControl>(main, "Rich1")->Text();
         click(spare->Picture80); // box 3 is empty
-        QCOMPARE(main->Rich1->Text(), before);
+        QCOMPARE(child<RichTextControl>(main, "Rich1")->Text(), before);
     }
 
     void closingKeepsEveryBox()
     {
-        click(main->toolbar[8]);
+        click(child<PictureButton>(main, "Image36"));
         spare->Text14->setPlainText(QStringLiteral("三"));
         spare->Rich2->setText(QStringLiteral("全能"));
         click(spare->Picture1);
         QVERIFY(!spare->isVisible());
-        click(main->toolbar[8]);
+        click(child<PictureButton>(main, "Image36"));
         QCOMPARE(spare->Text14->toPlainText(), QStringLiteral("三"));
         QCOMPARE(spare->Rich2->Text(), QStringLiteral("全能"));
     }
