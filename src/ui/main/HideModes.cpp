@@ -47,30 +47,28 @@ void HideModes::perform()
     case HideMode::BelowTaskBar:
         parkBelowTaskBar();
         break;
-    case HideMode::Character: {
-        QWidget* character = m_ctx.windows().get<CharacterWindow>();
-        if (!character)
-            return;
-        character->show();
-        character->raise();
-        hideFloatingPanels();
-        m_window.hide();
+    case HideMode::Character:
+        // The character window comes up without the focus; the browse window takes it.
+        handOverTo(m_ctx.windows().get<CharacterWindow>(), false);
         break;
-    }
-    case HideMode::Browse: {
-        QWidget* browse = m_ctx.windows().get<VIEWb>();
-        if (!browse)
-            return;
-        browse->show();
-        browse->raise();
-        browse->activateWindow();
-        m_window.hide();
-        hideFloatingPanels();
+    case HideMode::Browse:
+        handOverTo(m_ctx.windows().get<VIEWb>(), true);
         break;
-    }
     case HideMode::None:
         break;
     }
+}
+
+void HideModes::handOverTo(QWidget* other, bool activate)
+{
+    if (!other)
+        return;
+    other->show();
+    other->raise();
+    if (activate)
+        other->activateWindow();
+    hideFloatingPanels();
+    m_window.hide();
 }
 
 void HideModes::parkBelowTaskBar()

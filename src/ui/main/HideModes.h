@@ -34,6 +34,9 @@ public:
     void windowShown();
 
 private:
+    // Modes 2 and 3: the other window shows (and takes the focus when \a activate), this one and its
+    // floating panels go.
+    void handOverTo(QWidget* other, bool activate);
     // Hides the floating panels for a mode; only those that are loaded (hiding one must not load it).
     void hideFloatingPanels();
 
