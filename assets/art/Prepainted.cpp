@@ -12,9 +12,13 @@ QImage prepainted(const QString& name)
     static const bool registered = (qInitResources_prepainted(), true);
     Q_UNUSED(registered);
     const QResource resource(QStringLiteral(":/prepainted/") + name);
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+    if (!resource.isValid())
         return {};
-    return fromRawPicture(resource.data(), resource.size());
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return fromRawPicture(resource.data(), resource.size());
+    // A large picture kept packed: its pixels are unpacked into a picture of its own.
+    const QByteArray unpacked = resource.uncompressedData();
+    return fromRawPicture(reinterpret_cast<const uchar*>(unpacked.constData()), unpacked.size()).copy();
 }
 
 } // namespace quillora::art

@@ -163,7 +163,8 @@ void ArtTest::sheet()
 // refuses what is not whole.
 void ArtTest::picturesPaintedAtBuildAreThePaintersOwn()
 {
-    for (const char* name : {"QDJM/Start01", "HFAN/Image15", "Form2/HandCursor", "hfPIC/Picture66@down"}) {
+    for (const char* name :
+         {"QDJM/Start01", "HFAN/Image15", "Form2/HandCursor", "hfPIC/Picture66@down", "Form3/Skin06"}) {
         const QImage kept = art::prepainted(QString::fromLatin1(name));
         QVERIFY2(!kept.isNull(), name);
         QCOMPARE(kept.convertToFormat(QImage::Format_ARGB32),
