@@ -2,6 +2,7 @@
 #include "app/PasswordHash.h"
 #include "app/SettingsStore.h"
 #include "app/Startup.h"
+#include "store/NamesFile.h"
 #include "ui/anonymous/AnonymousChooser.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/Form1.h"
@@ -370,6 +371,37 @@ private slots:
         const auto& messages = static_cast<FakeDialogs&>(stuck.dialogs()).messages;
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages.first().text.startsWith(QStringLiteral("无法建立日记文件夹：")));
+    }
+
+    // The main window's pictures (the skins and every button scheme among them) were painted when the
+    // program was built too: the sign-in paints nothing but the pressed look of its own button.
+    void signInOpensTheMainWindowWithoutPaintingAPicture_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<int>("scheme");
+        QTest::newRow("first skin and scheme") << QString("01") << 0;
+        QTest::newRow("skin 06, scheme 7") << QString("06") << 7;
+    }
+    void signInOpensTheMainWindowWithoutPaintingAPicture()
+    {
+        QFETCH(QString, skin);
+        QFETCH(int, scheme);
+        SignInFixture f;
+        CategoryNames names = CategoryNames::defaults();
+        names.skinCode = skin;
+        names.buttonScheme = scheme;
+        QVERIFY(writeNamesFile(f.tc.ctx().layout().namesFile(), namesFileText(names, SchemeStyle::Plain)));
+        f.click("Label1");
+        f.click("Label2");
+        QTRY_VERIFY(f.control("Picture2")->isEnabled());
+        test::press(f.control("Picture2"));
+        const int painted = f.tc.ctx().pictures().paintedCount();
+        test::release(f.control("Picture2"));
+        auto* form1 = f.tc.ctx().windows().get<Form1>();
+        QVERIFY(form1->isVisible());
+        QCOMPARE(form1->SkinCode, skin);
+        QCOMPARE(form1->ButtonScheme, scheme);
+        QCOMPARE(f.tc.ctx().pictures().paintedCount(), painted);
     }
 
     void userSignInOpensAFreshMainWindow()
