@@ -16,9 +16,8 @@ QImage prepainted(const QString& name)
         return {};
     if (resource.compressionAlgorithm() == QResource::NoCompression)
         return fromRawPicture(resource.data(), resource.size());
-    // A large picture kept packed: its pixels are unpacked into a picture of its own.
-    const QByteArray unpacked = resource.uncompressedData();
-    return fromRawPicture(reinterpret_cast<const uchar*>(unpacked.constData()), unpacked.size()).copy();
+    // A large picture kept packed: its pixels stay where they were unpacked.
+    return fromRawPicture(resource.uncompressedData());
 }
 
 } // namespace quillora::art

@@ -171,8 +171,9 @@ void ArtTest::picturesPaintedAtBuildAreThePaintersOwn()
                  art::paintPicture(QString::fromLatin1(name)).convertToFormat(QImage::Format_ARGB32));
     }
     // Kept as a raster pixmap holds its pixels (opaque RGB32, else premultiplied), so a pixmap made of a
-    // kept picture uses the program's own pixels where they lie instead of a converted copy.
-    for (const char* name : {"QDJM/Start01", "Form2/HandCursor"}) {
+    // kept picture uses the program's own pixels (or a packed one's unpacked pixels) where they lie
+    // instead of a converted copy.
+    for (const char* name : {"QDJM/Start01", "Form2/HandCursor", "Form3/Skin06"}) {
         const QImage kept = art::prepainted(QString::fromLatin1(name));
         QCOMPARE(QPixmap::fromImage(kept).toImage().constBits(), kept.constBits());
     }
@@ -186,6 +187,12 @@ void ArtTest::picturesPaintedAtBuildAreThePaintersOwn()
     wrongKind[0] = 'X';
     QVERIFY(art::fromRawPicture(reinterpret_cast<const uchar*>(wrongKind.constData()), raw.size()).isNull());
     QVERIFY(art::fromRawPicture(bytes, 8).isNull());
+    // Given its bytes, a picture keeps them as long as it lives, and refuses them as the pointer form does.
+    QImage owning = art::fromRawPicture(QByteArray(raw));
+    QCOMPARE(owning.convertToFormat(QImage::Format_ARGB32),
+             art::paintPicture(QStringLiteral("HFAN/Picture5")).convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(art::fromRawPicture(raw.left(raw.size() - 1)).isNull());
+    QVERIFY(art::fromRawPicture(wrongKind).isNull());
 }
 
 // WenQuanYi Micro Hei's own fontconfig rule says not to hint it (fonts-wqy-microhei, which the
