@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("quillora"));
     // The windows end the program themselves (the exit buttons); hiding the last one must not.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setFont(art::uiFont(9));
+    art::useUiFontForApplication();
 
     AppContext ctx(QCoreApplication::applicationDirPath(), Services::real());
     if (!startProgram(ctx))

@@ -5,8 +5,10 @@
 #include "art/Prepainted.h"
 #include "art/Style.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 
@@ -163,8 +165,13 @@ void ArtTest::sheet()
 // refuses what is not whole.
 void ArtTest::picturesPaintedAtBuildAreThePaintersOwn()
 {
-    for (const char* name :
-         {"QDJM/Start01", "HFAN/Image15", "Form2/HandCursor", "hfPIC/Picture66@down", "Form3/Skin06"}) {
+    // As the program paints them: with its application font (the font button's letter takes its
+    // hinting from it).
+    const QFont before = QGuiApplication::font();
+    const auto restore = qScopeGuard([&before] { QGuiApplication::setFont(before); });
+    art::useUiFontForApplication();
+    for (const char* name : {"QDJM/Start01", "HFAN/Image15", "Form2/HandCursor", "hfPIC/Picture66@down",
+                             "Form3/Skin06", "zipic/Picture72"}) {
         const QImage kept = art::prepainted(QString::fromLatin1(name));
         QVERIFY2(!kept.isNull(), name);
         QCOMPARE(kept.convertToFormat(QImage::Format_ARGB32),
