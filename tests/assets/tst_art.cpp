@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTest>
@@ -184,6 +185,14 @@ void ArtTest::picturesPaintedAtBuildAreThePaintersOwn()
         const QImage kept = art::prepainted(QString::fromLatin1(name));
         QCOMPARE(QPixmap::fromImage(kept).toImage().constBits(), kept.constBits());
     }
+    // Only the skins are kept packed: the others' pixels are the program's own data, used in place.
+    for (const char* name : {"QDJM/Start01", "lbPIC/Face", "button2FRM/Image1Scheme7"}) {
+        const QResource kept(QStringLiteral(":/prepainted/") + QLatin1String(name));
+        QCOMPARE(kept.compressionAlgorithm(), QResource::NoCompression);
+        QCOMPARE(art::prepainted(QString::fromLatin1(name)).constBits(), kept.data() + 16);
+    }
+    QVERIFY(QResource(QStringLiteral(":/prepainted/Form3/Skin06")).compressionAlgorithm() !=
+            QResource::NoCompression);
     QVERIFY(art::prepainted(QStringLiteral("QDJM/Start02")).isNull()); // painted when asked for
     const QByteArray raw = art::rawPicture(art::paintPicture(QStringLiteral("HFAN/Picture5")));
     const auto* bytes = reinterpret_cast<const uchar*>(raw.constData());
