@@ -241,7 +241,7 @@ struct Program
         Lifetime& l = lifetime();
         ctx = std::make_unique<AppContext>(l.folder, Services::fakes(l.folder));
         prepareProgram(*ctx);
-        ctx->state().signInMode = QStringLiteral("userb");
+        ctx->state().signInMode = SignInMode::User;
     }
 
     // Runs the event loop for ms milliseconds (or until done says so), the watchdog on; the worst stall.

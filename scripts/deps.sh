@@ -3,7 +3,7 @@
 # Usage: scripts/deps.sh run|test|fuzz
 set -euo pipefail
 
-common=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libsodium-dev libfontconfig-dev
+common=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libsodium-dev libzstd-dev libfontconfig-dev
         libfluidsynth-dev timgm6mb-soundfont fonts-wqy-microhei ccache qt6-translations-l10n)
 # The desktop entry and the metainfo are validated; the screen reader's view is read through AT-SPI.
 desktop=(desktop-file-utils appstream python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus)

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 #include "art/Style.h"
 #include "context/AppContext.h"
+#include "store/SettingsKeys.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +25,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     installQtTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Quillora"));
-    QApplication::setOrganizationName(QStringLiteral("qlora"));
+    QApplication::setOrganizationName(settings::Application);
     // The desktop entry this program is started from (its window class is the application's name).
     QGuiApplication::setDesktopFileName(QStringLiteral("quillora"));
     // The windows end the program themselves (the exit buttons); hiding the last one must not.

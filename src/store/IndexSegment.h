@@ -8,7 +8,11 @@
 #include <memory>
 #include <vector>
 
+struct ZSTD_DDict_s;
+
 namespace quillora {
+
+struct UnpackedTextBlock;
 
 // One entry as a segment keeps it: where its file is, the state of the file when its text was taken,
 // and whether its text could be read and looks scrambled.
@@ -37,7 +41,7 @@ struct TermHits
     quint32 hits = 0;
 };
 
-// A part of the search index: a set of entries in category and name order, their texts
+// A part of the search index: a set of entries in category and name order, their texts (packed)
 // and, for every pair of neighbouring characters of the folded texts, the entries it stands in and how
 // often. A word of two characters is answered from the pairs alone; a longer word by the entries that
 // hold all its pairs, looked at in their texts; one character by every pair it starts (each text ends
@@ -83,20 +87,42 @@ public:
                                const std::vector<bool>* candidates = nullptr) const;
 
 private:
+    // One pair of a segment: its key and where its postings are.
+    struct Pair
+    {
+        quint32 key = 0;
+        quint64 from = 0;
+        quint64 to = 0;
+        quint8 form = 0; // how the postings are written: a list, a bitmap of the entries, Rice code
+    };
     bool parse(QString* error);
     bool mapChecked(QFile& file, QString* error);
+    // The pairs of one group of the pair table; false when the table is damaged there.
+    bool pairGroup(quint32 group, std::vector<Pair>* out) const;
+    // Every pair whose key is in [from, to], in key order.
+    std::vector<Pair> pairs(quint32 from, quint32 to) const;
     // The postings of one pair: entry numbers and counts.
+    void postings(const Pair& pair, std::vector<TermHits>* out) const;
     void postings(quint32 gram, std::vector<TermHits>* out) const;
-    std::pair<quint32, quint32> gramRange(quint32 from, quint32 to) const; // [first, last) in the table
+    // A block of texts unpacked (kept by the thread until it unpacks a few others); null when damaged.
+    const UnpackedTextBlock* textBlock(quint32 block) const;
 
     QFile m_file;       // kept open while mapped
     QByteArray m_owned; // the opened bytes of a sealed segment
     const uchar* m_data = nullptr;
     qint64 m_size = 0;
+    quint64 m_serial = 0; // tells this segment's unpacked text blocks from another's in the cache
     std::vector<SegmentEntry> m_entries;
-    const uchar* m_textTable = nullptr; // per entry: offset (u64) of its text; one more at the end
-    const uchar* m_grams = nullptr;     // per pair: key (u32), offset of its postings (u64)
+    std::vector<char16_t> m_units;              // the characters of the texts, the most frequent first
+    std::vector<quint32> m_unitUse;             // how often each stands in the texts
+    std::shared_ptr<ZSTD_DDict_s> m_dictionary; // the texts' packing dictionary, if they have one
+    const uchar* m_blocks = nullptr; // per text block: first entry (u32), offset (u64); one more at the end
+    quint32 m_blockCount = 0;
+    const uchar* m_groups =
+        nullptr; // per group of pairs: first key (u32), records at (u32), postings at (u64)
+    quint32 m_groupCount = 0;
     quint32 m_gramCount = 0;
+    qint64 m_recordsStart = 0;
     qint64 m_postingsStart = 0;
     qint64 m_postingsEnd = 0;
     quint8 m_scrambleKey = 0;

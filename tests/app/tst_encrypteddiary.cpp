@@ -136,10 +136,12 @@ void EncryptedDiaryTest::turnOnSealsEverythingAndTurnOffGivesPlainRtf()
     QVERIFY(w->Cunpan(Folder0));
     const QString saved = w->CurrentFileName();
     // A plain search index, as the search leaves it.
-    const QString indexFile = diaryIndexFile(env->ctx().layout(), QStringLiteral("userb"));
-    DiaryIndex plainIndex(diaryTreeFolder(env->ctx().layout(), QStringLiteral("userb")), indexFile);
+    const QString indexFile = diaryIndexFile(env->ctx().layout(), UserTree);
+    DiaryIndex plainIndex(diaryTreeFolder(env->ctx().layout(), UserTree), indexFile);
     QCOMPARE(plainIndex.refresh().total, 2);
-    QVERIFY(!filesHolding(Word, {env->programFolder()}).isEmpty());
+    QCOMPARE(plainIndex.search(Word, 10).entries, 2);
+    // The look for the word finds it where it stands plain (the index packs its texts, so not there).
+    QVERIFY(!filesHolding(Word, {source.path()}).isEmpty());
 
     QWidget* panel = encryptionPanel(w);
     QVERIFY(panel);
@@ -156,6 +158,11 @@ void EncryptedDiaryTest::turnOnSealsEverythingAndTurnOffGivesPlainRtf()
     QCOMPARE(env->ctx().vault().state(), DiaryVault::State::On);
     QVERIFY(looksSealed(fileBytes(entry(saved))));
     QVERIFY(looksSealed(fileBytes(indexFile)));
+    const QFileInfo list(indexFile);
+    const QStringList segments = list.dir().entryList({list.fileName() + QStringLiteral(".*")}, QDir::Files);
+    QVERIFY(!segments.isEmpty());
+    for (const QString& segment : segments)
+        QVERIFY2(looksSealed(fileBytes(list.dir().filePath(segment))), qPrintable(segment));
 
     // Writing on: a save, a recovery copy, a search, an embedded file opened and closed.
     w->Rich1->setText(Word + QStringLiteral(" 今天，后来"));
@@ -166,8 +173,8 @@ void EncryptedDiaryTest::turnOnSealsEverythingAndTurnOffGivesPlainRtf()
     QVERIFY(w->recovery()->update());
     QVERIFY(!w->recovery()->file().isEmpty());
     QVERIFY(looksSealed(fileBytes(w->recovery()->file())));
-    DiaryIndex index(diaryTreeFolder(env->ctx().layout(), QStringLiteral("userb")), indexFile);
-    index.setCodec(env->ctx().atRestOf(QStringLiteral("userb")));
+    DiaryIndex index(diaryTreeFolder(env->ctx().layout(), UserTree), indexFile);
+    index.setCodec(env->ctx().atRestOf(UserTree));
     QCOMPARE(index.refresh().total, 2);
     QCOMPARE(index.search(Word, 10).entries, 2);
     RichTextControl opened;

@@ -34,7 +34,8 @@ private slots:
     void loadsCentredSeeThroughAndReady()
     {
         SignInFixture f;
-        f.tc.ctx().state().signInMode = "left over";
+        f.tc.ctx().state().signInMode = SignInMode::Anonymous;
+        f.tc.ctx().state().anonymousFolder = "left over";
         f.tc.ctx().windows().unload<SignInWindow>();
         f.tc.screen().setSize(QSize(1000, 700));
         f.dglu = f.tc.ctx().windows().get<SignInWindow>();
@@ -42,7 +43,8 @@ private slots:
         QCOMPARE(f.dglu->pos(), QPoint(1000 / 2 - 250, 700 / 2 - 178));
         QCOMPARE(f.dglu->transparency().level(), 10);
         QCOMPARE(f.dglu->windowOpacity(), 245 / 255.0);
-        QCOMPARE(f.tc.ctx().state().signInMode, QString());
+        QCOMPARE(f.tc.ctx().state().signInMode, SignInMode::None);
+        QCOMPARE(f.tc.ctx().state().anonymousFolder, QString());
         QVERIFY(!f.tc.ctx().windows().isLoaded<HelpWindow>()); // made when the help button asks
         QVERIFY(f.nameBox()->text().isEmpty() && f.passwordBox()->text().isEmpty());
         QVERIFY(f.control("Picture1")->isEnabled());
@@ -126,7 +128,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), f.passwordBox());
         QTest::keyClicks(QApplication::focusWidget(), "mbtkzo");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(f.tc.ctx().state().signInMode, QString("userb"));
+        QTRY_COMPARE(f.tc.ctx().state().signInMode, SignInMode::User);
         QVERIFY(!f.dglu->isVisible());
         QVERIFY(f.tc.ctx().windows().get<Form1>()->isVisible());
     }
@@ -170,7 +172,7 @@ private slots:
             QVERIFY2(qobject_cast<PictureButton*>(w) && qobject_cast<PictureButton*>(w)->acts(),
                      qPrintable(w->objectName()));
         QTest::keyClick(f.control("Picture2"), Qt::Key_Space);
-        QCOMPARE(f.tc.ctx().state().signInMode, QString("userb"));
+        QCOMPARE(f.tc.ctx().state().signInMode, SignInMode::User);
     }
 
     // A wrong pair with Enter signs nobody in, also when the pair is put right afterwards by the mouse.
@@ -183,10 +185,10 @@ private slots:
         QTest::keyClicks(f.passwordBox(), "wrong");
         QTest::keyClick(f.passwordBox(), Qt::Key_Return);
         QVERIFY(f.settle());
-        QCOMPARE(f.tc.ctx().state().signInMode, QString());
+        QCOMPARE(f.tc.ctx().state().signInMode, SignInMode::None);
         f.click("Label2");
         QTRY_VERIFY(f.control("Picture2")->isEnabled());
-        QCOMPARE(f.tc.ctx().state().signInMode, QString());
+        QCOMPARE(f.tc.ctx().state().signInMode, SignInMode::None);
         QVERIFY(f.dglu->isVisible());
     }
 
@@ -417,7 +419,7 @@ private slots:
         QTRY_VERIFY(f.control("Picture2")->isEnabled());
         f.click("Picture2");
         QVERIFY(watch.isNull());
-        QCOMPARE(f.tc.ctx().state().signInMode, QString("userb"));
+        QCOMPARE(f.tc.ctx().state().signInMode, SignInMode::User);
         QVERIFY(!f.dglu->isVisible());
         QVERIFY(windows.isLoaded<SignInWindow>());
         QWidget* form1 = windows.get<Form1>();
@@ -436,7 +438,7 @@ private slots:
         f.click("Picture1");
         QVERIFY(!f.dglu->isVisible());
         QVERIFY(f.tc.ctx().windows().get<AnonymousChooser>()->isVisible());
-        QCOMPARE(f.tc.ctx().state().signInMode, QString());
+        QCOMPARE(f.tc.ctx().state().signInMode, SignInMode::None);
         QVERIFY(!f.tc.ctx().windows().isLoaded<Form1>());
     }
 

@@ -272,6 +272,104 @@ private slots:
         QCOMPARE(index.search(QStringLiteral("一篇"), 10).entries, 1);
     }
 
+    // A segment gives back every text as it was given and every word's entries and counts as a search
+    // through the texts themselves finds them: in the built segment and in one merged from two, for a
+    // pair in every entry (kept as a bitmap), one in every tenth (Rice code), rare characters past the packed
+    // ranks, a text longer than a packed block, an empty text and characters outside the basic plane.
+    void segmentsAnswerAsTheTextsDo()
+    {
+        std::vector<SegmentInput> a;
+        std::vector<SegmentInput> b;
+        const auto add = [](std::vector<SegmentInput>& to, int category, const QString& name,
+                            const QString& text) {
+            SegmentInput in;
+            in.entry.category = category;
+            in.entry.name = name;
+            in.entry.size = text.size();
+            in.text = text;
+            to.push_back(in);
+        };
+        for (int i = 0; i < 300; ++i)
+            add(i % 2 ? b : a, i % 3, QStringLiteral("e%1").arg(i, 4, 10, QLatin1Char('0')),
+                QStringLiteral("今天去公园%1，").arg(i) +
+                    (i % 7 ? QString() : QStringLiteral("公园里公园外 Park PARK")) +
+                    (i % 10   ? QString()
+                     : i % 20 ? QStringLiteral("月光")
+                              : QStringLiteral("月光，月光")) +
+                    QStringLiteral("第%1天，天气晴朗，我们在湖边散步，看见了%2朵花。")
+                        .arg(i)
+                        .arg(i * 7)
+                        .repeated(120));
+        QString rare;
+        for (char16_t u = 0x4e00; u < 0x4e00 + 17000; ++u)
+            rare += QChar(u);
+        add(a, 5, QStringLiteral("rare"), rare);
+        QString longText;
+        while (longText.size() < 300'000)
+            longText += QStringLiteral("很长的一天，我们去了图书馆。");
+        add(b, 5, QStringLiteral("long"), longText);
+        add(a, 6, QStringLiteral("empty"), QString());
+        add(b, 6, QStringLiteral("faces"), QStringLiteral("笑😀笑😀"));
+        const auto sorted = [](std::vector<SegmentInput> v) {
+            std::stable_sort(v.begin(), v.end(), [](const SegmentInput& x, const SegmentInput& y) {
+                return x.entry.category != y.entry.category ? x.entry.category < y.entry.category
+                                                            : x.entry.name < y.entry.name;
+            });
+            return v;
+        };
+        a = sorted(a);
+        b = sorted(b);
+        QString error;
+        const auto segA = IndexSegment::fromBytes(IndexSegment::build(a, 0), &error);
+        const auto segB = IndexSegment::fromBytes(IndexSegment::build(b, 0), &error);
+        QVERIFY2(segA && segB, qPrintable(error));
+        std::vector<bool> keepA(a.size(), true), keepB(b.size(), true),
+            none(std::max(a.size(), b.size()), false);
+        for (size_t i = 0; i < keepA.size(); i += 5)
+            keepA[i] = false;
+        const auto merged = IndexSegment::fromBytes(
+            IndexSegment::merge({{segA.get(), &keepA, &none}, {segB.get(), &keepB, &none}}, 0), &error);
+        QVERIFY2(merged, qPrintable(error));
+        std::vector<SegmentInput> kept;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (keepA[i])
+                kept.push_back(a[i]);
+        kept.insert(kept.end(), b.begin(), b.end());
+        kept = sorted(kept);
+        const QStringList words{QStringLiteral("公园"),
+                                QStringLiteral("园"),
+                                QStringLiteral("公园里"),
+                                QStringLiteral("park"),
+                                QStringLiteral("😀"),
+                                QStringLiteral("图书馆"),
+                                QString(QChar(char16_t(0x4e00 + 16999))),
+                                QStringLiteral("一丁"),
+                                QStringLiteral("月光")};
+        for (const auto& [segment, inputs] :
+             {std::pair{segA.get(), &a}, {segB.get(), &b}, {merged.get(), &kept}}) {
+            QCOMPARE(segment->size(), int(inputs->size()));
+            for (int i = 0; i < segment->size(); ++i) {
+                bool ok = false;
+                QCOMPARE(segment->entry(i).name, (*inputs)[size_t(i)].entry.name);
+                QCOMPARE(segment->text(i, &ok), (*inputs)[size_t(i)].text);
+                QVERIFY(ok);
+            }
+            for (const QString& word : words) {
+                std::vector<TermHits> expected;
+                for (size_t i = 0; i < inputs->size(); ++i)
+                    if (const auto n = findTerms(foldForSearch((*inputs)[i].text), {word}).size())
+                        expected.push_back({quint32(i), quint32(n)});
+                const std::vector<TermHits> found = segment->find(foldForSearch(word));
+                QCOMPARE(found.size(), expected.size());
+                for (size_t k = 0; k < found.size(); ++k) {
+                    QCOMPARE(found[k].entry, expected[k].entry);
+                    QCOMPARE(found[k].hits, expected[k].hits);
+                }
+            }
+        }
+        QVERIFY(merged->bytes() < (segA->bytes() + segB->bytes())); // texts packed again, not copied
+    }
+
     // Each refresh that reads entries adds a small segment; they are merged before they pile up, and
     // the next start reads none of the entries again.
     void manySmallChangesKeepFewSegments()

@@ -2,9 +2,11 @@
 // rules, change tracking and the exit.
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
+#include "store/Categories.h"
 #include "store/DiaryEntry.h"
 #include "store/DiaryFiles.h"
 #include "store/DiaryTree.h"
+#include "store/SettingsKeys.h"
 #include "store/TextScramble.h"
 #include "ui/main/Form1.h"
 #include "ui/main/ListPanel.h"
@@ -80,7 +82,7 @@ bool Form1::Cunpan(const QString& folder)
 void Form1::updateSearchIndex()
 {
     m_scrambledSinceSave = false;
-    if (!QFileInfo::exists(diaryIndexFile(m_ctx.layout(), m_ctx.state().signInMode)))
+    if (!QFileInfo::exists(diaryIndexFile(m_ctx.layout(), UserTree)))
         return; // no copy of the diary's words was made yet
     // The search window's index takes the scrambled text in (and the plain words out of its files) on
     // its own thread: a diary of many entries does not hold up the save.
@@ -241,7 +243,7 @@ void Form1::appendPlainToBody(const QString& text)
 void Form1::scramble()
 {
     const quint8 key = scrambleKeyFromSetting(
-        m_ctx.settings().read(QStringLiteral("qlora"), QStringLiteral("sjsj"), ScrambleKeySetting));
+        m_ctx.settings().read(settings::Application, settings::Section, settings::ScrambleKey));
     // The scramble keeps the length and is no edit of its own: the silent saves must not store garbled
     // text over the entry. The user saves it with the save button, or takes it back with Ctrl+Z.
     m_entry->runUncountedStep([&] { Rich1->replaceText(scrambleText(Rich1->Text(), key)); });
