@@ -12,6 +12,7 @@
 #include "DiaryGenerator.h"
 #include "SignedInDiary.h"
 #include "StallWatchdog.h"
+#include "app/SignInWindow.h"
 #include "app/Startup.h"
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
@@ -36,6 +37,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <ctime>
 
 using namespace quillora;
 
@@ -239,7 +241,7 @@ struct Program
         Lifetime& l = lifetime();
         ctx = std::make_unique<AppContext>(l.folder, Services::fakes(l.folder));
         prepareProgram(*ctx);
-        ctx->state().signInMode = QStringLiteral("userb");
+        ctx->state().signInMode = SignInMode::User;
     }
 
     // Runs the event loop for ms milliseconds (or until done says so), the watchdog on; the worst stall.
@@ -278,23 +280,49 @@ Program& program()
     return p;
 }
 
+// The GUI thread's own CPU time: what a step costs whatever else the machine runs.
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// From the click on 登录 (the initial name and password filled in and checked) to the main window shown
+// and painted: the sign-in window goes, the main window is made with the first category listed.
 void BM_MainWindowShown(benchmark::State& state)
 {
     Program& p = program();
-    double worst = 0, made = 0, shown = 0;
+    auto* signIn = p.ctx->windows().get<SignInWindow>();
+    signIn->show();
+    const auto control = [signIn](const char* name) {
+        return signIn->findChild<PictureButton*>(QString::fromLatin1(name));
+    };
+    emit control("Label1")->clicked();
+    emit control("Label2")->clicked();
+    PictureButton* signInButton = control("Picture2");
+    p.settle(30'000, [signInButton] { return signInButton->isEnabled(); });
+    if (!signInButton->isEnabled()) {
+        state.SkipWithError("the initial name and password were not taken");
+        return;
+    }
+    double worst = 0, signedIn = 0, painted = 0, cpu = 0;
     for (auto _ : state)
         worst = p.measure([&] {
             QElapsedTimer t;
             t.start();
-            p.window = p.ctx->windows().get<Form1>();
-            made = t.nsecsElapsed() / 1e6;
-            p.window->show();
-            QCoreApplication::processEvents();
-            shown = t.nsecsElapsed() / 1e6 - made;
+            const double cpuBefore = threadCpuMs();
+            emit signInButton->clicked();
+            signedIn = double(t.nsecsElapsed()) / 1e6;
+            QCoreApplication::processEvents(); // the first paint
+            painted = double(t.nsecsElapsed()) / 1e6;
+            cpu = threadCpuMs() - cpuBefore;
         });
+    p.window = p.ctx->windows().get<Form1>();
     state.counters["stall ms"] = worst;
-    state.counters["made ms"] = made;
-    state.counters["shown ms"] = shown;
+    state.counters["signed in ms"] = signedIn;
+    state.counters["painted ms"] = painted;
+    state.counters["cpu ms"] = cpu;
 }
 BENCHMARK(BM_MainWindowShown)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

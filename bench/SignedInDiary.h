@@ -18,7 +18,7 @@ struct SignedInDiary
     SignedInDiary() : ctx(std::make_unique<AppContext>(folder.path(), Services::fakes(folder.path())))
     {
         prepareProgram(*ctx);
-        ctx->state().signInMode = QStringLiteral("userb");
+        ctx->state().signInMode = SignInMode::User;
     }
 };
 

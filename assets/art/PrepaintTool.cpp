@@ -2,6 +2,7 @@
 // OUTDIR/NAME in the raw form of art/Prepainted.h, for the build to put into the program.
 #include "art/Catalog.h"
 #include "art/Prepainted.h"
+#include "art/Style.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
+    quillora::art::useUiFontForApplication();
     if (argc < 3) {
         std::fputs("usage: quillora-prepaint OUTDIR NAME...\n", stderr);
         return 2;

@@ -12,9 +12,12 @@ QImage prepainted(const QString& name)
     static const bool registered = (qInitResources_prepainted(), true);
     Q_UNUSED(registered);
     const QResource resource(QStringLiteral(":/prepainted/") + name);
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+    if (!resource.isValid())
         return {};
-    return fromRawPicture(resource.data(), resource.size());
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return fromRawPicture(resource.data(), resource.size());
+    // A large picture kept packed: its pixels stay where they were unpacked.
+    return fromRawPicture(resource.uncompressedData());
 }
 
 } // namespace quillora::art

@@ -66,4 +66,18 @@ QImage fromRawPicture(const uchar* data, qsizetype size)
     return image.depth() == 32 ? image : QImage();
 }
 
+QImage fromRawPicture(QByteArray raw)
+{
+    auto* kept = new QByteArray(std::move(raw));
+    uchar* bytes = reinterpret_cast<uchar*>(kept->data());
+    const QImage view = fromRawPicture(bytes, kept->size());
+    if (view.isNull() || view.constBits() != bytes + HeaderSize) {
+        delete kept;
+        return view; // nothing, or a copy of its own (rows that were not aligned)
+    }
+    return QImage(
+        bytes + HeaderSize, view.width(), view.height(), view.bytesPerLine(), view.format(),
+        [](void* held) { delete static_cast<QByteArray*>(held); }, kept);
+}
+
 } // namespace quillora::art

@@ -1,6 +1,7 @@
 #include "art/Style.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 #include <fontconfig/fontconfig.h>
 
@@ -105,6 +106,11 @@ QFont uiFont(double pointSize, bool bold)
     if (face.unhinted)
         f.setHintingPreference(QFont::PreferNoHinting);
     return f;
+}
+
+void useUiFontForApplication()
+{
+    QGuiApplication::setFont(uiFont(9));
 }
 
 double relativeLuminance(const QColor& c)

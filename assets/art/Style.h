@@ -31,6 +31,10 @@ Tint dusk();
 // unhinted where the system's font configuration says so for it.
 QFont uiFont(double pointSize = 9.0, bool bold = false);
 QString uiFontFamily();
+// Makes uiFont(9) the application's font, as the program does at start: a font that a painter or a
+// control does not spell out in full takes the rest (hinting, antialiasing) from it, so the pictures
+// painted at build are painted with it too.
+void useUiFontForApplication();
 
 // WCAG relative luminance (0 black .. 1 white) and the contrast ratio of two colours (1..21); text must
 // keep at least 4.5 against its ground.

@@ -2,21 +2,16 @@
 #include "app/PasswordHash.h"
 #include "context/AppContext.h"
 #include "platform/SettingsBackend.h"
+#include "store/SettingsKeys.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace quillora {
 
-const QString SettingsStore::Application = QStringLiteral("qlora");
-const QString SettingsStore::Section = QStringLiteral("sjsj");
-const QString SettingsStore::DefaultsSection = QStringLiteral("defaults");
-
-namespace {
-const QString FirstRunKey = QStringLiteral("xxx");
-const QString NameKey = QStringLiteral("yshumy");
-const QString PasswordKey = QStringLiteral("yshumima");
-} // namespace
+using settings::Application;
+using settings::DefaultsSection;
+using settings::Section;
 
 QString SettingsStore::read(const QString& key) const
 {
@@ -36,36 +31,35 @@ QString SettingsStore::readDefault(const QString& key, const QString& builtIn) c
 
 Credentials SettingsStore::initialCredentials() const
 {
-    return {readDefault(QStringLiteral("initialName"), QStringLiteral("mbtkzo")),
-            readDefault(QStringLiteral("initialPassword"), QStringLiteral("mbtkzo"))};
+    return {readDefault(settings::InitialName, QStringLiteral("mbtkzo")),
+            readDefault(settings::InitialPassword, QStringLiteral("mbtkzo"))};
 }
 
 Credentials SettingsStore::anonymousCredentials() const
 {
-    return {readDefault(QStringLiteral("anonymousName"), QStringLiteral("wren")),
-            readDefault(QStringLiteral("anonymousPassword"), QStringLiteral("moonkite"))};
+    return {readDefault(settings::AnonymousName, QStringLiteral("wren")),
+            readDefault(settings::AnonymousPassword, QStringLiteral("moonkite"))};
 }
 
 QString SettingsStore::makerSite() const
 {
-    return readDefault(QStringLiteral("makerSite"), QStringLiteral("https://www.veltrino.example/"));
+    return readDefault(settings::MakerSite, QStringLiteral("https://www.veltrino.example/"));
 }
 
 QString SettingsStore::productPage() const
 {
-    return readDefault(QStringLiteral("productPage"), QStringLiteral("https://www.veltrino.example/mojian/"));
+    return readDefault(settings::ProductPage, QStringLiteral("https://www.veltrino.example/mojian/"));
 }
 
 QString SettingsStore::downloadPage() const
 {
-    return readDefault(QStringLiteral("downloadPage"),
+    return readDefault(settings::DownloadPage,
                        QStringLiteral("https://www.veltrino.example/mojian/download.html"));
 }
 
 QString SettingsStore::makerSearchPage() const
 {
-    return readDefault(QStringLiteral("makerSearchPage"),
-                       QStringLiteral("https://www.veltrino.example/search?q="));
+    return readDefault(settings::MakerSearchPage, QStringLiteral("https://www.veltrino.example/search?q="));
 }
 
 QStringList SettingsStore::searchEngineAddresses() const
@@ -73,25 +67,22 @@ QStringList SettingsStore::searchEngineAddresses() const
     // Each opens the results for 日记 ("diary"): in GBK (%C8%D5%BC%C7) where the service reads GBK, in
     // UTF-8 (%E6%97%A5%E8%AE%B0) elsewhere. Services that have closed give way to their nearest live
     // successors: NetEase's web search to its portal's search, Tencent's Soso to the WeChat search it
-    // runs with Sogou, Yahoo China to Yahoo's own search, 3721's keywords to 360 Search.
-    struct Engine
-    {
-        const char* key;
-        const char* address;
-    };
-    static const Engine engines[] = {
-        {"searchGoogle", "https://www.google.com/search?ie=UTF-8&q=%E6%97%A5%E8%AE%B0"},
-        {"searchBaidu", "https://www.baidu.com/s?ie=gbk&wd=%C8%D5%BC%C7"},
-        {"searchNetEase", "https://www.163.com/search?keyword=%E6%97%A5%E8%AE%B0"},
-        {"searchSina", "https://search.sina.com.cn/?ie=gbk&c=news&q=%C8%D5%BC%C7"},
-        {"searchTencent", "https://weixin.sogou.com/weixin?type=2&ie=utf8&query=%E6%97%A5%E8%AE%B0"},
-        {"searchYahoo", "https://search.yahoo.com/search?ei=UTF-8&p=%E6%97%A5%E8%AE%B0"},
-        {"searchSogou", "https://www.sogou.com/web?ie=gbk&query=%C8%D5%BC%C7"},
-        {"search3721", "https://www.so.com/s?ie=utf-8&q=%E6%97%A5%E8%AE%B0"},
+    // runs with Sogou, Yahoo China to Yahoo's own search, 3721's keywords to 360 Search. In the order of
+    // settings::SearchEngines.
+    static constexpr std::array<const char*, settings::SearchEngines.size()> builtIn = {
+        "https://www.google.com/search?ie=UTF-8&q=%E6%97%A5%E8%AE%B0",
+        "https://www.baidu.com/s?ie=gbk&wd=%C8%D5%BC%C7",
+        "https://www.163.com/search?keyword=%E6%97%A5%E8%AE%B0",
+        "https://search.sina.com.cn/?ie=gbk&c=news&q=%C8%D5%BC%C7",
+        "https://weixin.sogou.com/weixin?type=2&ie=utf8&query=%E6%97%A5%E8%AE%B0",
+        "https://search.yahoo.com/search?ei=UTF-8&p=%E6%97%A5%E8%AE%B0",
+        "https://www.sogou.com/web?ie=gbk&query=%C8%D5%BC%C7",
+        "https://www.so.com/s?ie=utf-8&q=%E6%97%A5%E8%AE%B0",
     };
     QStringList addresses;
-    for (const Engine& e : engines)
-        addresses << readDefault(QString::fromLatin1(e.key), QString::fromLatin1(e.address));
+    for (size_t i = 0; i < builtIn.size(); ++i)
+        addresses << readDefault(QString::fromLatin1(settings::SearchEngines[i]),
+                                 QString::fromLatin1(builtIn[i]));
     return addresses;
 }
 
@@ -134,14 +125,14 @@ SettingsStore::CredentialsFinding SettingsStore::examineCredentials() const
     case SettingsPlace::Malformed:
         break;
     }
-    const QString name = read(NameKey);
-    const QString password = read(PasswordKey);
+    const QString name = read(settings::UserName);
+    const QString password = read(settings::PasswordHash);
     if (name.isEmpty() && password.isEmpty()) {
         // Neither credential is there. A file that holds something else we cannot read may have lost
         // them in the damage: it is left as it is.
         if (place.state == SettingsPlace::Malformed)
             return damaged(QStringLiteral("内容已损坏，不是设置文件应有的格式"));
-        if (read(FirstRunKey).isEmpty())
+        if (read(settings::FirstRun).isEmpty())
             return {CredentialsAction::Initialise, {}}; // a first run
         return initialised(QStringLiteral("设置文件中没有用户名和密码"));
     }
@@ -164,7 +155,7 @@ std::optional<QString> SettingsStore::passwordToHash() const
     case CredentialsAction::Initialise:
         return initialCredentials().password;
     case CredentialsAction::HashPlain:
-        return read(PasswordKey);
+        return read(settings::PasswordHash);
     case CredentialsAction::UseStored:
     case CredentialsAction::LeaveAlone:
         break;
@@ -182,20 +173,20 @@ void SettingsStore::completeCredentials(ProgramState& state, const QString& hash
         return;
     case CredentialsAction::Initialise:
         if (!hash.isEmpty()) {
-            write(FirstRunKey, QStringLiteral("1"));
-            write(NameKey, initialCredentials().name);
-            write(PasswordKey, hash);
+            write(settings::FirstRun, QStringLiteral("1"));
+            write(settings::UserName, initialCredentials().name);
+            write(settings::PasswordHash, hash);
         }
         break;
     case CredentialsAction::HashPlain:
         if (!hash.isEmpty())
-            write(PasswordKey, hash);
+            write(settings::PasswordHash, hash);
         break;
     case CredentialsAction::UseStored:
         break;
     }
-    state.userName = read(NameKey);
-    state.userPassword = read(PasswordKey);
+    state.userName = read(settings::UserName);
+    state.userPassword = read(settings::PasswordHash);
 }
 
 QString SettingsStore::settingsNotice() const
@@ -211,8 +202,8 @@ bool SettingsStore::storeChangedCredentials(ProgramState& state, const QString& 
         return false;
     state.userPassword = hash;
     state.userName = newName;
-    write(PasswordKey, state.userPassword);
-    write(NameKey, state.userName);
+    write(settings::PasswordHash, state.userPassword);
+    write(settings::UserName, state.userName);
     return true;
 }
 

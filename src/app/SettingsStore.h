@@ -16,21 +16,16 @@ struct Credentials
     QString password;
 };
 
-// The program's few settings, application "qlora", section "sjsj":
-//   "xxx"       first-run marker, "1" once the program has run for this user
-//   "yshumy"    the user's sign-in name
-//   "yshumima"  the user's password as an Argon2id hash string, never the password itself
-// The initial and anonymous credentials and the maker's addresses are settings too, in section
-// "defaults"; nothing writes them, so they read as their built-in values unless someone sets them.
+// The program's few settings (their names in store/SettingsKeys.h): the first-run marker, the user's
+// sign-in name and password hash. The initial and anonymous credentials and the maker's addresses are
+// settings too, in the defaults section; nothing writes them, so they read as their built-in values
+// unless someone sets them.
 class SettingsStore
 {
 public:
     explicit SettingsStore(SettingsBackend& backend) : m_backend(backend) {}
 
-    static const QString Application;
-    static const QString Section;
-    static const QString DefaultsSection;
-
+    // A value of the program's own section.
     QString read(const QString& key) const;
     void write(const QString& key, const QString& value);
 
@@ -61,7 +56,7 @@ public:
     // it is; empty when there is nothing to say.
     QString settingsNotice() const;
 
-    // The last step of a password change: the in-memory values first, then "yshumima" and "yshumy".
+    // The last step of a password change: the in-memory values first, then the hash and the name.
     // When no hash can be made nothing changes, in memory or in the store, and the result is false.
     bool storeChangedCredentials(ProgramState& state, const QString& newName, const QString& newPassword);
 

@@ -73,7 +73,8 @@ SignInWindow::SignInWindow(AppContext& ctx)
     transparency().setAtLoad(10);
     centreOn(ctx.screen());
     loadCredentials();
-    ctx.state().signInMode.clear();
+    ctx.state().signInMode = SignInMode::None;
+    ctx.state().anonymousFolder.clear();
     // The help window is made when the help button first asks for it.
     m_startScreens->applySaved();
 }
@@ -385,7 +386,8 @@ void SignInWindow::userSignIn()
     if (!unlockDiary())
         return;
     m_startScreens->discard();
-    m_ctx.state().signInMode = QStringLiteral("userb");
+    m_ctx.state().signInMode = SignInMode::User;
+    m_ctx.state().anonymousFolder.clear();
     if (m_ctx.windows().isLoaded<Form1>())
         m_ctx.windows().unload<Form1>();
     hide();

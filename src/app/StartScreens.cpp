@@ -1,9 +1,9 @@
 #include "app/StartScreens.h"
 #include "app/MovingDots.h"
+#include "library/PictureStore.h"
 #include "platform/Clock.h"
 #include "store/TextFile.h"
 #include "store/TextUtil.h"
-#include "ui/window/PictureStore.h"
 #include "ui/window/SkinnedWindow.h"
 
 #include <QTimer>

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 #include "art/Style.h"
 #include "context/AppContext.h"
+#include "store/SettingsKeys.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,12 +25,12 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     installQtTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Quillora"));
-    QApplication::setOrganizationName(QStringLiteral("qlora"));
+    QApplication::setOrganizationName(settings::Application);
     // The desktop entry this program is started from (its window class is the application's name).
     QGuiApplication::setDesktopFileName(QStringLiteral("quillora"));
     // The windows end the program themselves (the exit buttons); hiding the last one must not.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setFont(art::uiFont(9));
+    art::useUiFontForApplication();
 
     AppContext ctx(QCoreApplication::applicationDirPath(), Services::real());
     if (!startProgram(ctx))

@@ -2,7 +2,7 @@
 #include "platform/richtext/RichTextControl.h"
 #include "store/Categories.h"
 
-#include "ui/help/PhraseLibrary.h"
+#include "library/PhraseLibrary.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,9 @@
 #pragma once
 #include "context/HideMode.h"
 #include "context/MainWindow.h"
+#include "context/SignInMode.h"
 #include "context/WindowRegistry.h"
+#include "library/PictureStore.h"
 #include "media/MusicPlayer.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -14,7 +16,6 @@
 #include "store/DiaryVault.h"
 #include "store/RecoveryFiles.h"
 #include "store/TextSearch.h"
-#include "ui/window/PictureStore.h"
 
 #include <QPointer>
 #include <QString>
@@ -44,8 +45,8 @@ struct Services
 // The values every window shares for the whole run.
 struct ProgramState
 {
-    QString signInMode; // "" after the sign-in window loads, "userb" after a user sign-in,
-                        // the chosen category's folder in anonymous mode
+    SignInMode signInMode = SignInMode::None;
+    QString anonymousFolder; // in anonymous mode, the chosen category's folder (absolute, ending in "/")
     QString userName;
     QString userPassword; // the stored password hash, never the password itself
     SearchWalk search;    // SearchPosition with the text and the entry it belongs to

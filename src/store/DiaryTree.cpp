@@ -6,22 +6,14 @@
 
 namespace quillora {
 
-QString diaryTreeName(const QString& signInMode)
+QString diaryTreeFolder(const DataLayout& layout, const QString& tree)
 {
-    if (signInMode.isEmpty() || signInMode.contains(QLatin1Char('/')) ||
-        signInMode.startsWith(QLatin1Char('.')))
-        return UserTree;
-    return signInMode;
+    return layout.dataRoot() + tree + QLatin1Char('/');
 }
 
-QString diaryTreeFolder(const DataLayout& layout, const QString& signInMode)
+QString diaryIndexFile(const DataLayout& layout, const QString& tree)
 {
-    return layout.dataRoot() + diaryTreeName(signInMode) + QLatin1Char('/');
-}
-
-QString diaryIndexFile(const DataLayout& layout, const QString& signInMode)
-{
-    return DiaryIndex::indexFileBeside(layout.dataRoot(), diaryTreeName(signInMode));
+    return DiaryIndex::indexFileBeside(layout.dataRoot(), tree);
 }
 
 QString categoryFolderIn(const QString& treeFolder, int category)

@@ -8,14 +8,13 @@ namespace quillora {
 // Applying it twice gives the text back.
 QString scrambleText(const QString& text, quint8 key);
 
-// The key lives in the settings store (qlora / sjsj / ScrambleKeySetting) so it is not a literal of the
+// The key lives in the settings store (settings::ScrambleKey) so it is not a literal of the
 // program; a missing or unusable value gives the default. 0x80 sends printable ASCII to Latin-1 letters
 // and signs (still printable) and line breaks and tabs to C1 control units, which the body and the
 // document keep as they are: no character a user types turns into a line break, so scrambling twice
 // gives the text back unit for unit, also across a save and a reopen. (A key below 0x80 maps some
 // printable letter onto CR or LF: with 0x5C, 'Q' and 'V' came back as a line break.)
 inline constexpr quint8 DefaultScrambleKey = 0x80;
-inline const QString ScrambleKeySetting = QStringLiteral("jmkey");
 // The stored text read leniently as a number; 0 or above 255 gives the default key.
 quint8 scrambleKeyFromSetting(const QString& stored);
 

@@ -136,8 +136,8 @@ void EncryptedDiaryTest::turnOnSealsEverythingAndTurnOffGivesPlainRtf()
     QVERIFY(w->Cunpan(Folder0));
     const QString saved = w->CurrentFileName();
     // A plain search index, as the search leaves it.
-    const QString indexFile = diaryIndexFile(env->ctx().layout(), QStringLiteral("userb"));
-    DiaryIndex plainIndex(diaryTreeFolder(env->ctx().layout(), QStringLiteral("userb")), indexFile);
+    const QString indexFile = diaryIndexFile(env->ctx().layout(), UserTree);
+    DiaryIndex plainIndex(diaryTreeFolder(env->ctx().layout(), UserTree), indexFile);
     QCOMPARE(plainIndex.refresh().total, 2);
     QCOMPARE(plainIndex.search(Word, 10).entries, 2);
     // The look for the word finds it where it stands plain (the index packs its texts, so not there).
@@ -173,8 +173,8 @@ void EncryptedDiaryTest::turnOnSealsEverythingAndTurnOffGivesPlainRtf()
     QVERIFY(w->recovery()->update());
     QVERIFY(!w->recovery()->file().isEmpty());
     QVERIFY(looksSealed(fileBytes(w->recovery()->file())));
-    DiaryIndex index(diaryTreeFolder(env->ctx().layout(), QStringLiteral("userb")), indexFile);
-    index.setCodec(env->ctx().atRestOf(QStringLiteral("userb")));
+    DiaryIndex index(diaryTreeFolder(env->ctx().layout(), UserTree), indexFile);
+    index.setCodec(env->ctx().atRestOf(UserTree));
     QCOMPARE(index.refresh().total, 2);
     QCOMPARE(index.search(Word, 10).entries, 2);
     RichTextControl opened;

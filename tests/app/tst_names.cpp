@@ -31,7 +31,7 @@ private:
     // The main window of a signed-in user, loaded afresh.
     static Form1* mainWindow(TestContext& tc)
     {
-        tc.ctx().state().signInMode = QStringLiteral("userb");
+        tc.ctx().state().signInMode = SignInMode::User;
         tc.ctx().windows().unload<Form1>();
         Form1* w = tc.ctx().windows().get<Form1>();
         w->show();

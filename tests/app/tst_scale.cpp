@@ -5,8 +5,8 @@
 #include "art/Catalog.h"
 #include "art/Characters.h"
 #include "context/AppContext.h"
+#include "library/PictureStore.h"
 #include "ui/main/CharacterWindow.h"
-#include "ui/window/PictureStore.h"
 
 #include <QTest>
 

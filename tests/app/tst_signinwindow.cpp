@@ -2,6 +2,7 @@
 #include "app/PasswordHash.h"
 #include "app/SettingsStore.h"
 #include "app/Startup.h"
+#include "store/NamesFile.h"
 #include "ui/anonymous/AnonymousChooser.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/Form1.h"
@@ -33,7 +34,8 @@ private slots:
     void loadsCentredSeeThroughAndReady()
     {
         SignInFixture f;
-        f.tc.ctx().state().signInMode = "left over";
+        f.tc.ctx().state().signInMode = SignInMode::Anonymous;
+        f.tc.ctx().state().anonymousFolder = "left over";
         f.tc.ctx().windows().unload<SignInWindow>();
         f.tc.screen().setSize(QSize(1000, 700));
         f.dglu = f.tc.ctx().windows().get<SignInWindow>();
@@ -41,7 +43,8 @@ private slots:
         QCOMPARE(f.dglu->pos(), QPoint(1000 / 2 - 250, 700 / 2 - 178));
         QCOMPARE(f.dglu->transparency().level(), 10);
         QCOMPARE(f.dglu->windowOpacity(), 245 / 255.0);
-        QCOMPARE(f.tc.ctx().state().signInMode, QString());
+        QCOMPARE(f.tc.ctx().state().signInMode, SignInMode::None);
+        QCOMPARE(f.tc.ctx().state().anonymousFolder, QString());
         QVERIFY(!f.tc.ctx().windows().isLoaded<HelpWindow>()); // made when the help button asks
         QVERIFY(f.nameBox()->text().isEmpty() && f.passwordBox()->text().isEmpty());
         QVERIFY(f.control("Picture1")->isEnabled());
@@ -125,7 +128,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), f.passwordBox());
         QTest::keyClicks(QApplication::focusWidget(), "mbtkzo");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(f.tc.ctx().state().signInMode, QString("userb"));
+        QTRY_COMPARE(f.tc.ctx().state().signInMode, SignInMode::User);
         QVERIFY(!f.dglu->isVisible());
         QVERIFY(f.tc.ctx().windows().get<Form1>()->isVisible());
     }
@@ -169,7 +172,7 @@ private slots:
             QVERIFY2(qobject_cast<PictureButton*>(w) && qobject_cast<PictureButton*>(w)->acts(),
                      qPrintable(w->objectName()));
         QTest::keyClick(f.control("Picture2"), Qt::Key_Space);
-        QCOMPARE(f.tc.ctx().state().signInMode, QString("userb"));
+        QCOMPARE(f.tc.ctx().state().signInMode, SignInMode::User);
     }
 
     // A wrong pair with Enter signs nobody in, also when the pair is put right afterwards by the mouse.
@@ -182,10 +185,10 @@ private slots:
         QTest::keyClicks(f.passwordBox(), "wrong");
         QTest::keyClick(f.passwordBox(), Qt::Key_Return);
         QVERIFY(f.settle());
-        QCOMPARE(f.tc.ctx().state().signInMode, QString());
+        QCOMPARE(f.tc.ctx().state().signInMode, SignInMode::None);
         f.click("Label2");
         QTRY_VERIFY(f.control("Picture2")->isEnabled());
-        QCOMPARE(f.tc.ctx().state().signInMode, QString());
+        QCOMPARE(f.tc.ctx().state().signInMode, SignInMode::None);
         QVERIFY(f.dglu->isVisible());
     }
 
@@ -372,6 +375,37 @@ private slots:
         QVERIFY(messages.first().text.startsWith(QStringLiteral("无法建立日记文件夹：")));
     }
 
+    // The main window's pictures (the skins and every button scheme among them) were painted when the
+    // program was built too: the sign-in paints nothing but the pressed look of its own button.
+    void signInOpensTheMainWindowWithoutPaintingAPicture_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<int>("scheme");
+        QTest::newRow("first skin and scheme") << QString("01") << 0;
+        QTest::newRow("skin 06, scheme 7") << QString("06") << 7;
+    }
+    void signInOpensTheMainWindowWithoutPaintingAPicture()
+    {
+        QFETCH(QString, skin);
+        QFETCH(int, scheme);
+        SignInFixture f;
+        CategoryNames names = CategoryNames::defaults();
+        names.skinCode = skin;
+        names.buttonScheme = scheme;
+        QVERIFY(writeNamesFile(f.tc.ctx().layout().namesFile(), namesFileText(names, SchemeStyle::Plain)));
+        f.click("Label1");
+        f.click("Label2");
+        QTRY_VERIFY(f.control("Picture2")->isEnabled());
+        test::press(f.control("Picture2"));
+        const int painted = f.tc.ctx().pictures().paintedCount();
+        test::release(f.control("Picture2"));
+        auto* form1 = f.tc.ctx().windows().get<Form1>();
+        QVERIFY(form1->isVisible());
+        QCOMPARE(form1->SkinCode, skin);
+        QCOMPARE(form1->ButtonScheme, scheme);
+        QCOMPARE(f.tc.ctx().pictures().paintedCount(), painted);
+    }
+
     void userSignInOpensAFreshMainWindow()
     {
         SignInFixture f;
@@ -385,7 +419,7 @@ private slots:
         QTRY_VERIFY(f.control("Picture2")->isEnabled());
         f.click("Picture2");
         QVERIFY(watch.isNull());
-        QCOMPARE(f.tc.ctx().state().signInMode, QString("userb"));
+        QCOMPARE(f.tc.ctx().state().signInMode, SignInMode::User);
         QVERIFY(!f.dglu->isVisible());
         QVERIFY(windows.isLoaded<SignInWindow>());
         QWidget* form1 = windows.get<Form1>();
@@ -436,7 +470,7 @@ private slots:
         f.click("Picture1");
         QVERIFY(!f.dglu->isVisible());
         QVERIFY(f.tc.ctx().windows().get<AnonymousChooser>()->isVisible());
-        QCOMPARE(f.tc.ctx().state().signInMode, QString());
+        QCOMPARE(f.tc.ctx().state().signInMode, SignInMode::None);
         QVERIFY(!f.tc.ctx().windows().isLoaded<Form1>());
     }
 

@@ -2,7 +2,7 @@
 #include "SignInFixture.h"
 #include "app/MovingDots.h"
 #include "app/StartScreens.h"
-#include "ui/window/PictureStore.h"
+#include "library/PictureStore.h"
 #include "ui/window/Twips.h"
 
 #include <QTest>

@@ -92,7 +92,7 @@ QString describe(const QString& what, const Reading& r)
 // The main window of a signed-in user, shown.
 Form1* mainWindow(TestContext& tc)
 {
-    tc.ctx().state().signInMode = QStringLiteral("userb");
+    tc.ctx().state().signInMode = SignInMode::User;
     Form1* w = tc.ctx().windows().get<Form1>();
     w->show();
     return w;

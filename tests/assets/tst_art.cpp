@@ -5,8 +5,11 @@
 #include "art/Prepainted.h"
 #include "art/Style.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 
@@ -163,18 +166,33 @@ void ArtTest::sheet()
 // refuses what is not whole.
 void ArtTest::picturesPaintedAtBuildAreThePaintersOwn()
 {
-    for (const char* name : {"QDJM/Start01", "HFAN/Image15", "Form2/HandCursor", "hfPIC/Picture66@down"}) {
+    // As the program paints them: with its application font (the font button's letter takes its
+    // hinting from it).
+    const QFont before = QGuiApplication::font();
+    const auto restore = qScopeGuard([&before] { QGuiApplication::setFont(before); });
+    art::useUiFontForApplication();
+    for (const char* name : {"QDJM/Start01", "HFAN/Image15", "Form2/HandCursor", "hfPIC/Picture66@down",
+                             "Form3/Skin06", "zipic/Picture72"}) {
         const QImage kept = art::prepainted(QString::fromLatin1(name));
         QVERIFY2(!kept.isNull(), name);
         QCOMPARE(kept.convertToFormat(QImage::Format_ARGB32),
                  art::paintPicture(QString::fromLatin1(name)).convertToFormat(QImage::Format_ARGB32));
     }
     // Kept as a raster pixmap holds its pixels (opaque RGB32, else premultiplied), so a pixmap made of a
-    // kept picture uses the program's own pixels where they lie instead of a converted copy.
-    for (const char* name : {"QDJM/Start01", "Form2/HandCursor"}) {
+    // kept picture uses the program's own pixels (or a packed one's unpacked pixels) where they lie
+    // instead of a converted copy.
+    for (const char* name : {"QDJM/Start01", "Form2/HandCursor", "Form3/Skin06"}) {
         const QImage kept = art::prepainted(QString::fromLatin1(name));
         QCOMPARE(QPixmap::fromImage(kept).toImage().constBits(), kept.constBits());
     }
+    // Only the skins are kept packed: the others' pixels are the program's own data, used in place.
+    for (const char* name : {"QDJM/Start01", "lbPIC/Face", "button2FRM/Image1Scheme7"}) {
+        const QResource kept(QStringLiteral(":/prepainted/") + QLatin1String(name));
+        QCOMPARE(kept.compressionAlgorithm(), QResource::NoCompression);
+        QCOMPARE(art::prepainted(QString::fromLatin1(name)).constBits(), kept.data() + 16);
+    }
+    QVERIFY(QResource(QStringLiteral(":/prepainted/Form3/Skin06")).compressionAlgorithm() !=
+            QResource::NoCompression);
     QVERIFY(art::prepainted(QStringLiteral("QDJM/Start02")).isNull()); // painted when asked for
     const QByteArray raw = art::rawPicture(art::paintPicture(QStringLiteral("HFAN/Picture5")));
     const auto* bytes = reinterpret_cast<const uchar*>(raw.constData());
@@ -185,6 +203,12 @@ void ArtTest::picturesPaintedAtBuildAreThePaintersOwn()
     wrongKind[0] = 'X';
     QVERIFY(art::fromRawPicture(reinterpret_cast<const uchar*>(wrongKind.constData()), raw.size()).isNull());
     QVERIFY(art::fromRawPicture(bytes, 8).isNull());
+    // Given its bytes, a picture keeps them as long as it lives, and refuses them as the pointer form does.
+    QImage owning = art::fromRawPicture(QByteArray(raw));
+    QCOMPARE(owning.convertToFormat(QImage::Format_ARGB32),
+             art::paintPicture(QStringLiteral("HFAN/Picture5")).convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(art::fromRawPicture(raw.left(raw.size() - 1)).isNull());
+    QVERIFY(art::fromRawPicture(wrongKind).isNull());
 }
 
 // WenQuanYi Micro Hei's own fontconfig rule says not to hint it (fonts-wqy-microhei, which the

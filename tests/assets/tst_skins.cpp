@@ -244,7 +244,7 @@ void SkinsTest::theColumnFollowsTheButtonScheme()
     // The eight wide buttons of the column wear the scheme of the tool icons, a set of its own in each
     // scheme; choosing a scheme in the interface panel dresses them at once.
     test::TestContext env;
-    env.ctx().state().signInMode = QStringLiteral("userb");
+    env.ctx().state().signInMode = SignInMode::User;
     Form1* w = env.ctx().windows().get<Form1>();
     QVERIFY(w);
     const PictureButton* column[] = {w->findChild<PictureButton*>(QStringLiteral("Picture2")),

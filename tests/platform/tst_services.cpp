@@ -1,12 +1,12 @@
 // The platform services the program runs on, with their real implementations where a test machine
 // has them: the settings file, the single-instance socket, the MIDI command texts.
 #include "TestContext.h"
+#include "library/PhraseLibrary.h"
 #include "media/MusicPlayer.h"
 #include "platform/MidiDevice.h"
 #include "platform/NativeFiles.h"
 #include "platform/SettingsBackend.h"
 #include "platform/SingleInstance.h"
-#include "ui/help/PhraseLibrary.h"
 
 #include <QCoreApplication>
 #include <QFile>

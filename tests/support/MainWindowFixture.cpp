@@ -9,7 +9,7 @@ namespace quillora::test {
 void MainWindowFixture::startProgram()
 {
     env = std::make_unique<TestContext>();
-    env->ctx().state().signInMode = QStringLiteral("userb");
+    env->ctx().state().signInMode = SignInMode::User;
 }
 
 void MainWindowFixture::endProgram()

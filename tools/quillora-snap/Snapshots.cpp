@@ -62,7 +62,7 @@ namespace {
 // The main window as a signed-in user sees it, with a few entries in category 0.
 Form1* signedInMainWindow(AppContext& ctx)
 {
-    ctx.state().signInMode = QStringLiteral("userb");
+    ctx.state().signInMode = SignInMode::User;
     const QString folder = ctx.layout().absolute(QStringLiteral("/user/userb/c0301a/"));
     for (const char* name :
          {"2010年09月02日18时42分06秒.mmi", "2010年09月03日21时05分40秒.mmi", "旅行随笔"}) {
@@ -211,7 +211,7 @@ void settleWhile(const std::function<bool()>& busy)
 void writtenDiary(AppContext& ctx)
 {
     static_cast<FakeClock&>(ctx.clock()).set(QDateTime(QDate(2026, 5, 4), QTime(21, 30)));
-    ctx.state().signInMode = QStringLiteral("userb");
+    ctx.state().signInMode = SignInMode::User;
     const struct
     {
         const char* folder;
@@ -256,7 +256,8 @@ QWidget* editorWithEntry(AppContext& ctx, const QString& opener, const QString& 
 AntiqueStyleEditor* antiqueEditor(AppContext& ctx)
 {
     const QString folder = ctx.layout().absolute(QStringLiteral("/user/usera/c0307a/"));
-    ctx.state().signInMode = folder;
+    ctx.state().signInMode = SignInMode::Anonymous;
+    ctx.state().anonymousFolder = folder;
     for (const char* name : {"2024年03月05日14时07分09秒", "山中小记", "读书笔记"}) {
         QFile f(QDir(folder).filePath(QString::fromUtf8(name)));
         if (f.open(QIODevice::WriteOnly))

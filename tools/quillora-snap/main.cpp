@@ -74,7 +74,7 @@ int main(int argc, char* argv[])
         qputenv("QT_SCALE_FACTOR", argv[2]);
     }
     QApplication app(argc, argv);
-    QApplication::setFont(art::uiFont(9));
+    art::useUiFontForApplication();
     QStringList args = QCoreApplication::arguments();
     if (args.size() >= 3 && args[1] == QLatin1String("--scale"))
         args.remove(1, 2);

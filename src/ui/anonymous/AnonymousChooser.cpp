@@ -143,7 +143,8 @@ void AnonymousChooser::openCategory(int index)
     // The anonymous folders belong to the installed layout; one that went missing is made again, so the
     // editor can list and save.
     QDir().mkpath(folder);
-    m_ctx.state().signInMode = folder;
+    m_ctx.state().signInMode = SignInMode::Anonymous;
+    m_ctx.state().anonymousFolder = folder;
     QWidget* editor = requireWindow(m_ctx, editorName);
     auto* target = dynamic_cast<AnonymousEditor*>(editor);
     if (!target) {

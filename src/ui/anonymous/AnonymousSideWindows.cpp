@@ -1,12 +1,12 @@
 #include "ui/anonymous/AnonymousSideWindows.h"
 #include "context/AppContext.h"
+#include "library/PictureStore.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/anonymous/nimyBKfrm.h"
 #include "ui/anonymous/nimyVIWEfrm.h"
 #include "ui/anonymous/nimyfrmHElP.h"
 #include "ui/window/OnScreen.h"
 #include "ui/window/PictureButton.h"
-#include "ui/window/PictureStore.h"
 #include "ui/window/RestoreToken.h"
 
 #include <QPainter>

@@ -269,9 +269,9 @@ void DefaultStyleEditor::load()
     m_entries->startNewSearch();
     transparency().setAtLoad(10);
     centreOn(m_ctx.screen());
-    // The chooser has written the category's folder into SignInMode before the first reference.
-    const QString folder = m_ctx.state().signInMode;
-    if (folder.startsWith(m_ctx.programFolder()))
+    // The chooser has written the category's folder into the state before the first reference.
+    const QString folder = m_ctx.state().anonymousFolder;
+    if (m_ctx.state().signInMode == SignInMode::Anonymous && folder.startsWith(m_ctx.programFolder()))
         m_entry->setFolder(folder);
     m_entries->refreshList();
     // The title shows the moment from the start (not the placeholder), so an early save is named by it.

@@ -1,11 +1,11 @@
 #include "ui/anonymous/GraphicsPanel.h"
 #include "art/NumberedSets.h"
+#include "library/PictureStore.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/window/ClipboardPicture.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/HandCursor.h"
 #include "ui/window/PictureButton.h"
-#include "ui/window/PictureStore.h"
 #include "ui/window/Twips.h"
 
 #include <QClipboard>

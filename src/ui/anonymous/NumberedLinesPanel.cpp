@@ -1,11 +1,11 @@
 #include "ui/anonymous/NumberedLinesPanel.h"
+#include "library/PictureStore.h"
 #include "platform/Dialogs.h"
 #include "platform/richtext/AppendToSelection.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/anonymous/NumberedLines.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
-#include "ui/window/PictureStore.h"
 #include "ui/window/Twips.h"
 
 #include <QLabel>

@@ -333,7 +333,7 @@ void AntiqueStyleEditor::load()
     fillCommandList();
     // The body of the entry now shown is the one the side windows read.
     m_ctx.setDiaryBody(Rich1);
-    openCategory(Label1->text(), m_ctx.state().signInMode);
+    openCategory(Label1->text(), m_ctx.state().anonymousFolder);
     SaveNameMode = DateTime;
     showMarker(Image1, pictures(), true);
     showMarker(Image2, pictures(), false);

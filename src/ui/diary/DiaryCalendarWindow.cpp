@@ -3,6 +3,7 @@
 #include "context/AppContext.h"
 #include "platform/Clock.h"
 #include "platform/NativeFiles.h"
+#include "store/Categories.h"
 #include "store/DateEntries.h"
 #include "store/DiaryTree.h"
 #include "ui/diary/MonthGrid.h"
@@ -89,7 +90,7 @@ void DiaryCalendarWindow::refresh()
     }
     m_categoryNames = categoryDisplayNames(m_ctx.layout());
     Grid1->setToday(m_ctx.clock().now().date());
-    m_reader = std::thread([this, tree = diaryTreeFolder(m_ctx.layout(), m_ctx.state().signInMode)] {
+    m_reader = std::thread([this, tree = diaryTreeFolder(m_ctx.layout(), UserTree)] {
         m_readDays = diaryDays(tree);
         QMetaObject::invokeMethod(this, &DiaryCalendarWindow::daysRead, Qt::QueuedConnection);
     });

@@ -3,8 +3,10 @@
 #include "context/AppContext.h"
 #include "platform/NativeFiles.h"
 #include "platform/richtext/RichTextControl.h"
+#include "store/Categories.h"
 #include "store/DiaryIndex.h"
 #include "store/DiaryTree.h"
+#include "store/SettingsKeys.h"
 #include "store/TextScramble.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
@@ -218,12 +220,11 @@ void DiarySearchWindow::setEntryReader(DiaryIndex::EntryReader reader)
 DiaryIndex& DiarySearchWindow::index()
 {
     // The main window lists the tree of the sign-in; a new sign-in may name another.
-    const QString folder = diaryTreeFolder(m_ctx.layout(), m_ctx.state().signInMode);
+    const QString folder = diaryTreeFolder(m_ctx.layout(), UserTree);
     if (!m_index || m_index->treeFolder() != folder) {
         stopRefresh();
-        m_index =
-            std::make_shared<DiaryIndex>(folder, diaryIndexFile(m_ctx.layout(), m_ctx.state().signInMode));
-        m_index->setCodec(m_ctx.atRestOf(diaryTreeName(m_ctx.state().signInMode)));
+        m_index = std::make_shared<DiaryIndex>(folder, diaryIndexFile(m_ctx.layout(), UserTree));
+        m_index->setCodec(m_ctx.atRestOf(UserTree));
         if (m_reader)
             m_index->setEntryReader(m_reader);
         m_shownEntries = -1;
@@ -249,7 +250,7 @@ void DiarySearchWindow::refresh()
         return; // under way: it will see what changed since it looked, or the next refresh will
     m_categoryNames = categoryDisplayNames(m_ctx.layout());
     idx.setScrambleKey(scrambleKeyFromSetting(
-        m_ctx.settings().read(QStringLiteral("qlora"), QStringLiteral("sjsj"), ScrambleKeySetting)));
+        m_ctx.settings().read(settings::Application, settings::Section, settings::ScrambleKey)));
     m_workerDone = false;
     m_worker = std::thread([this, keep = m_index] {
         m_lastRefresh = keep->refresh();

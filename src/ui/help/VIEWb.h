@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/help/PhraseLibrary.h"
+#include "library/PhraseLibrary.h"
 #include "ui/window/SkinnedWindow.h"
 
 class QLabel;

@@ -1,7 +1,7 @@
 #include "ui/main/CharacterChooser.h"
+#include "library/PictureStore.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
-#include "ui/window/PictureStore.h"
 #include "ui/window/Twips.h"
 
 namespace quillora {

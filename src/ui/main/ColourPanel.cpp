@@ -1,11 +1,11 @@
 #include "ui/main/ColourPanel.h"
 #include "art/Style.h"
+#include "library/PictureStore.h"
 #include "platform/richtext/RichTextControl.h"
 #include "store/TextUtil.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/Lamp.h"
 #include "ui/window/OutlinedText.h"
-#include "ui/window/PictureStore.h"
 #include "ui/window/PressDropButton.h"
 #include "ui/window/Twips.h"
 

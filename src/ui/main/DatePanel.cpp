@@ -1,8 +1,8 @@
 #include "ui/main/DatePanel.h"
+#include "library/PictureStore.h"
 #include "store/DateEntries.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/HandCursor.h"
-#include "ui/window/PictureStore.h"
 #include "ui/window/Twips.h"
 
 #include <QListWidget>

@@ -76,12 +76,8 @@ void Form1::applyNames()
 
 QString Form1::categoryFolder(int index) const
 {
-    // The tree is the sign-in marker, "userb" after a user sign-in; the main window only ever lists that
-    // tree.
-    QString tree = m_ctx.state().signInMode;
-    if (tree.isEmpty() || tree.contains(QLatin1Char('/')))
-        tree = UserTree;
-    return QStringLiteral("/user/%1/%2/").arg(tree, userFolderCode(index));
+    // The main window only ever lists the user's tree.
+    return QStringLiteral("/user/%1/%2/").arg(UserTree, userFolderCode(index));
 }
 
 void Form1::selectCategory(int index)

@@ -3,8 +3,10 @@
 // a read, a delete and a new document.
 #include "context/AppContext.h"
 #include "platform/richtext/RichTextControl.h"
+#include "store/Categories.h"
 #include "store/DiaryFiles.h"
 #include "store/DiaryTree.h"
+#include "store/SettingsKeys.h"
 #include "store/TextScramble.h"
 #include "ui/diary/DiarySearchWindow.h"
 #include "ui/main/EntryController.h"
@@ -60,7 +62,7 @@ bool Form1::Cunpan(const QString& folder)
 
 void Form1::updateSearchIndex()
 {
-    if (!QFileInfo::exists(diaryIndexFile(m_ctx.layout(), m_ctx.state().signInMode)))
+    if (!QFileInfo::exists(diaryIndexFile(m_ctx.layout(), UserTree)))
         return; // no copy of the diary's words was made yet
     // The search window's index takes the scrambled text in (and the plain words out of its files) on
     // its own thread: a diary of many entries does not hold up the save.
@@ -161,7 +163,7 @@ void Form1::appendPlainToBody(const QString& text)
 void Form1::scramble()
 {
     const quint8 key = scrambleKeyFromSetting(
-        m_ctx.settings().read(QStringLiteral("qlora"), QStringLiteral("sjsj"), ScrambleKeySetting));
+        m_ctx.settings().read(settings::Application, settings::Section, settings::ScrambleKey));
     m_entry->scramble([&] { Rich1->replaceText(scrambleText(Rich1->Text(), key)); });
 }
 

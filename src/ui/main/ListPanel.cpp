@@ -1,10 +1,10 @@
 #include "ui/main/ListPanel.h"
+#include "library/PictureStore.h"
 #include "platform/NativeFiles.h"
 #include "store/DiaryListing.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/HandCursor.h"
 #include "ui/window/PictureButton.h"
-#include "ui/window/PictureStore.h"
 #include "ui/window/Twips.h"
 
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "ui/main/MusicPanel.h"
+#include "library/PictureStore.h"
 #include "media/MusicPlayer.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
-#include "ui/window/PictureStore.h"
 #include "ui/window/Twips.h"
 
 #include <QFrame>

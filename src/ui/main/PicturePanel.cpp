@@ -1,9 +1,9 @@
 #include "ui/main/PicturePanel.h"
 #include "art/NumberedSets.h"
+#include "library/PictureStore.h"
 #include "platform/richtext/RichTextControl.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
-#include "ui/window/PictureStore.h"
 #include "ui/window/Twips.h"
 
 #include <QTextCursor>

@@ -1,7 +1,7 @@
 #include "ui/main/VocabularyPanel.h"
+#include "library/PictureStore.h"
 #include "store/VocabularyFile.h"
 #include "ui/window/ControlKit.h"
-#include "ui/window/PictureStore.h"
 #include "ui/window/PressDropButton.h"
 #include "ui/window/Twips.h"
 

@@ -2,8 +2,8 @@
 #include "art/Catalog.h"
 #include "art/NumberedSets.h"
 #include "art/Style.h"
+#include "library/PictureStore.h"
 #include "ui/window/ControlKit.h"
-#include "ui/window/PictureStore.h"
 #include "ui/window/PressDropButton.h"
 #include "ui/window/Twips.h"
 

@@ -1,9 +1,9 @@
 #include "ui/main/WebSearchPanel.h"
 #include "art/Style.h"
+#include "library/PictureStore.h"
 #include "platform/ShellOpen.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
-#include "ui/window/PictureStore.h"
 #include "ui/window/Twips.h"
 
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/help/Glossaries.h"
+#include "library/Glossaries.h"
 #include "ui/window/SkinnedWindow.h"
 
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "ui/panels/timeFHOW.h"
 #include "context/AppContext.h"
+#include "library/PictureStore.h"
 #include "ui/window/ControlKit.h"
 #include "ui/window/PictureButton.h"
-#include "ui/window/PictureStore.h"
 
 namespace quillora {
 

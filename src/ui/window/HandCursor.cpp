@@ -1,5 +1,5 @@
 #include "ui/window/HandCursor.h"
-#include "ui/window/PictureStore.h"
+#include "library/PictureStore.h"
 
 #include <QWidget>
 

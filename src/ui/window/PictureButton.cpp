@@ -1,5 +1,5 @@
 #include "ui/window/PictureButton.h"
-#include "ui/window/PictureStore.h"
+#include "library/PictureStore.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

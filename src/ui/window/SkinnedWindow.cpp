@@ -1,7 +1,7 @@
 #include "ui/window/SkinnedWindow.h"
 #include "art/AppIcon.h"
+#include "library/PictureStore.h"
 #include "ui/window/OnScreen.h"
-#include "ui/window/PictureStore.h"
 #include "ui/window/Stacking.h"
 #include "ui/window/Twips.h"
 #include "ui/window/WindowDragger.h"

@@ -148,7 +148,8 @@ private slots:
         click(byLabel ? chooser->Label1[index] : chooser->Picture1[index]);
 
         const QString absolute = env->programFolder() + folder;
-        QCOMPARE(env->ctx().state().signInMode, absolute);
+        QCOMPARE(env->ctx().state().signInMode, SignInMode::Anonymous);
+        QCOMPARE(env->ctx().state().anonymousFolder, absolute);
         QCOMPARE(chooser->CategoryNumber, QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0')));
         QVERIFY(!chooser->isVisible());
         auto* editor = env->ctx().windows().get<DefaultStyleEditor>();
@@ -168,7 +169,8 @@ private slots:
         QWidget* antique = env->ctx().windows().window(QStringLiteral("nimy1frm"));
         QVERIFY(antique->isVisible());
         QVERIFY(!chooser->isVisible());
-        QCOMPARE(env->ctx().state().signInMode, env->programFolder() + QStringLiteral("/user/usera/c0305a/"));
+        QCOMPARE(env->ctx().state().anonymousFolder,
+                 env->programFolder() + QStringLiteral("/user/usera/c0305a/"));
         QCOMPARE(chooser->EditorStyle, int(AnonymousChooser::Antique));
     }
 

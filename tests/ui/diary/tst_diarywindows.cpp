@@ -153,7 +153,7 @@ private slots:
     {
         env = std::make_unique<TestContext>();
         env->clock().set(Now);
-        env->ctx().state().signInMode = QStringLiteral("userb");
+        env->ctx().state().signInMode = SignInMode::User;
     }
     void cleanup()
     {

@@ -43,7 +43,7 @@ public:
     {
         env = std::make_unique<TestContext>();
         env->clock().set(QDateTime(QDate(2010, 9, 2), QTime(18, 42, 6)));
-        env->ctx().state().signInMode = QStringLiteral("userb");
+        env->ctx().state().signInMode = SignInMode::User;
         main = env->ctx().windows().get<Form1>();
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main));

@@ -68,7 +68,7 @@ int typeUntilKilled(const QString& folder)
 {
     AppContext ctx(folder, Services::fakes(folder));
     prepareProgram(ctx);
-    ctx.state().signInMode = QStringLiteral("userb");
+    ctx.state().signInMode = SignInMode::User;
     Form1* main = ctx.windows().get<Form1>();
     main->show();
     int next = 0;
@@ -96,7 +96,7 @@ private:
     {
         f.env->restart();
         f.env->dialogs().yesNoAnswers.assign(answers.begin(), answers.end());
-        f.ctx().state().signInMode = QStringLiteral("userb");
+        f.ctx().state().signInMode = SignInMode::User;
         f.main = f.ctx().windows().get<Form1>();
         f.main->show();
         return f.main;
@@ -147,7 +147,7 @@ private slots:
         // The next start on that folder asks, and yes puts the text into the body, as a change to save.
         AppContext next(folder.path(), Services::fakes(folder.path()));
         prepareProgram(next);
-        next.state().signInMode = QStringLiteral("userb");
+        next.state().signInMode = SignInMode::User;
         auto& dialogs = static_cast<FakeDialogs&>(next.dialogs());
         dialogs.yesNoAnswers.push_back(true);
         Form1* main = next.windows().get<Form1>();
@@ -277,7 +277,7 @@ private slots:
         QVERIFY(copies().first().contains(QLatin1String("/teAfrm1@")));
 
         f.env->dialogs().yesNoAnswers.push_back(true);
-        f.ctx().state().signInMode = QStringLiteral("userb");
+        f.ctx().state().signInMode = SignInMode::User;
         Form1* main = f.ctx().windows().get<Form1>();
         QCOMPARE(f.env->dialogs().questions.size(), 1);
         QCOMPARE(main->findChild<RichTextControl*>(QStringLiteral("Rich1"))->Text(),

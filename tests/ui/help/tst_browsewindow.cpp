@@ -2,8 +2,8 @@
 // a click that appends a phrase, the speeds, the scrolling and the width of the text.
 #include "Drive.h"
 #include "TestContext.h"
+#include "library/PhraseLibrary.h"
 #include "platform/richtext/RichTextControl.h"
-#include "ui/help/PhraseLibrary.h"
 #include "ui/help/VIEWb.h"
 #include "ui/main/Form1.h"
 #include "ui/window/FacedPanel.h"
@@ -70,7 +70,7 @@ private slots:
     void init()
     {
         env = std::make_unique<test::TestContext>();
-        env->ctx().state().signInMode = QStringLiteral("userb");
+        env->ctx().state().signInMode = SignInMode::User;
         main = env->ctx().windows().get<Form1>();
         main->show();
     }

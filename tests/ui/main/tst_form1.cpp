@@ -8,6 +8,7 @@
 #include "platform/richtext/RichTextControl.h"
 #include "store/DiaryFiles.h"
 #include "store/TextFile.h"
+#include "store/TextScramble.h"
 #include "store/TextUtil.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/CategoryPanel.h"
@@ -585,6 +586,16 @@ private slots:
         child<RichTextControl>(w, "Rich1")->setSelStart(0);
         child<RichTextControl>(w, "Rich1")->setSelLength(3);
         QCOMPARE(child<RichTextControl>(w, "Rich1")->SelBold(), std::optional<bool>(false));
+    }
+
+    // The scramble's key is the one the settings file holds under its name there.
+    void scrambleUsesTheKeyFromTheSettingsFile()
+    {
+        env->ctx().settings().write("qlora", "sjsj", "jmkey", "3");
+        load();
+        type(QStringLiteral("abc"));
+        click(w->Image26);
+        QCOMPARE(w->Rich1->Text(), scrambleText(QStringLiteral("abc"), 3));
     }
 
     // Open, Ctrl+Z, exit: the load is no step that undo takes back, so the entry stays whole on disk.

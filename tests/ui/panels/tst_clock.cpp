@@ -62,7 +62,7 @@ private slots:
     void init()
     {
         env = std::make_unique<test::TestContext>();
-        env->ctx().state().signInMode = QStringLiteral("userb");
+        env->ctx().state().signInMode = SignInMode::User;
         clock = env->ctx().windows().get<ClockFrm>();
         clock->show();
         QVERIFY(QTest::qWaitForWindowExposed(clock));

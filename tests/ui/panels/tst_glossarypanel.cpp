@@ -67,7 +67,7 @@ private slots:
     void init()
     {
         env = std::make_unique<test::TestContext>();
-        env->ctx().state().signInMode = QStringLiteral("userb");
+        env->ctx().state().signInMode = SignInMode::User;
         main = env->ctx().windows().get<Form1>();
         main->show();
         panel = env->ctx().windows().get<ZYWpicFORM>();

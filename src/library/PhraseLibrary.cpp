@@ -1,4 +1,4 @@
-#include "ui/help/PhraseLibrary.h"
+#include "library/PhraseLibrary.h"
 
 #include <QFile>
 #include <QtGlobal>

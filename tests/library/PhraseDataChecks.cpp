@@ -1,6 +1,6 @@
 #include "PhraseDataChecks.h"
 
-#include "ui/help/PhraseLibrary.h"
+#include "library/PhraseLibrary.h"
 
 #include <QHash>
 #include <QRegularExpression>

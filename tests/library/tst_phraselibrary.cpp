@@ -2,8 +2,8 @@
 // encoding, counts, entry forms and uniqueness), the lists the library makes of them, and the text the
 // glossary panel inserts for an entry.
 #include "PhraseDataChecks.h"
-#include "ui/help/Glossaries.h"
-#include "ui/help/PhraseLibrary.h"
+#include "library/Glossaries.h"
+#include "library/PhraseLibrary.h"
 
 #include <QFile>
 #include <QTest>

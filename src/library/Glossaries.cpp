@@ -1,6 +1,6 @@
-#include "ui/help/Glossaries.h"
+#include "library/Glossaries.h"
 
-#include "ui/help/PhraseLibrary.h"
+#include "library/PhraseLibrary.h"
 
 namespace quillora {
 

@@ -1,4 +1,4 @@
-#include "ui/window/PictureStore.h"
+#include "library/PictureStore.h"
 #include "art/Prepainted.h"
 
 #include "art/Catalog.h"
