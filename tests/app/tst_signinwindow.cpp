@@ -401,8 +401,8 @@ private slots:
         test::release(f.control("Picture2"));
         auto* form1 = f.tc.ctx().windows().get<Form1>();
         QVERIFY(form1->isVisible());
-        QCOMPARE(form1->SkinCode, skin);
-        QCOMPARE(form1->ButtonScheme, scheme);
+        QCOMPARE(form1->skinCode(), skin);
+        QCOMPARE(form1->buttonScheme(), scheme);
         QCOMPARE(f.tc.ctx().pictures().paintedCount(), painted);
     }
 

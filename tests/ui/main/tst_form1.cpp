@@ -594,8 +594,8 @@ private slots:
         env->ctx().settings().write("qlora", "sjsj", "jmkey", "3");
         load();
         type(QStringLiteral("abc"));
-        click(w->Image26);
-        QCOMPARE(w->Rich1->Text(), scrambleText(QStringLiteral("abc"), 3));
+        click(child<PictureButton>(w, "Image26"));
+        QCOMPARE(child<RichTextControl>(w, "Rich1")->Text(), scrambleText(QStringLiteral("abc"), 3));
     }
 
     // Open, Ctrl+Z, exit: the load is no step that undo takes back, so the entry stays whole on disk.
