@@ -56,8 +56,9 @@ const Choice Choices[] = {
 } // namespace
 
 SignInWindow::SignInWindow(AppContext& ctx)
-    : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs()), m_ctx(ctx),
-      m_settings(ctx.settings()), m_initial(m_settings.initialCredentials()),
+    : SkinnedWindow(QString::fromLatin1(DesignerName), QStringLiteral("个人日记 用户登录"), ctx.pictures(),
+                    ctx.dialogs()),
+      m_ctx(ctx), m_settings(ctx.settings()), m_initial(m_settings.initialCredentials()),
       m_anonymous(m_settings.anonymousCredentials())
 {
     setSizeTw(7500, 5340);

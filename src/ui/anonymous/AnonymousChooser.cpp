@@ -32,8 +32,8 @@ QString categoryPicture(int index)
 } // namespace
 
 AnonymousChooser::AnonymousChooser(AppContext& ctx)
-    : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs(),
-                    Options{.draggable = true, .inTaskBar = false, .keepOnTop = true}),
+    : SkinnedWindow(QString::fromLatin1(DesignerName), QStringLiteral("匿名日记类别"), ctx.pictures(),
+                    ctx.dialogs(), Options{.draggable = true, .inTaskBar = false, .keepOnTop = true}),
       m_ctx(ctx)
 {
     setSizeTw(7470, 5325);

@@ -203,23 +203,28 @@ void registerSideWindows(WindowRegistry& registry)
     struct Token
     {
         const char* name;
+        const char16_t* spokenName;
         RestoreToken::Look look;
     };
     const Token tokens[] = {
         {token::DefaultEditor,
+         u"还原匿名日记编辑器",
          {360, 570, 210, QStringLiteral("nimyPIC/TokenFace1"), QStringLiteral("nimyPIC/TokenButton"),
           QStringLiteral("还原日记窗口"), RestoreToken::AfterRestore::Hide}},
         {token::AntiqueEditor,
+         u"还原仿古匿名日记编辑器",
          {345, 570, 210, QStringLiteral("nimyPIC/TokenFace2"), QStringLiteral("nimyPIC/TokenButton"),
           QStringLiteral("还原日记窗口"), RestoreToken::AfterRestore::Hide}},
         {token::TransparentEditor,
+         u"还原透明编辑器",
          {345, 600, 240, QStringLiteral("nimyPIC/TokenFace3"), QStringLiteral("nimyPIC/TokenButton"),
           QStringLiteral("还原透明界面"), RestoreToken::AfterRestore::Unload}},
     };
     for (const Token& t : tokens) {
         const QString name = QString::fromLatin1(t.name);
-        registry.registerWindow(name, [name, look = t.look](AppContext& ctx) -> QWidget* {
-            return new RestoreToken(name, ctx.pictures(), ctx.dialogs(), ctx.screen(), look);
+        const QString spoken = QString::fromUtf16(t.spokenName);
+        registry.registerWindow(name, [name, spoken, look = t.look](AppContext& ctx) -> QWidget* {
+            return new RestoreToken(name, spoken, ctx.pictures(), ctx.dialogs(), ctx.screen(), look);
         });
     }
 }

@@ -41,7 +41,9 @@ const WellLook FieldLook{.ground = Qt::white,
 } // namespace
 
 DefaultStyleEditor::DefaultStyleEditor(AppContext& ctx)
-    : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs()), m_ctx(ctx)
+    : SkinnedWindow(QString::fromLatin1(DesignerName), QStringLiteral("匿名日记编辑器"), ctx.pictures(),
+                    ctx.dialogs()),
+      m_ctx(ctx)
 {
     setSizeTw(10200, 7890);
     setFace(QStringLiteral("nimyFRM1/Face"));

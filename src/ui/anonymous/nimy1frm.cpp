@@ -52,7 +52,9 @@ const std::array<const char*, AntiqueStyleEditor::CommandCount>& AntiqueStyleEdi
 }
 
 AntiqueStyleEditor::AntiqueStyleEditor(AppContext& ctx)
-    : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs()), m_ctx(ctx)
+    : SkinnedWindow(QString::fromLatin1(DesignerName), QStringLiteral("仿古匿名日记编辑器"), ctx.pictures(),
+                    ctx.dialogs()),
+      m_ctx(ctx)
 {
     setSizeTw(13800, 10215);
     QPalette pal = palette();

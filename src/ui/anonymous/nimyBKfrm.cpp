@@ -28,8 +28,8 @@ QString fromBoxLines(const QPlainTextEdit* box)
 } // namespace
 
 SpareBoxWindow::SpareBoxWindow(AppContext& ctx)
-    : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs(),
-                    Options{true, false, true}),
+    : SkinnedWindow(QString::fromLatin1(DesignerName), QStringLiteral("备用箱"), ctx.pictures(),
+                    ctx.dialogs(), Options{true, false, true}),
       m_ctx(ctx)
 {
     setSizeTw(4800, 5280);

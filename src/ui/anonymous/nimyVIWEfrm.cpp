@@ -14,8 +14,8 @@
 namespace quillora {
 
 AutoBrowseReader::AutoBrowseReader(AppContext& ctx)
-    : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs(),
-                    Options{true, false, true})
+    : SkinnedWindow(QString::fromLatin1(DesignerName), QStringLiteral("自动浏览"), ctx.pictures(),
+                    ctx.dialogs(), Options{true, false, true})
 {
     setSizeTw(9585, 5175);
     setFace(QStringLiteral("nimyPIC/ReaderFace"));

@@ -35,8 +35,8 @@ QStringList topicLines(int topic)
 } // namespace
 
 AnonymousHelpWindow::AnonymousHelpWindow(AppContext& ctx)
-    : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs(),
-                    Options{true, false, true})
+    : SkinnedWindow(QString::fromLatin1(DesignerName), QStringLiteral("匿名帮助"), ctx.pictures(),
+                    ctx.dialogs(), Options{true, false, true})
 {
     setSizeTw(4800, 3000);
     setFace(QStringLiteral("nimyPIC/HelpFace"));

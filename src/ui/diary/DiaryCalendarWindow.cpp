@@ -26,7 +26,9 @@ const QColor Ink(52, 40, 30);
 } // namespace
 
 DiaryCalendarWindow::DiaryCalendarWindow(AppContext& ctx)
-    : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs()), m_ctx(ctx)
+    : SkinnedWindow(QString::fromLatin1(DesignerName), QStringLiteral("日记日历"), ctx.pictures(),
+                    ctx.dialogs()),
+      m_ctx(ctx)
 {
     setSizeTw(6300, 7560);
     setFace(QStringLiteral("RLfrm/Face"));

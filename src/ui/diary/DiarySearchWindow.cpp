@@ -152,7 +152,9 @@ public:
 } // namespace
 
 DiarySearchWindow::DiarySearchWindow(AppContext& ctx)
-    : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs()), m_ctx(ctx)
+    : SkinnedWindow(QString::fromLatin1(DesignerName), QStringLiteral("日记搜索"), ctx.pictures(),
+                    ctx.dialogs()),
+      m_ctx(ctx)
 {
     setSizeTw(8400, 7440);
     setFace(QStringLiteral("SSfrm/Face"));

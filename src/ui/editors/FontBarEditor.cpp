@@ -81,7 +81,7 @@ void FrameShape::paintEvent(QPaintEvent*)
 }
 
 FontBarEditor::FontBarEditor(AppContext& ctx)
-    : StandaloneEditor(DesignerName, ctx, EditCommandSet::Layout::FontBar)
+    : StandaloneEditor(DesignerName, QStringLiteral("字体栏编辑器"), ctx, EditCommandSet::Layout::FontBar)
 {
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);

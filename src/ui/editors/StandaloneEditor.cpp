@@ -13,8 +13,9 @@
 
 namespace quillora {
 
-StandaloneEditor::StandaloneEditor(const char* designerName, AppContext& ctx, EditCommandSet::Layout layout)
-    : SkinnedWindow(QString::fromLatin1(designerName), ctx.pictures(), ctx.dialogs()), m_ctx(ctx)
+StandaloneEditor::StandaloneEditor(const char* designerName, const QString& spokenName, AppContext& ctx,
+                                   EditCommandSet::Layout layout)
+    : SkinnedWindow(QString::fromLatin1(designerName), spokenName, ctx.pictures(), ctx.dialogs()), m_ctx(ctx)
 {
     Rich1 = new RichTextControl(this);
     Rich1->setObjectName(QStringLiteral("Rich1"));

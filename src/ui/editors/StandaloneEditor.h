@@ -31,7 +31,8 @@ public:
     CrashRecovery* recovery() const { return m_recovery; }
 
 protected:
-    StandaloneEditor(const char* designerName, AppContext& ctx, EditCommandSet::Layout layout);
+    StandaloneEditor(const char* designerName, const QString& spokenName, AppContext& ctx,
+                     EditCommandSet::Layout layout);
 
     // The main window's body as plain text into this body; this body becomes the diary body.
     void takeMainText();

@@ -61,7 +61,7 @@ const QStringList& TransparentEditor::commandCaptions()
 }
 
 TransparentEditor::TransparentEditor(AppContext& ctx)
-    : StandaloneEditor(DesignerName, ctx, EditCommandSet::Layout::Transparent)
+    : StandaloneEditor(DesignerName, QStringLiteral("透明编辑器"), ctx, EditCommandSet::Layout::Transparent)
 {
     setSizeTw(15000, 9285);
     setFace(QStringLiteral("FormNEW1/Face"));

@@ -25,7 +25,7 @@ QString initialText(const HelpSettings& s)
 } // namespace
 
 HelpWindow::HelpWindow(AppContext& ctx, HelpSettings settings)
-    : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs(),
+    : SkinnedWindow(QString::fromLatin1(DesignerName), QStringLiteral("帮助"), ctx.pictures(), ctx.dialogs(),
                     Options{.draggable = false, .inTaskBar = false, .keepOnTop = true}),
       m_ctx(ctx), m_settings(std::move(settings))
 {

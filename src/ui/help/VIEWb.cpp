@@ -55,7 +55,7 @@ QString buttonPicture(const char* name)
 } // namespace
 
 VIEWb::VIEWb(AppContext& ctx)
-    : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs(),
+    : SkinnedWindow(QString::fromLatin1(DesignerName), QStringLiteral("浏览"), ctx.pictures(), ctx.dialogs(),
                     Options{.draggable = false, .inTaskBar = false, .keepOnTop = false}),
       m_ctx(ctx)
 {

@@ -17,8 +17,8 @@
 namespace quillora {
 
 CharacterWindow::CharacterWindow(AppContext& ctx)
-    : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs(),
-                    {.draggable = true, .inTaskBar = false, .keepOnTop = true}),
+    : SkinnedWindow(QString::fromLatin1(DesignerName), QStringLiteral("桌面人物"), ctx.pictures(),
+                    ctx.dialogs(), {.draggable = true, .inTaskBar = false, .keepOnTop = true}),
       m_ctx(ctx)
 {
     // The figure fills the window: pressing on it drags the window, a double-click brings the diary back.
@@ -121,7 +121,8 @@ void CharacterWindow::restoreMainWindow()
 }
 
 FrameStoreWindow::FrameStoreWindow(AppContext& ctx)
-    : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs())
+    : SkinnedWindow(QString::fromLatin1(DesignerName), QStringLiteral("人物图片"), ctx.pictures(),
+                    ctx.dialogs())
 {
     setWindowTitle(QStringLiteral("动态转移窗口"));
     setSizeTw(art::FrameStoreWidthTw, art::FrameStoreHeightTw);

@@ -80,7 +80,9 @@ void Form1::bindEntry()
 }
 
 Form1::Form1(AppContext& ctx)
-    : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs()), m_ctx(ctx)
+    : SkinnedWindow(QString::fromLatin1(DesignerName), QStringLiteral("个人日记"), ctx.pictures(),
+                    ctx.dialogs()),
+      m_ctx(ctx)
 {
     setWindowIcon(QIcon(pictures().picture(QStringLiteral("button2FRM/Image5Scheme0"))));
     setMouseTracking(true);

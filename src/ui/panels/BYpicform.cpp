@@ -11,8 +11,8 @@
 namespace quillora {
 
 BYpicform::BYpicform(AppContext& ctx)
-    : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs(),
-                    Options{true, false, true}),
+    : SkinnedWindow(QString::fromLatin1(DesignerName), QStringLiteral("备用文本控制"), ctx.pictures(),
+                    ctx.dialogs(), Options{true, false, true}),
       m_ctx(ctx)
 {
     setSizeTw(4950, 4665);

@@ -46,8 +46,8 @@ QColor ClockFrm::swatchColour(int index)
 }
 
 ClockFrm::ClockFrm(AppContext& ctx)
-    : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs(),
-                    Options{true, false, true}),
+    : SkinnedWindow(QString::fromLatin1(DesignerName), QStringLiteral("悬挂式电子表"), ctx.pictures(),
+                    ctx.dialogs(), Options{true, false, true}),
       m_ctx(ctx)
 {
     setSizeTw(4935, 1785);

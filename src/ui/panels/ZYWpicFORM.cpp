@@ -41,8 +41,8 @@ const TextLook CaptionLook{Qt::white};
 } // namespace
 
 ZYWpicFORM::ZYWpicFORM(AppContext& ctx)
-    : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs(),
-                    Options{.draggable = true, .inTaskBar = false, .keepOnTop = true}),
+    : SkinnedWindow(QString::fromLatin1(DesignerName), QStringLiteral("常用中英文输入"), ctx.pictures(),
+                    ctx.dialogs(), Options{.draggable = true, .inTaskBar = false, .keepOnTop = true}),
       m_ctx(ctx)
 {
     setSizeTw(4950, 1785);

@@ -7,8 +7,8 @@
 namespace quillora {
 
 timeFHOW::timeFHOW(AppContext& ctx)
-    : SkinnedWindow(QString::fromLatin1(DesignerName), ctx.pictures(), ctx.dialogs(),
-                    Options{false, false, true})
+    : SkinnedWindow(QString::fromLatin1(DesignerName), QStringLiteral("时间到"), ctx.pictures(),
+                    ctx.dialogs(), Options{false, false, true})
 {
     setSizeTw(4935, 4935);
     // A single click closes it, as its tooltip says; the window goes once the click has been handled.

@@ -6,10 +6,10 @@
 
 namespace quillora {
 
-RestoreToken::RestoreToken(const QString& designerName, PictureStore& pictures, Dialogs& dialogs,
-                           const Screen& screen, const Look& look)
-    : SkinnedWindow(designerName, pictures, dialogs, Options{true, false, true}), m_screen(screen),
-      m_look(look)
+RestoreToken::RestoreToken(const QString& designerName, const QString& spokenName, PictureStore& pictures,
+                           Dialogs& dialogs, const Screen& screen, const Look& look)
+    : SkinnedWindow(designerName, spokenName, pictures, dialogs, Options{true, false, true}),
+      m_screen(screen), m_look(look)
 {
     setSizeTw(look.widthTw, look.heightTw);
     setFace(look.face);

@@ -31,8 +31,8 @@ public:
         AfterRestore after = AfterRestore::Hide;
     };
 
-    RestoreToken(const QString& designerName, PictureStore& pictures, Dialogs& dialogs, const Screen& screen,
-                 const Look& look);
+    RestoreToken(const QString& designerName, const QString& spokenName, PictureStore& pictures,
+                 Dialogs& dialogs, const Screen& screen, const Look& look);
 
     // Places the token at the screen's top right corner, shows it and hides the editor.
     void standInFor(QWidget* editor);

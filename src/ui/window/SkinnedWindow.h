@@ -14,9 +14,6 @@ class WindowDragger;
 // The base of every window of the program: borderless, out of the task bar, its face a picture.
 // Each window switches on the shared behaviour it uses: dragging by the surface, topmost at load,
 // its transparency level.
-// What a screen reader calls the window of a designer name: its name in Chinese.
-QString spokenWindowName(const QString& designerName);
-
 class SkinnedWindow : public QWidget
 {
     Q_OBJECT
@@ -28,9 +25,13 @@ public:
         bool keepOnTop = false;
     };
 
-    SkinnedWindow(const QString& designerName, PictureStore& pictures, Dialogs& dialogs, Options options);
-    SkinnedWindow(const QString& designerName, PictureStore& pictures, Dialogs& dialogs)
-        : SkinnedWindow(designerName, pictures, dialogs, Options{})
+    // The designer name is the window's object name; the spoken name, in Chinese, what a screen reader
+    // calls it.
+    SkinnedWindow(const QString& designerName, const QString& spokenName, PictureStore& pictures,
+                  Dialogs& dialogs, Options options);
+    SkinnedWindow(const QString& designerName, const QString& spokenName, PictureStore& pictures,
+                  Dialogs& dialogs)
+        : SkinnedWindow(designerName, spokenName, pictures, dialogs, Options{})
     {
     }
 

@@ -43,8 +43,8 @@ private slots:
     void init()
     {
         env = std::make_unique<TestContext>(false);
-        window = std::make_unique<SkinnedWindow>(QStringLiteral("KitWindow"), env->ctx().pictures(),
-                                                 env->ctx().dialogs());
+        window = std::make_unique<SkinnedWindow>(QStringLiteral("KitWindow"), QStringLiteral("控件窗口"),
+                                                 env->ctx().pictures(), env->ctx().dialogs());
         window->setSizeTw(6000, 4000);
         window->move(0, 0);
     }
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(clicks, 4);
         QVERIFY(box->hasFocus());
 
-        QCOMPARE(spokenWindowName(QStringLiteral("Form1")), QStringLiteral("个人日记"));
+        QCOMPARE(window->accessibleName(), QStringLiteral("控件窗口"));
         QVERIFY(!window->windowIcon().isNull());
         QCOMPARE(window->windowIcon().pixmap(QSize(32, 32)).size(), QSize(32, 32));
     }

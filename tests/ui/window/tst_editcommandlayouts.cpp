@@ -44,8 +44,8 @@ private:
 
     std::unique_ptr<SkinnedWindow> editorWindow()
     {
-        auto w = std::make_unique<SkinnedWindow>(QStringLiteral("Editor"), m_env.ctx().pictures(),
-                                                 m_env.ctx().dialogs());
+        auto w = std::make_unique<SkinnedWindow>(QStringLiteral("Editor"), QStringLiteral("Editor"),
+                                                 m_env.ctx().pictures(), m_env.ctx().dialogs());
         w->setSizeTw(6000, 4000);
         return w;
     }

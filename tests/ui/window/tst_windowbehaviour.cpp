@@ -38,8 +38,8 @@ private:
     test::TestContext m_env{false};
     std::unique_ptr<SkinnedWindow> makeWindow(SkinnedWindow::Options options = {})
     {
-        auto w = std::make_unique<SkinnedWindow>(QStringLiteral("TestWin"), m_env.ctx().pictures(),
-                                                 m_env.ctx().dialogs(), options);
+        auto w = std::make_unique<SkinnedWindow>(QStringLiteral("TestWin"), QStringLiteral("TestWin"),
+                                                 m_env.ctx().pictures(), m_env.ctx().dialogs(), options);
         w->setSizeTw(3000, 1500);
         w->move(100, 100);
         w->show();
@@ -256,7 +256,8 @@ void WindowBehaviourTest::registryLoadsOnFirstReference()
     int made = 0;
     reg.registerWindow(QStringLiteral("Probe"), [&made](AppContext& ctx) -> QWidget* {
         ++made;
-        return new SkinnedWindow(QStringLiteral("Probe"), ctx.pictures(), ctx.dialogs());
+        return new SkinnedWindow(QStringLiteral("Probe"), QStringLiteral("Probe"), ctx.pictures(),
+                                 ctx.dialogs());
     });
     QVERIFY(!reg.isLoaded(QStringLiteral("Probe")));
     QCOMPARE(made, 0);
@@ -278,7 +279,8 @@ void WindowBehaviourTest::registryLoadsOnFirstReference()
     // A window that calls itself otherwise than it was registered is a fault too.
     test::ExpectedCritical misnamed(QStringLiteral("calls itself \"Other\""));
     reg.registerWindow(QStringLiteral("Misnamed"), [](AppContext& ctx) -> QWidget* {
-        return new SkinnedWindow(QStringLiteral("Other"), ctx.pictures(), ctx.dialogs());
+        return new SkinnedWindow(QStringLiteral("Other"), QStringLiteral("Other"), ctx.pictures(),
+                                 ctx.dialogs());
     });
     QVERIFY(reg.window(QStringLiteral("Misnamed")));
     QCOMPARE(misnamed.count(), 1);
