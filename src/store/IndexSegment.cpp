@@ -830,12 +830,17 @@ std::shared_ptr<const IndexSegment> IndexSegment::fromBytes(QByteArray bytes, QS
     segment->m_owned = std::move(bytes);
     segment->m_data = reinterpret_cast<const uchar*>(segment->m_owned.constData());
     segment->m_size = segment->m_owned.size();
-    if (segment->m_size < HeaderSize ||
-        checksum(segment->m_data + HeaderSize, segment->m_size - HeaderSize) !=
-            get<quint64>(segment->m_data + 64)) {
+    if (segment->m_size < HeaderSize) {
+        *error = QStringLiteral("cut short");
+        return nullptr;
+    }
+#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION // the fuzz target changes bytes behind the checksum
+    if (checksum(segment->m_data + HeaderSize, segment->m_size - HeaderSize) !=
+        get<quint64>(segment->m_data + 64)) {
         *error = QStringLiteral("checksum");
         return nullptr;
     }
+#endif
     if (!segment->parse(error))
         return nullptr;
     return segment;
@@ -1147,7 +1152,7 @@ void IndexSegment::postings(const Pair& pair, std::vector<TermHits>* out) const
     qint64 entry = -1;
     while (p < end) {
         quint32 v = 0, more = 0;
-        if (!getVarint(p, end, &v) || ((v & 1) && !getVarint(p, end, &more)))
+        if (!getVarint(p, end, &v) || (v >> 1) == 0 || ((v & 1) && !getVarint(p, end, &more)))
             return; // damaged: what was read stands
         entry += v >> 1;
         if (entry >= entries)
@@ -1215,9 +1220,10 @@ std::vector<TermHits> IndexSegment::find(const QString& word, const std::vector<
         }
         out = std::move(kept);
     }
-    // Two different characters: the pair's count is the word's. Otherwise the texts say where the word
-    // stands as a whole, and how often without overlaps.
-    if (n == 2 && w[0] != w[1])
+    // Two different characters: the pair's count is the word's (unless the second is the end mark's
+    // value, whose pair every text ending in the first character has). Otherwise the texts say where the
+    // word stands as a whole, and how often without overlaps.
+    if (n == 2 && w[0] != w[1] && w[1] != 0)
         return out;
     std::vector<TermHits> verified;
     const QStringList terms{word};

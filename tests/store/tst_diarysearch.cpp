@@ -275,7 +275,8 @@ private slots:
     // A segment gives back every text as it was given and every word's entries and counts as a search
     // through the texts themselves finds them: in the built segment and in one merged from two, for a
     // pair in every entry (kept as a bitmap), one in every tenth (Rice code), rare characters past the packed
-    // ranks, a text longer than a packed block, an empty text and characters outside the basic plane.
+    // ranks, a text longer than a packed block, an empty text and characters outside the basic plane, a word
+    // whose second character has the end mark's value.
     void segmentsAnswerAsTheTextsDo()
     {
         std::vector<SegmentInput> a;
@@ -344,7 +345,9 @@ private slots:
                                 QStringLiteral("图书馆"),
                                 QString(QChar(char16_t(0x4e00 + 16999))),
                                 QStringLiteral("一丁"),
-                                QStringLiteral("月光")};
+                                QStringLiteral("月光"),
+                                QStringLiteral("。") +
+                                    QChar(u'\0')}; // not the end mark of texts ending in 。
         for (const auto& [segment, inputs] :
              {std::pair{segA.get(), &a}, {segB.get(), &b}, {merged.get(), &kept}}) {
             QCOMPARE(segment->size(), int(inputs->size()));
