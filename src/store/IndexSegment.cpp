@@ -436,7 +436,8 @@ QByteArray trainDictionary(const CharacterTable& table, size_t count, TextAt tex
     std::vector<size_t> sizes;
     QByteArray coded;
     qint64 total = 0;
-    // The whole coded size first, guessed from the first texts: how far apart the samples are.
+    // Every step-th text, so that the samples spread over the whole segment; the total coded size is
+    // estimated from them.
     const size_t step = std::max<size_t>(1, count / 4096);
     for (size_t i = 0; i < count && samples.size() < DictionarySamples; i += step) {
         coded.clear();
@@ -505,11 +506,13 @@ public:
     }
     void addText(const QString& text)
     {
+        if (m_block.isEmpty())
+            m_blockFirst = m_textCount;
         m_coded.clear();
         m_table->encode(m_coded, text);
         putVarint(m_block, quint64(m_coded.size()));
         m_block.append(m_coded);
-        m_blockEntries.push_back(m_textCount++);
+        ++m_textCount;
         if (m_block.size() >= TextBlockBytes)
             endBlock();
     }
@@ -554,10 +557,9 @@ private:
     {
         if (m_block.isEmpty())
             return;
-        m_blockTable.push_back({m_blockEntries.front(), quint64(m_packed.size())});
+        m_blockTable.push_back({m_blockFirst, quint64(m_packed.size())});
         m_packer.append(m_packed, m_block.constData(), m_block.size());
         m_block.clear();
-        m_blockEntries.clear();
     }
 
     void startPostings()
@@ -585,7 +587,7 @@ private:
     const CharacterTable* m_table = nullptr;
     QByteArray m_coded;
     QByteArray m_block;
-    std::vector<quint32> m_blockEntries;
+    quint32 m_blockFirst = 0; // the first entry of the block being filled
     std::vector<std::pair<quint32, quint64>> m_blockTable;
     QByteArray m_packed;
     quint32 m_textCount = 0;

@@ -97,6 +97,20 @@ private:
         QTest::keyClicks(child<QLineEdit>(panel, "Text1"), password);
         click(child(panel, "Check1"));
     }
+    // Signs in, saves an entry holding Word and turns the encryption on; the main window (null when a step
+    // failed) and the entry's name.
+    Form1* signInWithOneSealedEntry(QString* name)
+    {
+        Form1* w = signIn(initialPassword());
+        if (!w)
+            return nullptr;
+        child<RichTextControl>(w, "Rich1")->setText(Word);
+        if (!w->Cunpan(Folder0))
+            return nullptr;
+        *name = w->CurrentFileName();
+        flip(encryptionPanel(w), initialPassword());
+        return w;
+    }
     QString recoveryCodeShown()
     {
         const auto& messages = env->dialogs().messages;
@@ -242,12 +256,9 @@ void EncryptedDiaryTest::switchWantsTheCurrentPassword()
 
 void EncryptedDiaryTest::damagedEntryIsSaidAndLeftAsItWas()
 {
-    Form1* w = signIn(initialPassword());
+    QString name;
+    Form1* w = signInWithOneSealedEntry(&name);
     QVERIFY(w);
-    child<RichTextControl>(w, "Rich1")->setText(Word);
-    QVERIFY(w->Cunpan(Folder0));
-    const QString name = w->CurrentFileName();
-    flip(encryptionPanel(w), initialPassword());
     QByteArray bytes = fileBytes(entry(name));
     QVERIFY(looksSealed(bytes));
     bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x10);
@@ -265,12 +276,9 @@ void EncryptedDiaryTest::damagedEntryIsSaidAndLeftAsItWas()
 
 void EncryptedDiaryTest::passwordChangeAndRecoveryCode()
 {
-    Form1* w = signIn(initialPassword());
+    QString name;
+    Form1* w = signInWithOneSealedEntry(&name);
     QVERIFY(w);
-    child<RichTextControl>(w, "Rich1")->setText(Word);
-    QVERIFY(w->Cunpan(Folder0));
-    const QString name = w->CurrentFileName();
-    flip(encryptionPanel(w), initialPassword());
     const QString code = recoveryCodeShown();
     QVERIFY(!code.isEmpty());
 
